@@ -1,0 +1,1 @@
+int kAppPlaceholder = 0;
