@@ -1,0 +1,90 @@
+#include "platform/Curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+
+float hermite(float t, float p0, float m0, float m1, float p1) {
+    float t2 = t * t;
+    float t3 = t2 * t;
+    float a = 2.0f * t3 - 3.0f * t2 + 1.0f;
+    float b = t3 - 2.0f * t2 + t;
+    float c = t3 - t2;
+    float d = -2.0f * t3 + 3.0f * t2;
+    return a * p0 + b * m0 + c * m1 + d * p1;
+}
+
+}  // namespace
+
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
+    : AnimationCurve(std::vector<Keyframe>(keys)) {}
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    std::stable_sort(keys_.begin(), keys_.end(), earlier);
+}
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys_.empty()) return 0.0f;
+    if (!(time > keys_.front().time)) return keys_.front().value;
+    if (!(time < keys_.back().time)) return keys_.back().value;
+
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), earlier);
+    const Keyframe& rhs = *next;
+    const Keyframe& lhs = *(next - 1);
+    float dx = rhs.time - lhs.time;
+    float t = 0.0f;
+    float m0 = 0.0f;
+    float m1 = 0.0f;
+    if (dx != 0.0f) {
+        t = (time - lhs.time) / dx;
+        m0 = lhs.outTangent * dx;
+        m1 = rhs.inTangent * dx;
+    }
+    if (!std::isfinite(m0) || !std::isfinite(m1)) return lhs.value;
+    return hermite(t, lhs.value, m0, m1, rhs.value);
+}
+
+int AnimationCurve::AddKey(const Keyframe& key) {
+    auto at = std::lower_bound(keys_.begin(), keys_.end(), key, earlier);
+    if (at != keys_.end() && at->time == key.time) return -1;
+    at = keys_.insert(at, key);
+    return static_cast<int>(at - keys_.begin());
+}
+
+void AnimationCurve::RemoveKey(int index) {
+    if (index < 0 || index >= length()) throw std::out_of_range("AnimationCurve key index");
+    keys_.erase(keys_.begin() + index);
+}
+
+const Keyframe& AnimationCurve::operator[](int index) const {
+    if (index < 0 || index >= length()) throw std::out_of_range("AnimationCurve key index");
+    return keys_[static_cast<size_t>(index)];
+}
+
+AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd,
+                                      float valueEnd) {
+    if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
+    float tangent = (valueEnd - valueStart) / (timeEnd - timeStart);
+    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, tangent),
+                          Keyframe(timeEnd, valueEnd, tangent, 0.0f)};
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                         float valueEnd) {
+    if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
+    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, 0.0f),
+                          Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)};
+}
+
+AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
+    return AnimationCurve{Keyframe(timeStart, value, 0.0f, 0.0f),
+                          Keyframe(timeEnd, value, 0.0f, 0.0f)};
+}
+
+}  // namespace engine

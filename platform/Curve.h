@@ -1,0 +1,55 @@
+#pragma once
+// Keyframed float curves: cubic Hermite between keys, constant outside the key range.
+#include <initializer_list>
+#include <vector>
+
+namespace engine {
+
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+    // Slopes (value per unit time) arriving at and leaving the key. An infinite slope on either
+    // side of a segment makes it a step: the segment holds its left key's value.
+    float inTangent = 0.0f;
+    float outTangent = 0.0f;
+
+    constexpr Keyframe() = default;
+    constexpr Keyframe(float time_, float value_) : time(time_), value(value_) {}
+    constexpr Keyframe(float time_, float value_, float inTangent_, float outTangent_)
+        : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
+};
+
+class AnimationCurve {
+public:
+    AnimationCurve() = default;
+    // Keys are sorted by time (stable: keys sharing a time keep their order).
+    AnimationCurve(std::initializer_list<Keyframe> keys);
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    // 0 for an empty curve, the key's value for a single key, the first or last key's value
+    // before or after the keys.
+    float Evaluate(float time) const;
+
+    // Inserts in time order and returns the new key's index, or -1 (and adds nothing) when a key
+    // already sits at that time. AddKey(time, value) adds flat tangents.
+    int AddKey(const Keyframe& key);
+    int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+    // Throws std::out_of_range for a bad index.
+    void RemoveKey(int index);
+    const Keyframe& operator[](int index) const;
+
+    const std::vector<Keyframe>& keys() const { return keys_; }
+    int length() const { return static_cast<int>(keys_.size()); }
+
+    // A straight line; a single key when timeStart == timeEnd.
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    // Flat tangents at both ends; a single key when timeStart == timeEnd.
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                    float valueEnd);
+    static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+private:
+    std::vector<Keyframe> keys_;
+};
+
+}  // namespace engine

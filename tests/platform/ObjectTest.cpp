@@ -1,0 +1,161 @@
+// Objects, handles, finding, instantiating and calls by name.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using testing_support::calls;
+
+namespace {
+
+class Receiver : public Behaviour {
+public:
+    std::vector<std::string> got;
+    Handle<GameObject> partner;  // copied as is by Instantiate unless registered
+
+    void NoArg() { got.push_back("none"); }
+    void IntArg(int v) { got.push_back("int " + std::to_string(v)); }
+    void FloatArg(float v) { got.push_back("float " + std::to_string(v)); }
+    void StringArg(const std::string& v) { got.push_back("string " + v); }
+    void ObjectArg(GameObject* g) { got.push_back(g ? "object " + g->name() : "object null"); }
+    void Awake() override { calls().push_back(objectName() + ".Awake"); }
+    static void Reflect(ClassBuilder<Receiver>& c) {
+        c.method("NoArg", &Receiver::NoArg)
+            .method("IntArg", &Receiver::IntArg)
+            .method("FloatArg", &Receiver::FloatArg)
+            .method("StringArg", &Receiver::StringArg)
+            .method("ObjectArg", &Receiver::ObjectArg);
+    }
+};
+
+class Other : public Behaviour {
+public:
+    int n = 0;
+    void IntArg(int v) { n += v; }
+    static void Reflect(ClassBuilder<Other>& c) { c.method("IntArg", &Other::IntArg); }
+};
+
+}  // namespace
+
+ENGINE_REGISTER(Receiver);
+
+class Objects : public testing_support::EngineTest {};
+
+TEST_F(Objects, CallsByNameWithEachArgumentKind) {
+    Receiver* r = nullptr;
+    Other* o = nullptr;
+    load([&] {
+        auto* g = GameObject::Create("G");
+        r = g->addComponent<Receiver>();
+        o = g->addComponent<Other>();
+    });
+    auto* g = r->gameObject();
+    g->sendMessage("NoArg");
+    g->sendMessage("IntArg", 3);
+    g->sendMessage("FloatArg", 1.5f);
+    g->sendMessage("StringArg", std::string("你好"));
+    g->sendMessage("ObjectArg", Handle<Object>(g));
+    EXPECT_EQ(r->got, (std::vector<std::string>{"none", "int 3", "float 1.500000", "string 你好",
+                                                "object G"}));
+    EXPECT_EQ(o->n, 3) << "every component with the method receives it";
+    g->sendMessage("Nope");
+    EXPECT_TRUE(log.contains(LogLevel::Error, "SendMessage Nope has no receiver"));
+}
+
+TEST_F(Objects, RegistryKnowsClassesByName) {
+    const ClassInfo* info = ClassInfo::find("Receiver");
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->findMethod("IntArg"), nullptr);
+    EXPECT_EQ(info->findMethod("IntArg")->arg, ArgKind::Int);
+    EXPECT_TRUE(info->hooks & HookAwake);
+    EXPECT_NE(ClassInfo::dump().find("Receiver\n  hooks: Awake\n  methods: FloatArg(float) IntArg(int)"),
+              std::string::npos);
+    load([] {
+        auto* g = GameObject::Create("ByName");
+        EXPECT_NE(g->addComponent(*ClassInfo::find("Receiver")), nullptr);
+    });
+    EXPECT_NE(GameObject::Find("ByName")->getComponent("Receiver"), nullptr);
+}
+
+TEST_F(Objects, FindByNamePathTagAndChildrenIncludingInactive) {
+    load([] {
+        auto* root = GameObject::Create("Root");
+        auto* child = GameObject::Create("Child", root->transform());
+        auto* hidden = GameObject::Create("Hidden", child->transform());
+        hidden->setTag("Player1");
+        hidden->setActive(false);
+        GameObject::Create("Other")->setTag("Player1");
+    });
+    auto* root = GameObject::Find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(GameObject::Find("Root/Child")->name(), "Child");
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(GameObject::FindWithTag("Player1")->name(), "Other");
+    Transform* hidden = root->transform()->find("Child/Hidden");
+    ASSERT_NE(hidden, nullptr) << "child search includes inactive children";
+    EXPECT_EQ(root->transform()->find("Hidden"), nullptr) << "direct children only";
+    EXPECT_THROW(root->transform()->getChild(3), std::out_of_range);
+}
+
+TEST_F(Objects, InstantiateCopiesTreeNamesCloneAndWakesInsideTheCall) {
+    GameObject* original = nullptr;
+    load([&] {
+        original = GameObject::Create("Fighter");
+        original->setTag("Player2");
+        auto* r = original->addComponent<Receiver>();
+        r->got = {"kept"};
+        auto* hand = GameObject::Create("Hand", original->transform());
+        hand->addComponent<Receiver>();
+        r->partner = hand;
+    });
+    calls().clear();
+    GameObject* copy = engine().instantiate(*original, nullptr);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"Fighter(Clone).Awake", "Hand.Awake"}));
+    EXPECT_EQ(copy->name(), "Fighter(Clone)");
+    EXPECT_EQ(copy->tag(), "Player2");
+    auto* r = copy->getComponent<Receiver>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r, original->getComponent<Receiver>());
+    EXPECT_EQ(r->got, (std::vector<std::string>{"kept"}));
+    EXPECT_NE(copy->transform()->find("Hand"), nullptr);
+    EXPECT_NE(r->instanceId(), original->getComponent<Receiver>()->instanceId());
+}
+
+TEST_F(Objects, HandleEqualityAndCasts) {
+    load([] { GameObject::Create("A")->addComponent<Receiver>(); });
+    auto* a = GameObject::Find("A");
+    Handle<Component> c(a->getComponent<Receiver>());
+    Handle<Receiver> r = c.as<Receiver>();
+    EXPECT_TRUE(r == c);
+    EXPECT_EQ(c.as<Other>(), nullptr);
+    Handle<Receiver> empty;
+    EXPECT_TRUE(empty == nullptr);
+    EXPECT_THROW((void)empty->got, NullReferenceError);
+    Object::Destroy(a);
+    step();
+    EXPECT_TRUE(r == empty) << "a destroyed object equals null";
+}
+
+TEST_F(Objects, SetParentKeepsOrSetsWorldPose) {
+    load([] {
+        auto* p = GameObject::Create("P");
+        p->transform()->setPosition(Vector3(10, 0, 0));
+        auto* c = GameObject::Create("C");
+        c->transform()->setPosition(Vector3(1, 2, 3));
+    });
+    auto* p = GameObject::Find("P")->transform();
+    auto* c = GameObject::Find("C")->transform();
+    c->setParent(p);
+    EXPECT_EQ(c->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(c->localPosition(), Vector3(-9, 2, 3));
+    c->setParent(nullptr, false);
+    EXPECT_EQ(c->position(), Vector3(-9, 2, 3));
+    c->setParent(p, false);
+    EXPECT_EQ(c->position(), Vector3(1, 2, 3));
+    p->gameObject()->setActive(false);
+    EXPECT_FALSE(c->gameObject()->activeInHierarchy());
+    c->setParent(nullptr);
+    EXPECT_TRUE(c->gameObject()->activeInHierarchy());
+}
