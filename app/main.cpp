@@ -1,5 +1,10 @@
-#include <cstdio>
-int main() {
-    std::puts("mma");
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return app::run(args, std::cout, std::cerr);
 }

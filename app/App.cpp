@@ -1,0 +1,123 @@
+#include "app/App.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+
+namespace app {
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void onInterrupt(int) { interrupted = true; }
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// Frames a run without a display and without --frames or --autoplay lasts, so that
+// the start command ends on a machine without one.
+constexpr long long kFallbackFrames = 600;
+
+void describeObject(const engine::GameObject& go, int depth, std::string& out) {
+    std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    out += indent + go.name();
+    if (go.tag() != "Untagged") out += " [" + go.tag() + "]";
+    if (!go.activeSelf()) out += " (inactive)";
+    out += "\n";
+    for (const auto& c : go.components()) {
+        if (c.get() == static_cast<const engine::Component*>(go.transform())) continue;
+        out += indent + "  - " + c->classInfo().name;
+        if (auto* b = dynamic_cast<const engine::Behaviour*>(c.get()); b && !b->enabled())
+            out += " (disabled)";
+        out += "\n";
+    }
+    for (engine::Transform* child : go.transform()->children())
+        describeObject(*child->gameObject(), depth + 1, out);
+}
+
+}  // namespace
+
+std::string startScene(const Options& options) {
+    if (options.scene) return *options.scene;
+    for (const engine::SceneEntry* e : engine::SceneRegistry::all())
+        if (e->buildIndex >= 0) return e->name;
+    return {};
+}
+
+std::string describeScene(engine::Engine& engine) {
+    std::string out;
+    engine::Scene* scene = engine.activeScene();
+    if (!scene) return out;
+    out += "scene " + scene->name() + "\n";
+    for (engine::GameObject* root : scene->rootObjects()) describeObject(*root, 0, out);
+    return out;
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        err << "mma: " << parsed.error << "\n";
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        out << usage();
+        return 0;
+    }
+    std::string scene = o.listScene ? *o.listScene : startScene(o);
+    if (!scene.empty() && !engine::SceneRegistry::find(scene)) {
+        err << "mma: unknown scene '" << scene << "'\n";
+        return 2;
+    }
+
+    bool headless = o.headless;
+    long long frames = o.frames ? *o.frames : -1;
+    if (!headless && !o.listScene) {
+        err << "mma: " << (displayAvailable() ? "no window backend in this build"
+                                              : "no display found")
+            << "; running headless\n";
+        headless = true;
+        if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+    }
+
+    engine::EngineConfig config;
+    config.headless = headless;
+    config.dev = o.dev;
+    if (o.seed) config.seed = *o.seed;
+    config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
+
+    engine::Engine engine(config);
+    if (scene.empty())
+        engine.loadSceneNow("Empty", {});
+    else
+        engine.loadSceneNow(scene);
+
+    if (o.listScene) {
+        out << describeScene(engine);
+        return 0;
+    }
+
+    interrupted = false;
+    auto previous = std::signal(SIGINT, onInterrupt);
+    for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted; ++n)
+        engine.step();
+    std::signal(SIGINT, previous);
+
+    engine.storage().FlushFrame();
+    if (o.dumpState) out << engine.storage().DumpState() << "\n";
+    return 0;
+}
+
+}  // namespace app

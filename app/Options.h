@@ -1,0 +1,32 @@
+#pragma once
+// Command-line options of `mma`.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool dev = false;
+    bool dumpState = false;
+    bool autoplay = false;
+    bool help = false;
+    std::optional<std::string> scene;
+    std::optional<long long> frames;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> inputScript;
+    std::optional<std::string> listScene;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty on success
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,117 @@
+// The mma program: options, exit codes, frames, saved state on exit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/App.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SaveFiles.h"
+#include "platform/Scene.h"
+#include "platform/StoredSettings.h"
+
+using namespace engine;
+
+namespace {
+
+class Saver : public Behaviour {
+public:
+    void Start() override {
+        StoredSettings::SetInt("Gold", StoredSettings::GetInt("Gold") + 5);
+        SaveFiles::Save("Career.txt?tag=CareerStage", 3);
+    }
+    void Update() override { StoredSettings::SetInt("Frames", StoredSettings::GetInt("Frames") + 1); }
+};
+
+SceneRegistration appScene("AppTestScene", 950, [] {
+    auto* g = GameObject::Create("Saver");
+    g->addComponent<Saver>();
+    GameObject::Create("Child", g->transform())->setTag("Player1");
+});
+
+struct RunResult {
+    int code;
+    std::string out, err;
+};
+
+RunResult runApp(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int code = app::run(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class AppRun : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("mma-app-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST(Options, ParsesEveryOptionAndRejectsBadOnes) {
+    auto r = app::parseOptions({"--headless", "--scene", "X", "--frames", "12", "--seed", "7",
+                                "--data-dir", "/tmp/d", "--dev", "--dump-state", "--autoplay",
+                                "--input-script", "f.txt", "--list-scene", "Y"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless && r.options.dev && r.options.dumpState && r.options.autoplay);
+    EXPECT_EQ(*r.options.scene, "X");
+    EXPECT_EQ(*r.options.frames, 12);
+    EXPECT_EQ(*r.options.seed, 7u);
+    EXPECT_EQ(*r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(*r.options.inputScript, "f.txt");
+    EXPECT_EQ(*r.options.listScene, "Y");
+
+    struct Bad {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const Bad& b : std::vector<Bad>{
+             {{"--frames"}, "option --frames needs a value"},
+             {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
+             {{"--frames", "12x"}, "--frames needs a whole number of frames, not '12x'"},
+             {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+             {{"--nope"}, "unknown option '--nope' (see --help)"},
+             {{"--data-dir", ""}, "--data-dir needs a folder"},
+         })
+        EXPECT_EQ(app::parseOptions(b.args).error, b.error);
+}
+
+TEST_F(AppRun, UsageErrorsExitTwoWithOneLine) {
+    for (auto args : {std::vector<std::string>{"--what"},
+                      std::vector<std::string>{"--headless", "--scene", "NoSuchScene"}}) {
+        RunResult r = runApp(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    RunResult help = runApp({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--dump-state"), std::string::npos);
+}
+
+TEST_F(AppRun, RunsFramesAndDumpsSavedState) {
+    RunResult r = runApp({"--headless", "--scene", "AppTestScene", "--frames", "5", "--data-dir",
+                    dir.string(), "--dump-state"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Frames\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Career.txt"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("CareerStage"), std::string::npos) << r.out;
+    // A second run over the same folder sees what the first one saved.
+    RunResult again = runApp({"--headless", "--scene", "AppTestScene", "--frames", "1", "--data-dir",
+                        dir.string(), "--dump-state"});
+    ASSERT_EQ(again.code, 0);
+    EXPECT_NE(again.out.find("\"value\": 10"), std::string::npos) << again.out;  // Gold 5 + 5
+    EXPECT_NE(again.out.find("\"value\": 6"), std::string::npos) << again.out;   // Frames 5 + 1
+}
+
+TEST_F(AppRun, ListSceneShowsTreeWithoutRunning) {
+    RunResult r = runApp({"--list-scene", "AppTestScene", "--data-dir", dir.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "scene AppTestScene\nSaver\n  - Saver\n  Child [Player1]\n");
+}
