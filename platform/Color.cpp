@@ -12,16 +12,23 @@ uint8_t truncateToByte(float value) {
     if (value >= 255.0f) return 255;
     return static_cast<uint8_t>(value);
 }
-uint8_t toByte(float channel) { return truncateToByte(Mathf::Round(Mathf::Clamp01(channel) * 255.0f)); }
+uint8_t toByte(float channel) {
+    return truncateToByte(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
+}
 }  // namespace
 
 float& Color::operator[](int index) {
     switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Invalid Color index!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Invalid Color index!");
     }
 }
 

@@ -20,7 +20,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are sorted by time (stable: keys sharing a time keep their order).
     AnimationCurve(std::initializer_list<Keyframe> keys);
@@ -48,7 +48,7 @@ public:
                                     float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -126,8 +126,8 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity,
-                             float smoothTime, float maxSpeed, float deltaTime) {
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                             float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
@@ -143,9 +143,15 @@ float Mathf::Log(float f, float base) {
                               std::log(static_cast<double>(base)));
 }
 float Mathf::Log10(float f) { return static_cast<float>(std::log10(static_cast<double>(f))); }
-float Mathf::Sin(float radians) { return static_cast<float>(std::sin(static_cast<double>(radians))); }
-float Mathf::Cos(float radians) { return static_cast<float>(std::cos(static_cast<double>(radians))); }
-float Mathf::Tan(float radians) { return static_cast<float>(std::tan(static_cast<double>(radians))); }
+float Mathf::Sin(float radians) {
+    return static_cast<float>(std::sin(static_cast<double>(radians)));
+}
+float Mathf::Cos(float radians) {
+    return static_cast<float>(std::cos(static_cast<double>(radians)));
+}
+float Mathf::Tan(float radians) {
+    return static_cast<float>(std::tan(static_cast<double>(radians)));
+}
 float Mathf::Asin(float f) { return static_cast<float>(std::asin(static_cast<double>(f))); }
 float Mathf::Acos(float f) { return static_cast<float>(std::acos(static_cast<double>(f))); }
 float Mathf::Atan(float f) { return static_cast<float>(std::atan(static_cast<double>(f))); }

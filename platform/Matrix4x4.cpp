@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The fields in column-major order, so indexing needs no pointer arithmetic over members.
-constexpr float Matrix4x4::* kFields[16] = {
+constexpr float Matrix4x4::*kFields[16] = {
     &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
     &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
     &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
@@ -41,7 +41,9 @@ Matrix4x4 fromGlm(const glm::mat4& g) {
 
 }  // namespace
 
-float& Matrix4x4::operator()(int row, int column) { return this->*kFields[checkedIndex(row, column)]; }
+float& Matrix4x4::operator()(int row, int column) {
+    return this->*kFields[checkedIndex(row, column)];
+}
 float Matrix4x4::operator()(int row, int column) const {
     return this->*kFields[checkedIndex(row, column)];
 }
@@ -173,11 +175,14 @@ Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    // Unchecked element access: the indices here are always in range.
+    auto at = [](const Matrix4x4& m, int row, int col) { return m.*kFields[col * 4 + row]; };
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
-            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
-                          a(row, 3) * b(3, col);
+            r.*kFields[col * 4 + row] =
+                at(a, row, 0) * at(b, 0, col) + at(a, row, 1) * at(b, 1, col) +
+                at(a, row, 2) * at(b, 2, col) + at(a, row, 3) * at(b, 3, col);
     return r;
 }
 

@@ -13,9 +13,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Rotation matrix (row, column) of orthonormal basis columns -> quaternion (Shoemake's method).
 Quaternion fromBasis(const Vector3& xAxis, const Vector3& yAxis, const Vector3& zAxis) {
-    const float m[3][3] = {{xAxis.x, yAxis.x, zAxis.x},
-                           {xAxis.y, yAxis.y, zAxis.y},
-                           {xAxis.z, yAxis.z, zAxis.z}};
+    const float m[3][3] = {
+        {xAxis.x, yAxis.x, zAxis.x}, {xAxis.y, yAxis.y, zAxis.y}, {xAxis.z, yAxis.z, zAxis.z}};
     float q[4];  // x, y, z, w
     float trace = m[0][0] + m[1][1] + m[2][2];
     if (trace > 0.0f) {
@@ -54,11 +53,16 @@ double makePositive(double radians) {
 
 float& Quaternion::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Invalid Quaternion index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw std::out_of_range("Invalid Quaternion index!");
     }
 }
 
@@ -148,8 +152,8 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
 
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     // Work in double: the half-way construction loses digits when the vectors nearly oppose.
-    double fromLen = std::sqrt(double(from.x) * from.x + double(from.y) * from.y +
-                               double(from.z) * from.z);
+    double fromLen =
+        std::sqrt(double(from.x) * from.x + double(from.y) * from.y + double(from.z) * from.z);
     double toLen = std::sqrt(double(to.x) * to.x + double(to.y) * to.y + double(to.z) * to.z);
     if (!(fromLen > Vector3::kEpsilon) || !(toLen > Vector3::kEpsilon)) return identity;
     double a[3] = {from.x / fromLen, from.y / fromLen, from.z / fromLen};

@@ -14,9 +14,12 @@ float acosDegrees(float dot) { return Mathf::Acos(dot) * Mathf::Rad2Deg; }
 
 float& Vector2::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: throw std::out_of_range("Invalid Vector2 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw std::out_of_range("Invalid Vector2 index!");
     }
 }
 
@@ -46,7 +49,8 @@ Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target,
                              float maxDistanceDelta) {
     Vector2 to = target - current;
     float sqDist = to.sqrMagnitude();
-    if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
+    if (sqDist == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
         return target;
     float dist = sqrtf64(sqDist);
     return {current.x + to.x / dist * maxDistanceDelta, current.y + to.y / dist * maxDistanceDelta};
@@ -139,10 +143,14 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 target, Vector2& cur
 
 float& Vector3::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw std::out_of_range("Invalid Vector3 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            throw std::out_of_range("Invalid Vector3 index!");
     }
 }
 
@@ -172,7 +180,8 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target,
                              float maxDistanceDelta) {
     Vector3 to = target - current;
     float sqDist = to.sqrMagnitude();
-    if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
+    if (sqDist == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
         return target;
     float dist = sqrtf64(sqDist);
     return {current.x + to.x / dist * maxDistanceDelta, current.y + to.y / dist * maxDistanceDelta,
@@ -183,8 +192,7 @@ Vector3 Vector3::ClampMagnitude(const Vector3& vector, float maxLength) {
     float sqrMag = vector.sqrMagnitude();
     if (sqrMag > maxLength * maxLength) {
         float mag = sqrtf64(sqrMag);
-        return {vector.x / mag * maxLength, vector.y / mag * maxLength,
-                vector.z / mag * maxLength};
+        return {vector.x / mag * maxLength, vector.y / mag * maxLength, vector.z / mag * maxLength};
     }
     return vector;
 }
@@ -298,11 +306,16 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& cur
 
 float& Vector4::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Invalid Vector4 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw std::out_of_range("Invalid Vector4 index!");
     }
 }
 
@@ -333,7 +346,8 @@ Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target,
                              float maxDistanceDelta) {
     Vector4 to = target - current;
     float sqDist = to.sqrMagnitude();
-    if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
+    if (sqDist == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
         return target;
     float dist = sqrtf64(sqDist);
     return current + to / dist * maxDistanceDelta;

@@ -196,15 +196,14 @@ inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 inline constexpr Vector3 Vector3::positiveInfinity{Mathf::Infinity, Mathf::Infinity,
                                                    Mathf::Infinity};
-inline constexpr Vector3 Vector3::negativeInfinity{
-    Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
+inline constexpr Vector3 Vector3::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
+                                                   Mathf::NegativeInfinity};
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infinity,
                                                    Mathf::Infinity, Mathf::Infinity};
-inline constexpr Vector4 Vector4::negativeInfinity{Mathf::NegativeInfinity,
-                                                   Mathf::NegativeInfinity,
+inline constexpr Vector4 Vector4::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity};
 

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Color.h"
+#include "platform/Curve.h"
+#include "tests/platform/MathTestSupport.h"
+
+using namespace engine;
+
+TEST(AnimationCurve, EmptyAndSingleKey) {
+    AnimationCurve empty;
+    EXPECT_EQ(empty.Evaluate(0.5f), 0.0f);
+    EXPECT_EQ(empty.length(), 0);
+    AnimationCurve one{Keyframe(2.0f, 7.0f, 5.0f, 5.0f)};
+    for (float t : {-10.0f, 2.0f, 3.0f, 100.0f}) EXPECT_EQ(one.Evaluate(t), 7.0f) << t;
+}
+
+TEST(AnimationCurve, FactoriesAndConstantExtrapolation) {
+    struct Case {
+        float t, linear, easeInOut;
+    };
+    // Linear(0, 0, 2, 10) and EaseInOut(0, 0, 2, 10): 10 * (3u^2 - 2u^3) with u = t / 2.
+    const Case cases[] = {{-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f},    {0.5f, 2.5f, 1.5625f},
+                          {1.0f, 5.0f, 5.0f},  {1.5f, 7.5f, 8.4375f}, {2.0f, 10.0f, 10.0f},
+                          {3.0f, 10.0f, 10.0f}};
+    AnimationCurve linear = AnimationCurve::Linear(0, 0, 2, 10);
+    AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 2, 10);
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(linear.Evaluate(c.t), c.linear) << c.t;
+        EXPECT_FLOAT_EQ(ease.Evaluate(c.t), c.easeInOut) << c.t;
+    }
+    EXPECT_EQ(linear[0].outTangent, 5.0f);
+    EXPECT_EQ(linear[1].inTangent, 5.0f);
+
+    AnimationCurve constant = AnimationCurve::Constant(0, 2, 7);
+    for (float t : {-1.0f, 0.0f, 1.3f, 2.0f, 9.0f}) EXPECT_EQ(constant.Evaluate(t), 7.0f);
+    EXPECT_EQ(AnimationCurve::Linear(1, 3, 1, 9).length(), 1);
+    EXPECT_EQ(AnimationCurve::EaseInOut(1, 3, 1, 9).Evaluate(1), 3.0f);
+}
+
+TEST(AnimationCurve, TangentsAreScaledByTheKeyInterval) {
+    // Slope 2 leaving the first key over an interval of 2: the Hermite tangent is 4, so at the
+    // middle (u = 0.5, basis u^3 - 2u^2 + u = 0.125) the value is 0.5, not 0.25.
+    AnimationCurve curve{Keyframe(0, 0, 0, 2), Keyframe(2, 0, 0, 0)};
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 0.5f);
+    // Arriving slope -3 at the second key of a 0.5 interval: tangent -1.5, basis u^3 - u^2.
+    AnimationCurve arriving{Keyframe(0, 1, 0, 0), Keyframe(0.5f, 1, -3, 0)};
+    EXPECT_FLOAT_EQ(arriving.Evaluate(0.25f), 1.0f + (-0.125f) * -1.5f);
+}
+
+TEST(AnimationCurve, InfiniteTangentHoldsTheLeftValue) {
+    AnimationCurve step{Keyframe(0, 1, 0, Mathf::Infinity), Keyframe(1, 5, 0, 0),
+                        Keyframe(2, 9, Mathf::Infinity, 0)};
+    EXPECT_EQ(step.Evaluate(0.0f), 1.0f);
+    EXPECT_EQ(step.Evaluate(0.99f), 1.0f);
+    EXPECT_EQ(step.Evaluate(1.0f), 5.0f);
+    EXPECT_EQ(step.Evaluate(1.5f), 5.0f);  // the right key's in-tangent makes a step too
+    EXPECT_EQ(step.Evaluate(2.0f), 9.0f);
+}
+
+TEST(AnimationCurve, KeysStaySortedByTime) {
+    AnimationCurve curve{Keyframe(2, 20), Keyframe(0, 0)};
+    EXPECT_EQ(curve[0].time, 0.0f);
+    EXPECT_EQ(curve.AddKey(1, 10), 1);
+    EXPECT_EQ(curve.AddKey(Keyframe(-1, -10)), 0);
+    EXPECT_EQ(curve.AddKey(3, 30), 4);
+    EXPECT_EQ(curve.AddKey(1, 99), -1);  // a key already sits there
+    ASSERT_EQ(curve.length(), 5);
+    for (int i = 0; i < curve.length(); ++i) EXPECT_EQ(curve[i].value, 10.0f * curve[i].time);
+    EXPECT_EQ(curve.Evaluate(1.0f), 10.0f);
+
+    curve.RemoveKey(0);
+    EXPECT_EQ(curve[0].time, 0.0f);
+    EXPECT_THROW(curve.RemoveKey(4), std::out_of_range);
+    EXPECT_THROW(curve[-1], std::out_of_range);
+}
+
+TEST(Color, NamedColoursAndArithmetic) {
+    EXPECT_EQ(Color::white, Color(1, 1, 1, 1));
+    EXPECT_EQ(Color::black, Color(0, 0, 0, 1));
+    EXPECT_EQ(Color::clear, Color(0, 0, 0, 0));
+    EXPECT_EQ(Color::gray, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(Color::red.r, 1.0f);
+    EXPECT_EQ(Color::green.g, 1.0f);
+    EXPECT_EQ(Color::blue.b, 1.0f);
+    // The engine's yellow has a little less green and a touch of blue.
+    EXPECT_FLOAT_EQ(Color::yellow.g, 0.92156863f);
+    EXPECT_FLOAT_EQ(Color::yellow.b, 0.015686275f);
+    EXPECT_EQ(Color(0.5f, 0.5f, 0.5f).a, 1.0f);
+
+    EXPECT_EQ(Color::Lerp(Color::black, Color::white, 0.25f), Color(0.25f, 0.25f, 0.25f, 1));
+    EXPECT_EQ(Color::Lerp(Color::black, Color::white, 4.0f), Color::white);
+    EXPECT_EQ(Color::LerpUnclamped(Color::clear, Color::white, 2.0f), Color(2, 2, 2, 2));
+    EXPECT_EQ(Color::red * Color::gray, Color(0.5f, 0, 0, 1));
+    EXPECT_EQ(Color::white * 0.5f, Color(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(Color::red + Color::green, Color(1, 1, 0, 2));
+    EXPECT_EQ(Color(1, 1, 1, 1), Color(1, 1, 1, 1.000009f));  // approximate
+    EXPECT_NE(Color(1, 1, 1, 1), Color(1, 1, 1, 0.99f));
+    Color c = Color::white;
+    c[3] = 0.0f;
+    EXPECT_EQ(c, Color(1, 1, 1, 0));
+    EXPECT_THROW(c[4], std::out_of_range);
+}
+
+TEST(Color, Color32RoundsAndTruncatesAsTheEngine) {
+    Color32 bytes = Color(0.5f, 1.2f, -0.1f, 0.2f);
+    EXPECT_EQ(bytes, Color32(128, 255, 0, 51));  // 127.5 rounds to even
+    EXPECT_EQ(Color32(Color(1.5f / 255.0f, 2.5f / 255.0f, 0, NAN)), Color32(2, 2, 0, 0));
+    Color back = Color32(255, 0, 51, 128);
+    EXPECT_EQ(back, Color(1, 0, 0.2f, 128.0f / 255.0f));
+    EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 100, 10), 0.5f),
+              Color32(127, 127, 50, 5));
+    EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 3.0f),
+              Color32(255, 255, 255, 255));
+    EXPECT_EQ(Color32::LerpUnclamped(Color32(10, 10, 10, 10), Color32(250, 0, 0, 0), 2.0f),
+              Color32(255, 0, 0, 0));
+}
