@@ -54,9 +54,7 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     return result;
 }
 
-float RandomGenerator::value() {
-    return static_cast<float>(NextUInt() >> 9) / 8388607.0f;
-}
+float RandomGenerator::value() { return static_cast<float>(NextUInt() >> 9) / 8388607.0f; }
 
 Vector3 RandomGenerator::insideUnitSphere() {
     while (true) {
@@ -89,10 +87,9 @@ Quaternion RandomGenerator::rotation() {
     double u3 = value();
     double a = std::sqrt(1.0 - u1);
     double b = std::sqrt(u1);
-    return Quaternion(static_cast<float>(a * std::sin(twoPi * u2)),
-                      static_cast<float>(a * std::cos(twoPi * u2)),
-                      static_cast<float>(b * std::sin(twoPi * u3)),
-                      static_cast<float>(b * std::cos(twoPi * u3)));
+    return Quaternion(
+        static_cast<float>(a * std::sin(twoPi * u2)), static_cast<float>(a * std::cos(twoPi * u2)),
+        static_cast<float>(b * std::sin(twoPi * u3)), static_cast<float>(b * std::cos(twoPi * u3)));
 }
 
 }  // namespace engine

@@ -10,8 +10,13 @@
 
 namespace engine {
 
+// Arithmetic arguments at least one of which is floating point.
+template <typename A, typename B>
+concept MixedRangeArguments = std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
+    (std::is_floating_point_v<A> || std::is_floating_point_v<B>);
+
 class RandomGenerator {
-public:
+  public:
     // The four xorshift words; never all zero.
     struct State {
         uint32_t x = 0;
@@ -38,9 +43,7 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // A call with any floating-point argument uses the float range, as Range(0, 1.5f) should.
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>))
-    float Range(A minInclusive, B maxInclusive) {
+    float Range(A minInclusive, B maxInclusive) requires MixedRangeArguments<A, B> {
         return Range(static_cast<float>(minInclusive), static_cast<float>(maxInclusive));
     }
 
@@ -52,7 +55,7 @@ public:
     Vector3 onUnitSphere();
     Quaternion rotation();
 
-private:
+  private:
     State state_;
 };
 
