@@ -103,18 +103,38 @@ std::string FormatNumber(float value, int decimals) {
     if (decimals < 0) decimals = 0;
     const auto places = static_cast<size_t>(decimals);
 
-    // The shortest decimal that reads back as this float, in plain notation.
-    char buffer[128];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    // The shortest decimal digits that read back as this float, with their exponent. (The
+    // fixed format would print every binary digit of large values: 1e20f as 100000002004...)
+    char buffer[64];
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     if (ec != std::errc()) return "NaN";  // cannot happen: the buffer fits every float
     std::string_view shortest(buffer, static_cast<size_t>(end - buffer));
 
-    bool negative = !shortest.empty() && shortest.front() == '-';
+    bool negative = shortest.front() == '-';
     if (negative) shortest.remove_prefix(1);
-    size_t point = shortest.find('.');
-    std::string whole(shortest.substr(0, point));
-    std::string fraction(point == std::string_view::npos ? std::string_view()
-                                                         : shortest.substr(point + 1));
+    size_t e = shortest.find('e');
+    std::string mantissa;
+    for (char c : shortest.substr(0, e))
+        if (c != '.') mantissa += c;
+    int exponent = 0;
+    std::from_chars(shortest.data() + e + 1 + (shortest[e + 1] == '+' ? 1 : 0),
+                    shortest.data() + shortest.size(), exponent);
+
+    // Place the decimal point: `pointAt` digits of the mantissa lie before it.
+    const int pointAt = exponent + 1;
+    const int digitCount = static_cast<int>(mantissa.size());
+    std::string whole;
+    std::string fraction;
+    if (pointAt <= 0) {
+        whole = "0";
+        fraction = std::string(static_cast<size_t>(-pointAt), '0') + mantissa;
+    } else if (pointAt >= digitCount) {
+        whole = mantissa + std::string(static_cast<size_t>(pointAt - digitCount), '0');
+    } else {
+        whole = mantissa.substr(0, static_cast<size_t>(pointAt));
+        fraction = mantissa.substr(static_cast<size_t>(pointAt));
+    }
 
     bool roundUp = false;
     if (fraction.size() > places) {
