@@ -1,0 +1,25 @@
+#pragma once
+// The style asset: one object per fighting style in "Styles", named with the style's
+// display string ("Styles/" + FighterStats::FightinStyle_String).
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace fighters {
+
+class Fighting_Styles : public engine::Behaviour {
+public:
+    std::string FightingStyle;
+    int SilverPrice = 0;
+    bool AvaibleOnStart = false;
+    bool Unlocked = false;  // run-time flag of the style screens
+    // Move objects (each carrying Moves): stand-up supers, then ground moves.
+    std::vector<engine::Handle<engine::GameObject>> Standup_List;
+    std::vector<engine::Handle<engine::GameObject>> Ground_List;
+
+    static void Reflect(engine::ClassBuilder<Fighting_Styles>& c);
+};
+
+}  // namespace fighters
