@@ -1,0 +1,503 @@
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+#include <unordered_map>
+
+#include "platform/Engine.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, AssetFactory, std::less<>>& factories() {
+    static std::map<std::string, AssetFactory, std::less<>> map;
+    return map;
+}
+
+std::map<std::string, PrefabBuilder, std::less<>>& prefabBuilders() {
+    static std::map<std::string, PrefabBuilder, std::less<>> map;
+    return map;
+}
+
+// "Folder//Sub/" -> {"Folder", "Sub"}. False for "." and ".." parts: a path never leaves
+// the Resources folder.
+bool splitPath(std::string_view path, std::vector<std::string>& parts) {
+    parts.clear();
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view part = path.substr(start, slash - start);
+        if (part == "." || part == "..") return false;
+        if (!part.empty()) parts.emplace_back(part);
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string joinPath(const std::vector<std::string>& parts, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        if (i) out += '/';
+        out += parts[i];
+    }
+    return out;
+}
+
+std::string folderLabel(const std::string& folder) {
+    return folder.empty() ? std::string("Resources/") : "Resources/" + folder;
+}
+
+// The class name `typeName` names the object's class (or, for a component, a class it
+// derives from).
+bool namedType(const Object* o, std::string_view typeName) {
+    if (typeName.empty()) return true;
+    if (demangledShortName(typeid(*o)) == typeName) return true;
+    if (auto* c = dynamic_cast<const Component*>(o)) {
+        const ClassInfo* cls = ClassInfo::find(typeName);
+        return cls && c->classInfo().isA(*cls);
+    }
+    return false;
+}
+
+struct ManifestEntry {
+    std::string name;
+    bool inlined = false;
+    JsonValue inlineEntry;
+    fs::path file;
+};
+
+struct Folder {
+    bool exists = false;
+    fs::path dir;
+    std::vector<ManifestEntry> entries;  // manifest order
+    std::map<std::string, size_t, std::less<>> index;
+};
+
+struct CachedEntry {
+    enum class State { Unloaded, Loading, Loaded, Failed };
+    State state = State::Unloaded;
+    std::vector<std::shared_ptr<Object>> objects;
+};
+
+// The assets of one engine: folders as their manifests list them, and every entry made so
+// far. Entries are made on first use and kept for the engine's life.
+class ResourceCache {
+  public:
+    Folder& folder(const std::string& path);
+    // The entry at "Folder/Name", made on first use; null when unlisted, failed or cyclic.
+    const CachedEntry* entry(std::string_view path);
+    std::string pathOf(const Object* o) const {
+        auto it = paths_.find(o);
+        return it == paths_.end() ? std::string() : it->second;
+    }
+
+    int unloadCalls = 0;
+    int collectCalls = 0;
+
+  private:
+    void make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
+              const Folder& folder);
+    std::map<std::string, Folder, std::less<>> folders_;
+    std::map<std::string, CachedEntry, std::less<>> entries_;
+    std::vector<std::string> making_;  // entries being made, outermost first
+    std::unordered_map<const Object*, std::string> paths_;
+};
+
+ResourceCache& cache() { return Engine::current().service<ResourceCache>(); }
+
+// The first object that passes; a prefab also answers for the components on its root.
+Object* pick(const std::vector<std::shared_ptr<Object>>& objects, Resources::TypeTest test,
+             std::string_view typeName) {
+    auto fits = [&](const Object* o) { return (!test || test(o)) && namedType(o, typeName); };
+    for (const auto& o : objects)
+        if (fits(o.get())) return o.get();
+    if (!test && typeName.empty()) return nullptr;
+    for (const auto& o : objects)
+        if (auto* go = dynamic_cast<GameObject*>(o.get()))
+            for (const auto& c : go->components())
+                if (!c->destroyed() && fits(c.get())) return c.get();
+    return nullptr;
+}
+
+void collect(const std::vector<std::shared_ptr<Object>>& objects, Resources::TypeTest test,
+             std::vector<Object*>& out) {
+    size_t before = out.size();
+    for (const auto& o : objects)
+        if (!test || test(o.get())) out.push_back(o.get());
+    if (out.size() != before || !test) return;
+    for (const auto& o : objects)
+        if (auto* go = dynamic_cast<GameObject*>(o.get()))
+            for (const auto& c : go->components())
+                if (!c->destroyed() && test(c.get())) {
+                    out.push_back(c.get());
+                    break;
+                }
+}
+}  // namespace
+
+Folder& ResourceCache::folder(const std::string& path) {
+    auto found = folders_.find(path);
+    if (found != folders_.end()) return found->second;
+    Folder& f = folders_[path];
+    f.dir = Engine::current().contentDir() / "Resources";
+    if (!path.empty()) f.dir /= path;
+    std::error_code ec;
+    if (!fs::is_directory(f.dir, ec)) return f;
+    f.exists = true;
+
+    auto jsonFiles = [&] {
+        std::vector<fs::path> out;
+        std::error_code iterError;
+        for (auto it = fs::directory_iterator(f.dir, iterError);
+             !iterError && it != fs::directory_iterator(); it.increment(iterError)) {
+            std::error_code typeError;
+            if (it->is_regular_file(typeError) && it->path().extension() == ".json" &&
+                it->path().filename() != "manifest.json")
+                out.push_back(it->path());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    fs::path manifest = f.dir / "manifest.json";
+    if (!fs::is_regular_file(manifest, ec)) {
+        if (!jsonFiles().empty())
+            Log::Warning(folderLabel(path) +
+                         " has no manifest.json, so none of its entries are listed");
+        return f;
+    }
+    std::string error;
+    JsonValue parsed = JsonValue::parseFile(manifest.string(), &error);
+    if (!error.empty()) {
+        Log::Error("Cannot read manifest " + manifest.string() + ": " + error +
+                   "; the folder is treated as missing");
+        return f;
+    }
+    JsonValue list = parsed["entries"];
+    if (!list.isArray()) {
+        Log::Error("Manifest " + manifest.string() +
+                   " must be {\"entries\": [...]}; the folder is treated as missing");
+        return f;
+    }
+    size_t position = 0;
+    for (const JsonValue& item : list.items()) {
+        ++position;
+        ManifestEntry e;
+        if (item.isString()) {
+            e.name = item.asString();
+            e.file = f.dir / (e.name + ".json");
+        } else if (item.isObject() && item["name"].isString()) {
+            e.name = item["name"].asString();
+            e.inlined = true;
+            e.inlineEntry = item;
+        } else {
+            Log::Error("Manifest " + manifest.string() + ": entry " + std::to_string(position) +
+                       " is neither a name nor an object with a \"name\"; it is skipped");
+            continue;
+        }
+        if (e.name.empty() || e.name.find('/') != std::string::npos || e.name == "." ||
+            e.name == "..") {
+            Log::Error("Manifest " + manifest.string() + ": " + detail::quoteText(e.name) +
+                       " is not an entry name; it is skipped");
+            continue;
+        }
+        if (!e.inlined && !fs::is_regular_file(e.file, ec)) {
+            Log::Error("Manifest " + manifest.string() + " lists " + detail::quoteText(e.name) +
+                       ", but " + e.file.string() + " is missing; the entry is skipped");
+            continue;
+        }
+        if (f.index.count(e.name)) {
+            Log::Warning("Manifest " + manifest.string() + " lists " + detail::quoteText(e.name) +
+                         " twice; the first one counts");
+            continue;
+        }
+        f.index.emplace(e.name, f.entries.size());
+        f.entries.push_back(std::move(e));
+    }
+
+    std::string unlisted;
+    for (const fs::path& file : jsonFiles())
+        if (!f.index.count(file.stem().string()))
+            unlisted += (unlisted.empty() ? "" : ", ") + file.filename().string();
+    if (!unlisted.empty())
+        Log::Warning(folderLabel(path) + ": " + unlisted +
+                     " not in its manifest.json, so not listed");
+    return f;
+}
+
+const CachedEntry* ResourceCache::entry(std::string_view path) {
+    std::vector<std::string> parts;
+    if (!splitPath(path, parts)) {
+        Log::Warning("Resources path " + detail::quoteText(path) +
+                     " has '.' or '..' parts; paths stay inside Resources/");
+        return nullptr;
+    }
+    if (parts.empty()) return nullptr;
+    std::string folderPath = joinPath(parts, parts.size() - 1);
+    const std::string& name = parts.back();
+    Folder& f = folder(folderPath);
+    auto listed = f.index.find(name);
+    if (listed == f.index.end()) return nullptr;
+    std::string key = joinPath(parts, parts.size());
+    CachedEntry& cached = entries_[key];
+    switch (cached.state) {
+        case CachedEntry::State::Loaded:
+            return &cached;
+        case CachedEntry::State::Failed:
+            return nullptr;
+        case CachedEntry::State::Loading: {
+            std::string chain;
+            auto from = std::find(making_.begin(), making_.end(), key);
+            for (auto it = from; it != making_.end(); ++it) chain += *it + " -> ";
+            Log::Error("Resources: reference cycle " + chain + key +
+                       "; the reference that closes it is refused");
+            return nullptr;
+        }
+        case CachedEntry::State::Unloaded:
+            break;
+    }
+    make(cached, f.entries.at(listed->second), key, f);
+    return cached.state == CachedEntry::State::Loaded ? &cached : nullptr;
+}
+
+void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
+                         const Folder& folder) {
+    std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
+                                             detail::quoteText(entry.name) + ")"
+                                       : entry.file.string();
+    auto fail = [&](const std::string& why) {
+        Log::Error("Cannot load " + detail::quoteText(path) + " from " + source + ": " + why +
+                   "; it is treated as missing");
+        cached.state = CachedEntry::State::Failed;
+    };
+    JsonValue json = entry.inlineEntry;
+    if (!entry.inlined) {
+        std::string error;
+        json = JsonValue::parseFile(entry.file.string(), &error);
+        if (!error.empty()) return fail(error);
+    }
+    if (!json.isObject()) return fail("an entry is an object {\"type\": \"TypeName\", ...}");
+    std::string type = json.getString("type");
+    if (type.empty()) return fail("the entry has no \"type\"");
+    auto factory = factories().find(type);
+    if (factory == factories().end())
+        return fail("no factory for the content type " + detail::quoteText(type));
+
+    cached.state = CachedEntry::State::Loading;
+    making_.push_back(path);
+    AssetLoadContext ctx(path, folder.dir);
+    std::vector<std::shared_ptr<Object>> made;
+    std::string thrown;
+    try {
+        made = factory->second(json, ctx);
+    } catch (const std::exception& e) {
+        thrown = e.what();
+    } catch (...) {
+        thrown = "unknown exception";
+    }
+    making_.pop_back();
+    if (!thrown.empty()) return fail("the " + type + " factory threw: " + thrown);
+
+    made.erase(std::remove(made.begin(), made.end(), nullptr), made.end());
+    for (const auto& o : made) {
+        o->setName(entry.name);
+        paths_[o.get()] = path;
+    }
+    cached.objects = std::move(made);
+    cached.state = CachedEntry::State::Loaded;
+}
+
+// ---------------------------------------------------------------------------
+// Registries
+
+void registerAssetType(std::string typeName, AssetFactory factory) {
+    auto [it, inserted] = factories().emplace(std::move(typeName), std::move(factory));
+    if (!inserted)
+        Log::Warning("two factories for the content type '" + it->first +
+                     "'; the first one counts");
+}
+
+void registerPrefabBuilder(std::string name, PrefabBuilder builder) {
+    auto [it, inserted] = prefabBuilders().emplace(std::move(name), std::move(builder));
+    if (!inserted)
+        Log::Warning("two prefab builders named '" + it->first + "'; the first one counts");
+}
+
+const PrefabBuilder* findPrefabBuilder(std::string_view name) {
+    auto it = prefabBuilders().find(name);
+    return it == prefabBuilders().end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Facade
+
+namespace Resources {
+
+Object* Load(std::string_view path, TypeTest test) {
+    const CachedEntry* e = cache().entry(path);
+    return e ? pick(e->objects, test, {}) : nullptr;
+}
+
+std::vector<Object*> LoadAll(std::string_view folderPath, TypeTest test) {
+    std::vector<Object*> out;
+    std::vector<std::string> parts;
+    if (!splitPath(folderPath, parts)) {
+        Log::Warning("Resources path " + detail::quoteText(folderPath) +
+                     " has '.' or '..' parts; paths stay inside Resources/");
+        return out;
+    }
+    ResourceCache& c = cache();
+    std::string path = joinPath(parts, parts.size());
+    Folder& f = c.folder(path);
+    if (!f.exists) {
+        // A path that names an entry gives that entry.
+        if (const CachedEntry* e = parts.empty() ? nullptr : c.entry(path))
+            collect(e->objects, test, out);
+        return out;
+    }
+    for (const ManifestEntry& e : f.entries)
+        if (const CachedEntry* made = c.entry(path.empty() ? e.name : path + "/" + e.name))
+            collect(made->objects, test, out);
+    return out;
+}
+
+void UnloadUnusedAssets() { ++cache().unloadCalls; }
+int unloadUnusedAssetsCalls() { return cache().unloadCalls; }
+
+std::string pathOf(const Object* asset) {
+    Engine* engine = Engine::currentOrNull();
+    return engine && asset ? engine->service<ResourceCache>().pathOf(asset) : std::string();
+}
+
+}  // namespace Resources
+
+namespace GC {
+void Collect() { ++cache().collectCalls; }
+int collectCalls() { return cache().collectCalls; }
+}  // namespace GC
+
+// ---------------------------------------------------------------------------
+// Load context
+
+AssetLoadContext::AssetLoadContext(std::string path, std::filesystem::path directory)
+    : path_(std::move(path)), directory_(std::move(directory)) {
+    size_t slash = path_.rfind('/');
+    name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+Object* AssetLoadContext::load(std::string_view path, Resources::TypeTest test,
+                               std::string_view typeName) {
+    const CachedEntry* e = cache().entry(path);
+    return e ? pick(e->objects, test, typeName) : nullptr;
+}
+
+Object* AssetLoadContext::resolve(const JsonValue& ref, Resources::TypeTest test,
+                                  const std::type_info* expected) {
+    FieldScope scope;
+    scope.ctx = this;
+    scope.root = prefabRoot_;
+    scope.where = "reference";
+    Object* out = nullptr;
+    std::string why;
+    std::string typeName = expected ? demangledShortName(*expected) : std::string("object");
+    if (!detail::readReference(ref, test, typeName, scope, out, why)) {
+        warn("reference " + why);
+        return nullptr;
+    }
+    return out;
+}
+
+void AssetLoadContext::warn(std::string message) const {
+    Log::Warning((path_.empty() ? "Content: " : "Content '" + path_ + "': ") + message);
+}
+
+void AssetLoadContext::error(std::string message) const {
+    Log::Error((path_.empty() ? "Content: " : "Content '" + path_ + "': ") + message);
+}
+
+// ---------------------------------------------------------------------------
+// Prefabs
+
+namespace {
+
+void applyComponentValues(GameObject& root, const std::string& key, const JsonValue& values,
+                          AssetLoadContext& ctx) {
+    size_t colon = key.rfind(':');
+    std::string childPath = colon == std::string::npos ? "" : key.substr(0, colon);
+    std::string className = colon == std::string::npos ? key : key.substr(colon + 1);
+    GameObject* target = &root;
+    if (!childPath.empty()) {
+        Transform* t = root.transform()->find(childPath);
+        if (!t) {
+            ctx.warn("components: the prefab has no child " + detail::quoteText(childPath) +
+                     "; the values for " + detail::quoteText(key) + " are skipped");
+            return;
+        }
+        target = t->gameObject();
+    }
+    const ClassInfo* cls = ClassInfo::find(className);
+    if (!cls) {
+        ctx.error("components: no component class named " + detail::quoteText(className) +
+                  " (is it registered with ENGINE_REGISTER?)");
+        return;
+    }
+    Component* component = target->getComponent(className);
+    if (!component) component = target->addComponent(*cls);
+    if (!component) return;  // addComponent logged why
+    applyFields(*component, values, &ctx);
+}
+
+std::vector<std::shared_ptr<Object>> makePrefab(const JsonValue& entry, AssetLoadContext& ctx) {
+    Engine& engine = Engine::current();
+    const PrefabBuilder* builder = nullptr;
+    std::string builderName;
+    if (entry.has("builder")) {
+        builderName = entry["builder"].asString();
+        builder = findPrefabBuilder(builderName);
+        if (!builder) {
+            ctx.error("no prefab builder named " + detail::quoteText(builderName) +
+                      " (register it with PrefabBuilderRegistration)");
+            return {};
+        }
+    }
+    JsonValue components = entry["components"];
+    if (!components.isNull() && !components.isObject()) {
+        ctx.error("\"components\" must be an object {\"ClassName\": {...}, ...}");
+        return {};
+    }
+    GameObject* root = engine.createObject(ctx.name(), nullptr, engine.assetStore());
+    ctx.setPrefabRoot(root);
+    if (builder) {
+        std::string thrown;
+        try {
+            (*builder)(*root, entry, ctx);
+        } catch (const std::exception& e) {
+            thrown = e.what();
+        } catch (...) {
+            thrown = "unknown exception";
+        }
+        if (!thrown.empty()) {
+            ctx.error("prefab builder " + detail::quoteText(builderName) + " threw: " + thrown);
+            engine.destroyImmediate(root);
+            return {};
+        }
+    }
+    for (const std::string& key : components.keys())
+        applyComponentValues(*root, key, components[key], ctx);
+    return {root->shared_from_this()};
+}
+
+AssetTypeRegistration prefabType("Prefab", makePrefab);
+
+}  // namespace
+
+}  // namespace engine
