@@ -1,5 +1,7 @@
 #include "fighters/FighterStats.h"
 
+#include "platform/Enums.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 
 namespace fighters {
@@ -184,6 +186,77 @@ void FighterStats::ColorSwitchFunc() {
 }
 
 void FighterStats::Reflect(engine::ClassBuilder<FighterStats>& c) {
+    c.field("Avaible_Store", &FighterStats::Avaible_Store);
+    c.field("YourFighter", &FighterStats::YourFighter);
+    c.field("Price", &FighterStats::Price);
+    c.field("ChallengeUnlock", &FighterStats::ChallengeUnlock);
+    c.field("QuickFight", &FighterStats::QuickFight);
+    c.field("Lightweight_Challange", &FighterStats::Lightweight_Challange);
+    c.field("Middleweight_Challange", &FighterStats::Middleweight_Challange);
+    c.field("Heavyweight_Challange", &FighterStats::Heavyweight_Challange);
+    c.field("Your_Customize_Fighter_LW", &FighterStats::Your_Customize_Fighter_LW);
+    c.field("Your_Customize_Fighter_MW", &FighterStats::Your_Customize_Fighter_MW);
+    c.field("Your_Customize_Fighter_HW", &FighterStats::Your_Customize_Fighter_HW);
+    c.field("Rumble_Challange", &FighterStats::Rumble_Challange);
+    c.field("Name", &FighterStats::Name);
+    c.field("Skin_Name", &FighterStats::Skin_Name);
+    c.field("ShownName", &FighterStats::ShownName);
+    c.field("Surname", &FighterStats::Surname);
+    c.field("CountryName", &FighterStats::CountryName);
+    c.field("Prefab_MeshName", &FighterStats::Prefab_MeshName);
+    c.field("PantsBool", &FighterStats::PantsBool);
+    c.field("Shorts_Name", &FighterStats::Shorts_Name);
+    c.field("Gloves_Name", &FighterStats::Gloves_Name);
+    c.field("NormalMap_Name", &FighterStats::NormalMap_Name);
+    c.field("Chinesef", &FighterStats::Chinesef);
+    c.field("Afrof", &FighterStats::Afrof);
+    c.field("SpecularMap_Name", &FighterStats::SpecularMap_Name);
+    c.field("Tattoo_Name", &FighterStats::Tattoo_Name);
+    c.field("Hair_Name", &FighterStats::Hair_Name);
+    c.field("Beard_Name", &FighterStats::Beard_Name);
+    c.field("Height", &FighterStats::Height);
+    c.field("Fat", &FighterStats::Fat);
+    c.field("Muscle", &FighterStats::Muscle);
+    c.field("Health", &FighterStats::Health);
+    c.field("Power", &FighterStats::Power);
+    c.field("Speed", &FighterStats::Speed);
+    c.field("Stamina", &FighterStats::Stamina);
+    c.field("Defense", &FighterStats::Defense);
+    c.field("IdleFloat", &FighterStats::IdleFloat);
+    c.field("TrainingBoost", &FighterStats::TrainingBoost);
+    c.field("weightclass", &FighterStats::weightclass);
+    c.field("WeightClassString", &FighterStats::WeightClassString);
+    c.field("WeightClass_List", &FighterStats::WeightClass_List);
+    c.field("fightingStyle", &FighterStats::fightingStyle);
+    c.field("GroundPercentage", &FighterStats::GroundPercentage);
+    c.field("GroundStepsInt", &FighterStats::GroundStepsInt);
+    c.field("FightinStyle_String", &FighterStats::FightinStyle_String);
+    c.field("PunchDmg", &FighterStats::PunchDmg);
+    c.field("SpecialKickDmg", &FighterStats::SpecialKickDmg);
+    c.field("SpecialPunchDmg", &FighterStats::SpecialPunchDmg);
+    c.field("superpunches1", &FighterStats::superpunches1);
+    c.field("superpunches2", &FighterStats::superpunches2);
+    c.field("superpunches3", &FighterStats::superpunches3);
+    c.field("superpunches4", &FighterStats::superpunches4);
+    c.field("superpunches5", &FighterStats::superpunches5);
+    c.field("superpunches6", &FighterStats::superpunches6);
+    c.field("superpunches7", &FighterStats::superpunches7);
+    c.field("superkicks1", &FighterStats::superkicks1);
+    c.field("superkicks2", &FighterStats::superkicks2);
+    c.field("superkicks3", &FighterStats::superkicks3);
+    c.field("superkicks4", &FighterStats::superkicks4);
+    c.field("superkicks5", &FighterStats::superkicks5);
+    c.field("superkicks6", &FighterStats::superkicks6);
+    c.field("superkicks7", &FighterStats::superkicks7);
+    c.field("haircolor", &FighterStats::haircolor);
+    c.field("beardColor", &FighterStats::beardColor);
+    c.field("FightingStyle_Order_List", &FighterStats::FightingStyle_Order_List);
+    c.field("SuperPunchesList", &FighterStats::SuperPunchesList);
+    c.field("SuperKicksList", &FighterStats::SuperKicksList);
+    c.field("ColorSwitchInt", &FighterStats::ColorSwitchInt);
+    c.field("HairColorSetup", &FighterStats::HairColorSetup);
+    c.field("Stage_OF_Unlocking", &FighterStats::Stage_OF_Unlocking);
+    c.field("WeightClass_To_Unlock", &FighterStats::WeightClass_To_Unlock);
     c.method("Weight_Classes", &FighterStats::Weight_Classes)
         .method("Fighting_Style", &FighterStats::Fighting_Style)
         .method("CalcAvaiblePunches", &FighterStats::CalcAvaiblePunches)
@@ -193,5 +266,26 @@ void FighterStats::Reflect(engine::ClassBuilder<FighterStats>& c) {
 }
 
 ENGINE_REGISTER(FighterStats);
+
+namespace {
+const engine::EnumRegistration<FighterStats::WeightClass> regWeightClass({"Lightweight", "Middleweight", "Heavyweight"});
+const engine::EnumRegistration<FighterStats::SuperPunches1> regSuperPunches1({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches2> regSuperPunches2({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches3> regSuperPunches3({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches4> regSuperPunches4({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches5> regSuperPunches5({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches6> regSuperPunches6({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "SuperManPunch", "Spinning_SuperManPunch"});
+const engine::EnumRegistration<FighterStats::SuperPunches7> regSuperPunches7({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "SuperManPunch", "Spinning_SuperManPunch", "SuperHook"});
+const engine::EnumRegistration<FighterStats::SuperKicks1> regSuperKicks1({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks2> regSuperKicks2({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks3> regSuperKicks3({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks4> regSuperKicks4({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks5> regSuperKicks5({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks6> regSuperKicks6({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks7> regSuperKicks7({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39", "KneeKick_40", "SwitchKick_41"});
+const engine::EnumRegistration<FighterStats::HairColor> regHairColor({"Blond_Light", "Medium_Blond", "Blond_Dark", "Brown", "Brown_Dark", "Brown_VeryDark", "Black", "LightRed", "Medium_Red", "Red", "Orange", "Gray", "Purple", "Blue", "Green"});
+const engine::EnumRegistration<FighterStats::BeardColor> regBeardColor({"Nothing", "Blond_Light", "Medium_Blond", "Blond_Dark", "Brown", "Brown_Dark", "Brown_VeryDark", "Black", "LightRed", "Medium_Red", "Red", "Orange", "Gray", "Purple", "Blue", "Green"});
+const engine::EnumRegistration<FighterStats::FightingStyle> regFightingStyle({"Wrestling", "Kickboxing", "Boxing", "Brawling", "Sambo", "Gaidojutso", "Muay_Thai", "BJJ", "Karate", "Jeet_Kune_Do", "Judo", "Teakwondo", "Wushu", "Capoeira"});
+}  // namespace
 
 }  // namespace fighters
