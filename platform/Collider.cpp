@@ -277,8 +277,6 @@ bool raySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, fl
     return t >= 0;
 }
 
-Transform* transformOf(const Component& c) { return c.transform(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -416,7 +414,7 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Transform* t = transformOf(*this); t; t = t->parent())
+    for (Transform* t = transform(); t; t = t->parent())
         if (auto* body = t->gameObject()->getComponent<Rigidbody>()) return body;
     return nullptr;
 }
