@@ -1,0 +1,122 @@
+#pragma once
+// Colliders: sphere, capsule and box shapes attached to a GameObject, solid or trigger.
+//
+// A collider takes part in the physics world while it is live (enabled on an object
+// active in the hierarchy): it joins when it becomes live and leaves, dropping its
+// contacts without exit calls, when it stops being live. Its world shape is read from
+// the transform (position, rotation, lossy scale) at every physics step and query, so
+// moving a transform moves the collider from the next step on.
+//
+// The collider's rigid body is the Rigidbody on its own object or on the nearest
+// ancestor; colliders of one rigid body never touch each other.
+#include "platform/Component.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector.h"
+
+namespace engine {
+
+class GameObject;
+class PhysicsWorld;
+class Rigidbody;
+class Transform;
+
+// An axis-aligned box in world space.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;  // half the size
+
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    Vector3 size() const { return extents * 2.0f; }
+    // Boundaries included.
+    bool contains(const Vector3& point) const;
+    bool intersects(const Bounds& other) const;
+};
+
+// Where one shape touches another. The normal is a unit vector pointing from the second
+// shape towards the first: moving the first shape along it by `depth` separates them.
+struct ContactInfo {
+    Vector3 point;
+    Vector3 normal{0, 1, 0};
+    float depth = 0;  // 0 when the shapes just touch
+};
+
+// A collider's shape in world space. Spheres and capsules are both "round": every point
+// within `radius` of the segment from `a` to `b` (a sphere has a == b).
+struct ColliderShape {
+    enum class Kind { Sphere, Capsule, Box };
+    Kind kind = Kind::Sphere;
+    Vector3 a, b;         // round shapes: the axis segment
+    float radius = 0;     // round shapes
+    Vector3 center;       // every shape
+    Quaternion rotation;  // boxes
+    Vector3 halfExtents;  // boxes
+
+    bool isBox() const { return kind == Kind::Box; }
+    Bounds bounds() const;
+    // The point itself when it lies inside.
+    Vector3 closestPoint(const Vector3& point) const;
+    // A ray from `origin` along the unit `direction`; a ray that starts inside the shape
+    // does not hit it. Fills distance, point and normal on a hit within maxDistance.
+    bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 float& distance, Vector3& point, Vector3& normal) const;
+
+    // True when the shapes overlap or touch (boundaries count). `out` gets where.
+    static bool Contact(const ColliderShape& first, const ColliderShape& second,
+                        ContactInfo* out = nullptr);
+};
+
+class Collider : public Component {
+  public:
+    Collider() = default;
+    // Copies the settings; the copy joins the world when it becomes live.
+    Collider(const Collider& other);
+    ~Collider() override;
+
+    bool enabled() const { return enabledFlag(); }
+    void setEnabled(bool enabled) { setEnabledFlag(enabled); }
+
+    // A trigger reports trigger contacts and never pushes or is pushed.
+    bool isTrigger = false;
+    // The shape's centre in the object's local space.
+    Vector3 center;
+
+    // The Rigidbody on this object or its nearest ancestor; null for a static collider.
+    Rigidbody* attachedRigidbody() const;
+    // The shape where the transform puts it now.
+    virtual ColliderShape worldShape() const = 0;
+    Bounds bounds() const { return worldShape().bounds(); }
+    Vector3 closestPoint(const Vector3& point) const { return worldShape().closestPoint(point); }
+    // True while it takes part in the physics world.
+    bool inWorld() const { return world_ != nullptr; }
+
+  protected:
+    void onBecameLive() override;
+    void onLostLive() override;
+
+  private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;
+};
+
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;  // scaled by the largest scale component
+    ColliderShape worldShape() const override;
+};
+
+class CapsuleCollider : public Collider {
+  public:
+    float radius = 0.5f;  // scaled by the larger of the two scale components off the axis
+    float height = 2.0f;  // end to end, caps included; scaled by the axis' scale component
+    int direction = 1;    // the axis: 0 x, 1 y, 2 z (other values read as the nearest)
+    ColliderShape worldShape() const override;
+};
+
+class BoxCollider : public Collider {
+  public:
+    Vector3 size{1, 1, 1};  // local size, scaled component by component
+    ColliderShape worldShape() const override;
+};
+
+}  // namespace engine

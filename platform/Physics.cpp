@@ -1,0 +1,443 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+
+namespace engine {
+
+namespace {
+
+EngineSystemRegistration<PhysicsWorld> registration(100);
+
+bool layerInRange(int layer) { return layer >= 0 && layer < 32; }
+
+bool inMask(int layer, int mask) {
+    return layerInRange(layer) && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+template <class T>
+void insertByCreation(std::vector<T*>& list, T* item) {
+    auto at = std::lower_bound(list.begin(), list.end(), item, [](const T* x, const T* y) {
+        return x->instanceId() < y->instanceId();
+    });
+    if (at != list.end() && *at == item) return;
+    list.insert(at, item);
+}
+
+template <class T>
+void eraseItem(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool dynamicBody(const Rigidbody* b) { return b && !b->isKinematic; }
+
+Vector3 withoutFrozen(const Rigidbody& body, Vector3 v) {
+    if (body.frozen(RigidbodyConstraints::FreezePositionX)) v.x = 0;
+    if (body.frozen(RigidbodyConstraints::FreezePositionY)) v.y = 0;
+    if (body.frozen(RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+    return v;
+}
+
+Vector3 withoutFrozenRotation(const Rigidbody& body, Vector3 w) {
+    if (body.frozen(RigidbodyConstraints::FreezeRotationX)) w.x = 0;
+    if (body.frozen(RigidbodyConstraints::FreezeRotationY)) w.y = 0;
+    if (body.frozen(RigidbodyConstraints::FreezeRotationZ)) w.z = 0;
+    return w;
+}
+
+bool isZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Event arguments
+
+GameObject* Collision::gameObject() const {
+    if (rigidbody) return rigidbody->gameObject();
+    return collider ? collider->gameObject() : nullptr;
+}
+
+Transform* Collision::transform() const {
+    GameObject* go = gameObject();
+    return go ? go->transform() : nullptr;
+}
+
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+Transform* RaycastHit::transform() const {
+    if (Rigidbody* body = rigidbody()) return body->transform();
+    return collider ? collider->transform() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Membership
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) c->world_ = nullptr;
+    for (Rigidbody* b : bodies_) b->world_ = nullptr;
+}
+
+void PhysicsWorld::add(Collider& c) {
+    if (c.world_ == this) return;
+    if (c.world_) c.world_->remove(c);
+    insertByCreation(colliders_, &c);
+    c.world_ = this;
+}
+
+void PhysicsWorld::remove(Collider& c) {
+    if (c.world_ != this) return;
+    eraseItem(colliders_, &c);
+    std::erase_if(contacts_,
+                  [&](const auto& item) { return item.second.a == &c || item.second.b == &c; });
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::add(Rigidbody& b) {
+    if (b.world_ == this) return;
+    if (b.world_) b.world_->remove(b);
+    insertByCreation(bodies_, &b);
+    b.world_ = this;
+}
+
+void PhysicsWorld::remove(Rigidbody& b) {
+    if (b.world_ != this) return;
+    eraseItem(bodies_, &b);
+    b.world_ = nullptr;
+}
+
+bool PhysicsWorld::live(const Collider* c) const { return c && c->isLive() && c->world_ == this; }
+
+// ---------------------------------------------------------------------------
+// Layers
+
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!layerInRange(layerA) || !layerInRange(layerB)) {
+        Log::Error("IgnoreLayerCollision: layer numbers must be between 0 and 31 (got " +
+                   std::to_string(layerA) + " and " + std::to_string(layerB) + ")");
+        return;
+    }
+    uint32_t bitA = 1u << layerA, bitB = 1u << layerB;
+    auto& rowA = ignoredLayers_.at(static_cast<size_t>(layerA));
+    auto& rowB = ignoredLayers_.at(static_cast<size_t>(layerB));
+    if (ignore) {
+        rowA |= bitB;
+        rowB |= bitA;
+    } else {
+        rowA &= ~bitB;
+        rowB &= ~bitA;
+    }
+}
+
+bool PhysicsWorld::layerCollisionIgnored(int layerA, int layerB) const {
+    if (!layerInRange(layerA) || !layerInRange(layerB)) return false;
+    return (ignoredLayers_.at(static_cast<size_t>(layerA)) >> layerB) & 1u;
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const { return !layerCollisionIgnored(a, b); }
+
+// ---------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::physicsStep(float dt) {
+    if (delivering_) return;  // a handler cannot run a nested step
+    ++steps_;
+    events_.clear();
+    for (Rigidbody* body : bodies_) integrate(*body, dt);
+    findContacts();
+    separate();
+    deliver();
+}
+
+void PhysicsWorld::integrate(Rigidbody& body, float dt) {
+    Transform* t = body.transform();
+    if (!t) return;
+    bool moved = body.hasMovePosition_;
+    if (body.hasMovePosition_) t->setPosition(body.movePosition_);
+    if (body.hasMoveRotation_) t->setRotation(body.moveRotation_);
+    bool turned = body.hasMoveRotation_;
+    body.hasMovePosition_ = body.hasMoveRotation_ = false;
+    Vector3 acceleration = body.pendingAcceleration_;
+    Vector3 change = body.pendingVelocityChange_;
+    body.pendingAcceleration_ = body.pendingVelocityChange_ = Vector3::zero;
+    if (body.isKinematic) return;
+
+    Vector3 v = body.velocity;
+    if (body.useGravity) v += gravity * dt;
+    v += acceleration * dt + change;
+    v *= std::max(0.0f, 1.0f - body.drag * dt);
+    v = withoutFrozen(body, v);
+    body.velocity = v;
+    if (!moved && !isZero(v)) t->setPosition(t->position() + v * dt);
+
+    Vector3 w = body.angularVelocity * std::max(0.0f, 1.0f - body.angularDrag * dt);
+    w = withoutFrozenRotation(body, w);
+    body.angularVelocity = w;
+    if (!turned && !isZero(w)) {
+        float degrees = w.magnitude() * dt * Mathf::Rad2Deg;
+        t->setRotation((Quaternion::AngleAxis(degrees, w) * t->rotation()).normalized());
+    }
+}
+
+void PhysicsWorld::findContacts() {
+    entries_.clear();
+    for (Collider* c : colliders_) {
+        ColliderShape shape = c->worldShape();
+        entries_.push_back({c, c->attachedRigidbody(), c->gameObject(), shape, shape.bounds(),
+                            c->gameObject()->layer()});
+    }
+    auto velocityOf = [](const Rigidbody* b) {
+        return dynamicBody(b) ? b->velocity : Vector3::zero;
+    };
+    auto addEvent = [&](ContactPhase phase, bool trigger, const Entry& a, const Entry& b,
+                        const ContactInfo& info) {
+        ContactEvent e;
+        e.phase = phase;
+        e.trigger = trigger;
+        e.a = a.collider;
+        e.b = b.collider;
+        e.bodyA = a.body;
+        e.bodyB = b.body;
+        e.info = info;
+        e.velocityA = velocityOf(a.body);
+        e.velocityB = velocityOf(b.body);
+        events_.push_back(std::move(e));
+    };
+
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& a = entries_[i];
+        for (size_t j = i + 1; j < n; ++j) {
+            const Entry& b = entries_[j];
+            if (!a.body && !b.body) continue;  // two static colliders never report
+            if (a.body == b.body) continue;    // parts of one body
+            if (!layersCollide(a.layer, b.layer)) continue;
+            bool trigger = a.collider->isTrigger || b.collider->isTrigger;
+            if (!trigger && !reportKinematicContacts && !dynamicBody(a.body) &&
+                !dynamicBody(b.body))
+                continue;
+            if (!a.bounds.intersects(b.bounds)) continue;
+            ContactInfo info;
+            if (!ColliderShape::Contact(a.shape, b.shape, &info)) continue;
+
+            PairKey key{a.collider->instanceId(), b.collider->instanceId()};
+            auto [it, inserted] = contacts_.try_emplace(key);
+            ContactPhase phase = inserted ? ContactPhase::Enter : ContactPhase::Stay;
+            if (!inserted && it->second.trigger != trigger) {
+                // Became a trigger (or solid) while touching: the old contact ends.
+                addEvent(ContactPhase::Exit, it->second.trigger, a, b, info);
+                phase = ContactPhase::Enter;
+            }
+            it->second = {a.collider, b.collider, trigger, steps_};
+            addEvent(phase, trigger, a, b, info);
+        }
+    }
+
+    bool exits = false;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->second.seenAt == steps_) {
+            ++it;
+            continue;
+        }
+        const Contact& c = it->second;
+        Entry ea{c.a, c.a->attachedRigidbody(), c.a->gameObject(), {}, {}, 0};
+        Entry eb{c.b, c.b->attachedRigidbody(), c.b->gameObject(), {}, {}, 0};
+        addEvent(ContactPhase::Exit, c.trigger, ea, eb, ContactInfo{});
+        exits = true;
+        it = contacts_.erase(it);
+    }
+    if (exits)
+        std::stable_sort(events_.begin(), events_.end(),
+                         [](const ContactEvent& x, const ContactEvent& y) {
+                             int xa = x.a.raw()->instanceId(), ya = y.a.raw()->instanceId();
+                             if (xa != ya) return xa < ya;
+                             return x.b.raw()->instanceId() < y.b.raw()->instanceId();
+                         });
+}
+
+void PhysicsWorld::separate() {
+    for (const ContactEvent& e : events_) {
+        if (e.trigger || e.phase == ContactPhase::Exit) continue;
+        Rigidbody* a = e.bodyA.raw();
+        Rigidbody* b = e.bodyB.raw();
+        float wa = dynamicBody(a) ? 1.0f / std::max(a->mass, 1e-7f) : 0.0f;
+        float wb = dynamicBody(b) ? 1.0f / std::max(b->mass, 1e-7f) : 0.0f;
+        if (wa + wb <= 0) continue;
+        const Vector3& n = e.info.normal;
+        auto pushOut = [&](Rigidbody& body, const Vector3& normal, float share) {
+            Vector3 push = withoutFrozen(body, normal * (e.info.depth * share));
+            if (!isZero(push)) body.setPosition(body.position() + push);
+            float into = Vector3::Dot(body.velocity, normal);
+            if (into < 0) body.velocity = withoutFrozen(body, body.velocity - normal * into);
+        };
+        if (wa > 0) pushOut(*a, n, wa / (wa + wb));
+        if (wb > 0) pushOut(*b, -n, wb / (wa + wb));
+    }
+}
+
+void PhysicsWorld::deliver() {
+    delivering_ = true;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const ContactEvent& e = events_[i];
+        if (!e.trigger && e.phase != ContactPhase::Enter) continue;  // no hook for these
+        deliverSide(e, true);
+        deliverSide(e, false);
+    }
+    delivering_ = false;
+}
+
+void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
+    const Handle<Collider>& self = sideA ? e.a : e.b;
+    const Handle<Collider>& other = sideA ? e.b : e.a;
+    Collider* me = self.get();
+    if (!live(me) || !live(other.get())) return;
+
+    const unsigned hook = e.trigger ? HookTrigger : HookCollision;
+    std::vector<Handle<Behaviour>> receivers;
+    auto collect = [&](GameObject* go) {
+        for (const auto& c : go->components())
+            if (!c->destroyed() && (c->classInfo().hooks & hook))
+                receivers.emplace_back(static_cast<Behaviour*>(c.get()));
+    };
+    collect(me->gameObject());
+    Rigidbody* body = (sideA ? e.bodyA : e.bodyB).get();
+    if (body && body->gameObject() != me->gameObject()) collect(body->gameObject());
+
+    Engine& engine = Engine::current();
+    for (const Handle<Behaviour>& receiver : receivers) {
+        Collider* o = other.get();
+        if (!live(self.get()) || !live(o)) return;
+        Behaviour* r = receiver.get();
+        if (!r) continue;
+        if (!e.trigger) {
+            Collision collision;
+            collision.collider = o;
+            collision.rigidbody = (sideA ? e.bodyB : e.bodyA).get();
+            collision.point = e.info.point;
+            collision.normal = sideA ? e.info.normal : -e.info.normal;
+            collision.relativeVelocity =
+                sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+            engine.guarded(r, "OnCollisionEnter", [&] { r->OnCollisionEnter(collision); });
+            continue;
+        }
+        switch (e.phase) {
+            case ContactPhase::Enter:
+                engine.guarded(r, "OnTriggerEnter", [&] { r->OnTriggerEnter(o); });
+                break;
+            case ContactPhase::Stay:
+                engine.guarded(r, "OnTriggerStay", [&] { r->OnTriggerStay(o); });
+                break;
+            case ContactPhase::Exit:
+                engine.guarded(r, "OnTriggerExit", [&] { r->OnTriggerExit(o); });
+                break;
+        }
+    }
+}
+
+bool PhysicsWorld::touching(const Collider* a, const Collider* b) const {
+    if (!a || !b) return false;
+    int x = a->instanceId(), y = b->instanceId();
+    return contacts_.count(x < y ? PairKey{x, y} : PairKey{y, x}) != 0;
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, int layerMask, bool hitTriggers) const {
+    float length = direction.magnitude();
+    if (!(length > 0) || !(maxDistance >= 0)) return false;
+    Vector3 dir = direction / length;
+    bool found = false;
+    for (Collider* c : colliders_) {
+        if ((c->isTrigger && !hitTriggers) || !inMask(c->gameObject()->layer(), layerMask))
+            continue;
+        float distance = 0;
+        Vector3 point, normal;
+        if (!c->worldShape().raycast(origin, dir, maxDistance, distance, point, normal)) continue;
+        if (found && distance >= hit.distance) continue;
+        found = true;
+        hit.point = point;
+        hit.normal = normal;
+        hit.distance = distance;
+        hit.collider = c;
+    }
+    return found;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vector3& center, float radius,
+                                                   int layerMask, bool hitTriggers) const {
+    std::vector<Collider*> out;
+    ColliderShape sphere;
+    sphere.kind = ColliderShape::Kind::Sphere;
+    sphere.a = sphere.b = sphere.center = center;
+    sphere.radius = std::max(0.0f, radius);
+    for (Collider* c : colliders_) {
+        if ((c->isTrigger && !hitTriggers) || !inMask(c->gameObject()->layer(), layerMask))
+            continue;
+        if (ColliderShape::Contact(sphere, c->worldShape())) out.push_back(c);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Facade
+
+namespace Physics {
+
+PhysicsWorld& world() { return Engine::current().system<PhysicsWorld>(); }
+Vector3 gravity() { return world().gravity; }
+void setGravity(const Vector3& g) { world().gravity = g; }
+
+bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
+              bool hitTriggers) {
+    Vector3 d = end - start;
+    float length = d.magnitude();
+    if (!(length > 0)) return false;
+    return world().raycast(start, d, hit, length, layerMask, hitTriggers);
+}
+
+bool Linecast(const Vector3& start, const Vector3& end, int layerMask) {
+    RaycastHit hit;
+    return Linecast(start, end, hit, layerMask);
+}
+
+bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+             int layerMask, bool hitTriggers) {
+    return world().raycast(origin, direction, hit, maxDistance, layerMask, hitTriggers);
+}
+
+bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask);
+}
+
+std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                     bool hitTriggers) {
+    return world().overlapSphere(center, radius, layerMask, hitTriggers);
+}
+
+void IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    world().ignoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool GetIgnoreLayerCollision(int layerA, int layerB) {
+    return world().layerCollisionIgnored(layerA, layerB);
+}
+
+bool ComputePenetration(const Collider& a, const Collider& b, Vector3& direction, float& distance) {
+    ContactInfo info;
+    if (!ColliderShape::Contact(a.worldShape(), b.worldShape(), &info)) return false;
+    direction = info.normal;
+    distance = info.depth;
+    return true;
+}
+
+}  // namespace Physics
+
+}  // namespace engine
