@@ -85,8 +85,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     bool headless = o.headless;
     long long frames = o.frames ? *o.frames : -1;
     if (!headless && !o.listScene) {
-        err << "mma: " << (displayAvailable() ? "no window backend in this build"
-                                              : "no display found")
+        err << "mma: "
+            << (displayAvailable() ? "no window backend in this build" : "no display found")
             << "; running headless\n";
         headless = true;
         if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
@@ -111,7 +111,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     interrupted = false;
     auto previous = std::signal(SIGINT, onInterrupt);
-    for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted; ++n)
+    for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted;
+         ++n)
         engine.step();
     std::signal(SIGINT, previous);
 

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Mover : public Behaviour {
-public:
+  public:
     float t = 0;
     int wakes = 0;
     void Update() override { t += Time::deltaTime(); }
@@ -24,7 +24,7 @@ public:
 };
 
 class Idle : public Behaviour {
-public:
+  public:
     int value = 0;
 };
 

@@ -20,11 +20,16 @@ std::map<std::string, const ClassInfo*, std::less<>>& registry() {
 
 const char* argKindName(ArgKind k) {
     switch (k) {
-        case ArgKind::None: return "";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::String: return "string";
-        case ArgKind::Object: return "object";
+        case ArgKind::None:
+            return "";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::String:
+            return "string";
+        case ArgKind::Object:
+            return "object";
     }
     return "?";
 }
@@ -88,11 +93,16 @@ std::vector<const ClassInfo*> ClassInfo::all() {
 
 std::string ClassInfo::dump() {
     static const std::pair<unsigned, const char*> hookNames[] = {
-        {HookAwake, "Awake"},         {HookOnEnable, "OnEnable"},
-        {HookStart, "Start"},         {HookUpdate, "Update"},
-        {HookFixedUpdate, "FixedUpdate"}, {HookLateUpdate, "LateUpdate"},
-        {HookOnDisable, "OnDisable"}, {HookOnDestroy, "OnDestroy"},
-        {HookTrigger, "Trigger"},     {HookCollision, "Collision"},
+        {HookAwake, "Awake"},
+        {HookOnEnable, "OnEnable"},
+        {HookStart, "Start"},
+        {HookUpdate, "Update"},
+        {HookFixedUpdate, "FixedUpdate"},
+        {HookLateUpdate, "LateUpdate"},
+        {HookOnDisable, "OnDisable"},
+        {HookOnDestroy, "OnDestroy"},
+        {HookTrigger, "Trigger"},
+        {HookCollision, "Collision"},
         {HookOnGUI, "OnGUI"},
     };
     std::ostringstream out;
@@ -104,7 +114,8 @@ std::string ClassInfo::dump() {
         for (auto& [bit, hook] : hookNames)
             if (info->hooks & bit) out << ' ' << hook;
         out << "\n  methods:";
-        for (auto& [mname, m] : info->methods) out << ' ' << mname << '(' << argKindName(m.arg) << ')';
+        for (auto& [mname, m] : info->methods)
+            out << ' ' << mname << '(' << argKindName(m.arg) << ')';
         out << '\n';
     }
     return out.str();

@@ -66,7 +66,7 @@ struct ClassInfo {
     // tree point at the copies (Instantiate). Filled by field registration.
     using RemapFn = std::function<Object*(Object*)>;
     std::vector<std::function<void(Component&, const RemapFn&)>> refRemaps;
-    std::function<std::shared_ptr<Component>()> create;                   // null if abstract
+    std::function<std::shared_ptr<Component>()> create;                 // null if abstract
     std::function<std::shared_ptr<Component>(const Component&)> clone;  // copy-construct
     const std::type_info* type = nullptr;
 
@@ -91,7 +91,7 @@ std::string demangledShortName(const std::type_info& type);
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     // Registers a member function callable by name. Arguments: none, or one int,
@@ -107,16 +107,20 @@ public:
     }
     ClassInfo& info() { return info_; }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
 namespace detail {
 
 template <class T>
-concept HasReflect = requires(ClassBuilder<T>& b) { T::Reflect(b); };
+concept HasReflect = requires(ClassBuilder<T>& b) {
+    T::Reflect(b);
+};
 template <class T>
-concept HasBaseAlias = requires { typename T::Base; };
+concept HasBaseAlias = requires {
+    typename T::Base;
+};
 
 template <class A>
 struct ArgTraits;
@@ -217,7 +221,7 @@ const ClassInfo& ClassInfo::of() {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers T at start-up. One line in the class's source file.
-#define ENGINE_REGISTER(T)                                                                \
+#define ENGINE_REGISTER(T)                                                             \
     static const ::engine::ClassInfo& ENGINE_CONCAT(engine_registered_, __COUNTER__) = \
         ::engine::ClassInfo::of<T>()
 

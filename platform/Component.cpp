@@ -44,8 +44,8 @@ void Behaviour::startSequence(Sequence sequence, std::string name) {
 void Behaviour::startSequence(std::string_view methodName) {
     const MethodInfo* m = classInfo().findMethod(methodName);
     if (!m) {
-        Log::Error("Coroutine '" + std::string(methodName) + "' couldn't be started: " +
-                   classInfo().name + " has no such method");
+        Log::Error("Coroutine '" + std::string(methodName) +
+                   "' couldn't be started: " + classInfo().name + " has no such method");
         return;
     }
     Engine::current().guarded(this, m->name.c_str(), [&] { m->call(*this, {}); });

@@ -26,7 +26,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     ~Component() override;
@@ -49,7 +49,7 @@ public:
     bool isLive() const { return live_; }
     bool isAwake() const { return awoken_; }
 
-protected:
+  protected:
     // For engine components (colliders, animators, renderers): called when the
     // component starts or stops taking part in its system.
     virtual void onBecameLive() {}
@@ -58,7 +58,7 @@ protected:
     bool enabledFlag() const { return enabled_; }
     void setEnabledFlag(bool enabled);
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Behaviour;
@@ -78,7 +78,7 @@ private:
 // A class that derives from another registered game class declares
 // `using Base = Parent;` so calls by name find the parent's methods too.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
 

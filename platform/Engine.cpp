@@ -129,7 +129,8 @@ struct Engine::TickList {
         if (!dirty) return;
         dirty = false;
         items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
-        for (Component* c : pending) items.insert(std::upper_bound(items.begin(), items.end(), c, before), c);
+        for (Component* c : pending)
+            items.insert(std::upper_bound(items.begin(), items.end(), c, before), c);
         pending.clear();
         reindex(kind);
     }
@@ -149,7 +150,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     contentDir_ = config_.contentDir;
     if (contentDir_.empty()) {
         const char* env = std::getenv("MMA_CONTENT_DIR");
-        contentDir_ = env && *env ? std::filesystem::path(env) : std::filesystem::path(MMA_DEFAULT_CONTENT_DIR);
+        contentDir_ = env && *env ? std::filesystem::path(env)
+                                  : std::filesystem::path(MMA_DEFAULT_CONTENT_DIR);
     }
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
@@ -291,10 +293,18 @@ void Engine::runTick(TickKind kind) {
         if (!c || !c->started_) continue;  // no tick before Start
         auto* b = static_cast<Behaviour*>(c);
         switch (kind) {
-            case TickUpdate: guarded(c, "Update", [b] { b->Update(); }); break;
-            case TickFixed: guarded(c, "FixedUpdate", [b] { b->FixedUpdate(); }); break;
-            case TickLate: guarded(c, "LateUpdate", [b] { b->LateUpdate(); }); break;
-            case TickGui: guarded(c, "OnGUI", [b] { b->OnGUI(); }); break;
+            case TickUpdate:
+                guarded(c, "Update", [b] { b->Update(); });
+                break;
+            case TickFixed:
+                guarded(c, "FixedUpdate", [b] { b->FixedUpdate(); });
+                break;
+            case TickLate:
+                guarded(c, "LateUpdate", [b] { b->LateUpdate(); });
+                break;
+            case TickGui:
+                guarded(c, "OnGUI", [b] { b->OnGUI(); });
+                break;
         }
     }
     list.iterating = false;
@@ -433,7 +443,8 @@ void Engine::unloadScene(std::unique_ptr<Scene>& scene) {
         if (!obj->destroyed()) destroyTreeNow(*obj);
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),
                                         [&](Component* c) {
-                                            return !c->gameObject() || c->gameObject()->scene() == scene.get();
+                                            return !c->gameObject() ||
+                                                   c->gameObject()->scene() == scene.get();
                                         }),
                          pendingStarts_.end());
     compactSequences();
@@ -504,7 +515,8 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent) {
         go->tag_ = src.tag_;
         go->layer_ = src.layer_;
         go->activeSelf_ = src.activeSelf_;
-        bool parentActive = into ? into->gameObject()->activeInHierarchy() : !go->scene_->isAssetStore();
+        bool parentActive =
+            into ? into->gameObject()->activeInHierarchy() : !go->scene_->isAssetStore();
         go->activeInHierarchy_ = parentActive && go->activeSelf_;
         Transform* t = go->transform_;
         t->localPosition_ = src.transform_->localPosition_;
@@ -551,7 +563,8 @@ void Engine::destroy(Object* object, float delay) {
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->scene_ && go->scene_->isAssetStore()) {
-            Log::Error("Destroying assets is not permitted to avoid data loss ('" + go->name() + "')");
+            Log::Error("Destroying assets is not permitted to avoid data loss ('" + go->name() +
+                       "')");
             return;
         }
         if (go->destroyQueued_) return;
@@ -659,7 +672,8 @@ std::vector<GameObject*> Engine::allObjects(bool includeInactive) const {
     for (Scene* s : {active_.get(), persistent_.get()}) {
         if (!s) continue;
         for (auto& g : s->objects_)
-            if (!g->destroyed() && (includeInactive || g->activeInHierarchy_)) out.push_back(g.get());
+            if (!g->destroyed() && (includeInactive || g->activeInHierarchy_))
+                out.push_back(g.get());
     }
     return out;
 }
@@ -800,7 +814,8 @@ bool Engine::callMethod(Component& component, std::string_view method, const Met
 
 void Engine::logException(Component* component, std::string_view callback, std::string_view what) {
     std::string where = component ? component->classInfo().name : std::string("engine");
-    std::string object = component && component->gameObject() ? component->gameObject()->path() : "";
+    std::string object =
+        component && component->gameObject() ? component->gameObject()->path() : "";
     Log::Error("Exception in " + where + "." + std::string(callback) +
                (object.empty() ? "" : " on '" + object + "'") + ": " + std::string(what));
 }
@@ -856,21 +871,27 @@ bool Engine::sequenceDue(const RunningSequence& s, WaitKind phase) const {
     const WaitState& w = s.handle.promise().wait;
     switch (w.kind) {
         case WaitKind::ScaledTime:
-            return phase == WaitKind::None && frameCount_ > w.frame && time_ + kTimeEpsilon >= w.target;
+            return phase == WaitKind::None && frameCount_ > w.frame &&
+                   time_ + kTimeEpsilon >= w.target;
         case WaitKind::RealTime:
             return phase == WaitKind::None && frameCount_ > w.frame &&
                    realtime_ + kTimeEpsilon >= w.target;
-        case WaitKind::NextFrame: return phase == WaitKind::None && frameCount_ > w.frame;
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep && fixedStepCounter_ > w.frame;
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        case WaitKind::Until: return phase == WaitKind::None && frameCount_ > w.frame;
+        case WaitKind::NextFrame:
+            return phase == WaitKind::None && frameCount_ > w.frame;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep && fixedStepCounter_ > w.frame;
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        case WaitKind::Until:
+            return phase == WaitKind::None && frameCount_ > w.frame;
         case WaitKind::Child: {
             if (phase != WaitKind::None) return false;
             for (auto& other : sequences_)
                 if (other->id == w.child) return other->stopped;
             return true;
         }
-        case WaitKind::None: return phase == WaitKind::None;
+        case WaitKind::None:
+            return phase == WaitKind::None;
     }
     return false;
 }
@@ -892,9 +913,8 @@ void Engine::resumeSequences(WaitKind phase) {
 
 void Engine::compactSequences() {
     if (sequencePassDepth_ > 0) return;
-    auto it = std::stable_partition(sequences_.begin(), sequences_.end(), [](const auto& s) {
-        return !(s->stopped && !s->running);
-    });
+    auto it = std::stable_partition(sequences_.begin(), sequences_.end(),
+                                    [](const auto& s) { return !(s->stopped && !s->running); });
     std::vector<Sequence::handle_type> dead;
     for (auto i = it; i != sequences_.end(); ++i) dead.push_back((*i)->handle);
     sequences_.erase(it, sequences_.end());
@@ -934,7 +954,8 @@ void Engine::invoke(Behaviour& owner, std::string_view method, float delay, floa
 
 void Engine::cancelInvoke(Behaviour& owner, std::string_view method) {
     for (auto& inv : invokes_)
-        if (inv->owner == &owner && (method.empty() || inv->method == method)) inv->cancelled = true;
+        if (inv->owner == &owner && (method.empty() || inv->method == method))
+            inv->cancelled = true;
 }
 
 bool Engine::isInvoking(const Behaviour& owner, std::string_view method) const {
@@ -949,15 +970,16 @@ void Engine::runInvokes() {
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
         PendingInvoke* inv = invokes_[i].get();
-        for (int guard = 0; guard < 1000 && !inv->cancelled && time_ + kTimeEpsilon >= inv->at; ++guard) {
+        for (int guard = 0; guard < 1000 && !inv->cancelled && time_ + kTimeEpsilon >= inv->at;
+             ++guard) {
             if (inv->rate > 0)
                 inv->at += static_cast<double>(inv->rate);
             else
                 inv->cancelled = true;
             Behaviour* owner = inv->owner;
             if (!callMethod(*owner, inv->method, {})) {
-                Log::Error("Trying to Invoke method: " + owner->classInfo().name + "." + inv->method +
-                           " couldn't be called.");
+                Log::Error("Trying to Invoke method: " + owner->classInfo().name + "." +
+                           inv->method + " couldn't be called.");
                 inv->cancelled = true;
             }
         }

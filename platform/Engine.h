@@ -50,14 +50,14 @@ struct EngineConfig {
 // A subsystem that takes part in the frame. Systems register once at start-up with
 // EngineSystemRegistration; every Engine makes one instance of each, by `order`.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
-    virtual void beginFrame() {}                     // input
-    virtual void physicsStep(float /*dt*/) {}        // after FixedUpdate, one step
-    virtual void afterUpdate() {}                    // after sequences and invocations
-    virtual void beginGui() {}                       // after LateUpdate, before OnGUI
-    virtual void endGui() {}                         // after every OnGUI of the frame
-    virtual void endFrame() {}                       // before destroys are flushed
+    virtual void beginFrame() {}               // input
+    virtual void physicsStep(float /*dt*/) {}  // after FixedUpdate, one step
+    virtual void afterUpdate() {}              // after sequences and invocations
+    virtual void beginGui() {}                 // after LateUpdate, before OnGUI
+    virtual void endGui() {}                   // after every OnGUI of the frame
+    virtual void endFrame() {}                 // before destroys are flushed
     virtual void sceneWillUnload(Scene& /*scene*/) {}
 };
 
@@ -74,7 +74,7 @@ struct EngineSystemRegistration {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -180,7 +180,7 @@ public:
     template <class T>
     T& service() const;
 
-private:
+  private:
     struct RunningSequence;
     struct PendingInvoke;
     struct TickList;
@@ -301,7 +301,7 @@ inline float realtimeSinceStartup() {
 // Static fields of game classes survive scene loads; each registers how to reset
 // itself so every test (and a fresh engine) starts clean.
 class StaticsRegistry {
-public:
+  public:
     static void add(std::string owner, std::function<void()> reset);
     static void resetAll();
     static std::vector<std::string> owners();

@@ -16,7 +16,7 @@ struct Vector3;
 struct Quaternion;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object in the scene being built, else the active scene. Outside a
     // scene load its components wake at once as they are added.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
@@ -70,7 +70,7 @@ public:
     // The dotted path from the root, for log lines ("Root/Child").
     std::string path() const;
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Transform;
@@ -123,8 +123,8 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (int i = 0; i < transform_->childCount(); ++i)
-        if (T* t = transform_->getChild(i)->gameObject()->getComponentInChildren<T>(
-                includeInactive))
+        if (T* t =
+                transform_->getChild(i)->gameObject()->getComponentInChildren<T>(includeInactive))
             return t;
     return nullptr;
 }

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-using nlohmann::ordered_json;
 using jsondetail::get;
+using nlohmann::ordered_json;
 
 JsonValue::JsonValue() = default;
 
@@ -40,9 +40,7 @@ bool JsonValue::isNumber() const { return node_ && get(*this)->is_number(); }
 bool JsonValue::isInteger() const { return node_ && get(*this)->is_number_integer(); }
 bool JsonValue::isBool() const { return node_ && get(*this)->is_boolean(); }
 
-bool JsonValue::has(std::string_view key) const {
-    return isObject() && get(*this)->contains(key);
-}
+bool JsonValue::has(std::string_view key) const { return isObject() && get(*this)->contains(key); }
 
 JsonValue JsonValue::operator[](std::string_view key) const {
     if (!isObject()) return {};

@@ -11,7 +11,7 @@
 namespace engine {
 
 class JsonValue {
-public:
+  public:
     JsonValue();  // null
     // Parses text; on a syntax error returns null and sets `error` when given.
     static JsonValue parse(std::string_view text, std::string* error = nullptr);
@@ -50,7 +50,7 @@ public:
     JsonValue(std::shared_ptr<const void> doc, const void* node)
         : doc_(std::move(doc)), node_(node) {}
 
-private:
+  private:
     std::shared_ptr<const void> doc_;
     const void* node_ = nullptr;
 };

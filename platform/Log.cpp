@@ -16,9 +16,12 @@ int& echoOverride() {
 }
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -55,8 +58,9 @@ std::vector<std::string> LogCapture::lines(LogLevel level) const {
 }
 
 bool LogCapture::contains(std::string_view text) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.message.find(text) != std::string::npos;
+    });
 }
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {

@@ -25,7 +25,7 @@ void SetEcho(bool echo);
 
 // Collects every line logged while it lives (captures nest; each sees all lines).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +40,7 @@ public:
     size_t count(LogLevel level) const;
     void clear() { entries_.clear(); }
 
-private:
+  private:
     friend void Log::Write(LogLevel, std::string_view);
     std::vector<LogEntry> entries_;
 };

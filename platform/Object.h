@@ -15,12 +15,12 @@
 namespace engine {
 
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object();
     explicit Object(std::string name);
     // Copies (for Instantiate) get a fresh identity and are never destroyed.
@@ -38,12 +38,12 @@ public:
     // of scaled time. Components and game objects override what destruction means.
     static void Destroy(Object* object, float delay = -1.0f);
 
-protected:
+  protected:
     friend class Engine;
     friend class Scene;
     void markDestroyed() { destroyed_ = true; }
 
-private:
+  private:
     std::string name_;
     int id_;
     bool destroyed_ = false;
@@ -51,18 +51,18 @@ private:
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : ptr_(object) {
         if (object) ref_ = static_cast<const Object*>(object)->weak_from_this();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : ref_(other.ref_), ptr_(other.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : ref_(other.ref_), ptr_(other.ptr_) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const std::shared_ptr<U>& object) : Handle(object.get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const std::shared_ptr<U>& object)
+        : Handle(object.get()) {}
 
     // Null when the object was destroyed or freed.
     T* get() const { return alive() && !ptr_->destroyed() ? ptr_ : nullptr; }
@@ -102,7 +102,7 @@ public:
         return out;
     }
 
-private:
+  private:
     template <class U>
     friend class Handle;
     bool alive() const { return ptr_ && !ref_.expired(); }

@@ -17,9 +17,9 @@ inline float Range(float minInclusive, float maxInclusive) {
     return generator().Range(minInclusive, maxInclusive);
 }
 template <typename A, typename B>
-    requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-             (std::is_floating_point_v<A> || std::is_floating_point_v<B>))
-float Range(A minInclusive, B maxInclusive) {
+requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+         (std::is_floating_point_v<A> || std::is_floating_point_v<B>)) float Range(A minInclusive,
+                                                                                   B maxInclusive) {
     return generator().Range(static_cast<float>(minInclusive), static_cast<float>(maxInclusive));
 }
 inline float value() { return generator().value(); }

@@ -24,7 +24,8 @@ void SceneRegistry::add(std::string name, int buildIndex, SceneBuilder build) {
             e->build = std::move(build);
             return;
         }
-    entries().push_back(std::make_unique<SceneEntry>(SceneEntry{std::move(name), buildIndex, std::move(build)}));
+    entries().push_back(
+        std::make_unique<SceneEntry>(SceneEntry{std::move(name), buildIndex, std::move(build)}));
 }
 
 const SceneEntry* SceneRegistry::find(std::string_view name) {

@@ -28,7 +28,7 @@ struct SceneEntry {
 
 // Scene builders register here at start-up (one SceneRegistration per scene).
 class SceneRegistry {
-public:
+  public:
     static void add(std::string name, int buildIndex, SceneBuilder build);
     static const SceneEntry* find(std::string_view name);
     static const SceneEntry* find(int buildIndex);
@@ -42,7 +42,7 @@ struct SceneRegistration {
 };
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
     ~Scene();
@@ -55,7 +55,7 @@ public:
     bool isPersistent() const { return persistent_; }
     bool isAssetStore() const { return assetStore_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
@@ -69,12 +69,12 @@ private:
 };
 
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class Engine;
     std::string scene_;
     int framesLeft_ = 0;

@@ -22,8 +22,8 @@ enum class WaitKind { None, ScaledTime, RealTime, NextFrame, FixedStep, Until, E
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double target = 0;  // time to reach, for the timed kinds
-    long long frame = 0;  // frame the wait began in; resumes in a later frame
+    double target = 0;            // time to reach, for the timed kinds
+    long long frame = 0;          // frame the wait began in; resumes in a later frame
     std::function<bool()> until;  // resume once true (or once false for WaitWhile)
     int child = 0;                // id of the child sequence awaited
 };
@@ -45,7 +45,7 @@ struct WaitWhile {
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type;
     using handle_type = std::coroutine_handle<promise_type>;
 
@@ -100,7 +100,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Sequence(handle_type h) : handle_(h) {}
     handle_type handle_;
 };

@@ -11,7 +11,9 @@ namespace engine::StoredSettings {
 
 inline SettingsStore& store() { return Engine::current().storage().settings(); }
 inline int GetInt(const std::string& key, int def = 0) { return store().GetInt(key, def); }
-inline float GetFloat(const std::string& key, float def = 0.0f) { return store().GetFloat(key, def); }
+inline float GetFloat(const std::string& key, float def = 0.0f) {
+    return store().GetFloat(key, def);
+}
 inline std::string GetString(const std::string& key, const std::string& def = "") {
     return store().GetString(key, def);
 }

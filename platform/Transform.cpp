@@ -139,8 +139,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         parent->children_.push_back(this);
     else if (toScene)
         toScene->roots_.push_back(go);
-    if (fromScene && toScene && fromScene != toScene)
-        moveSubtree(*go, *fromScene, *toScene);
+    if (fromScene && toScene && fromScene != toScene) moveSubtree(*go, *fromScene, *toScene);
 
     if (worldPositionStays) {
         setPosition(worldPos);

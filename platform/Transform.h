@@ -14,7 +14,7 @@ class Scene;
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other);  // pose only; hierarchy is rebuilt by the copier
 
@@ -69,7 +69,7 @@ public:
     void lookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0));
     void lookAt(const Transform* target, const Vector3& worldUp = Vector3(0, 1, 0));
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     // Moves the ownership of an object's subtree to another scene.

@@ -16,12 +16,14 @@ using namespace engine;
 namespace {
 
 class Saver : public Behaviour {
-public:
+  public:
     void Start() override {
         StoredSettings::SetInt("Gold", StoredSettings::GetInt("Gold") + 5);
         SaveFiles::Save("Career.txt?tag=CareerStage", 3);
     }
-    void Update() override { StoredSettings::SetInt("Frames", StoredSettings::GetInt("Frames") + 1); }
+    void Update() override {
+        StoredSettings::SetInt("Frames", StoredSettings::GetInt("Frames") + 1);
+    }
 };
 
 SceneRegistration appScene("AppTestScene", 950, [] {
@@ -42,7 +44,7 @@ RunResult runApp(std::vector<std::string> args) {
 }
 
 class AppRun : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir;
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
@@ -76,7 +78,8 @@ TEST(Options, ParsesEveryOptionAndRejectsBadOnes) {
              {{"--frames"}, "option --frames needs a value"},
              {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
              {{"--frames", "12x"}, "--frames needs a whole number of frames, not '12x'"},
-             {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+             {{"--seed", "4294967296"},
+              "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
              {{"--nope"}, "unknown option '--nope' (see --help)"},
              {{"--data-dir", ""}, "--data-dir needs a folder"},
          })
@@ -97,14 +100,14 @@ TEST_F(AppRun, UsageErrorsExitTwoWithOneLine) {
 
 TEST_F(AppRun, RunsFramesAndDumpsSavedState) {
     RunResult r = runApp({"--headless", "--scene", "AppTestScene", "--frames", "5", "--data-dir",
-                    dir.string(), "--dump-state"});
+                          dir.string(), "--dump-state"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"Frames\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Career.txt"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("CareerStage"), std::string::npos) << r.out;
     // A second run over the same folder sees what the first one saved.
-    RunResult again = runApp({"--headless", "--scene", "AppTestScene", "--frames", "1", "--data-dir",
-                        dir.string(), "--dump-state"});
+    RunResult again = runApp({"--headless", "--scene", "AppTestScene", "--frames", "1",
+                              "--data-dir", dir.string(), "--dump-state"});
     ASSERT_EQ(again.code, 0);
     EXPECT_NE(again.out.find("\"value\": 10"), std::string::npos) << again.out;  // Gold 5 + 5
     EXPECT_NE(again.out.find("\"value\": 6"), std::string::npos) << again.out;   // Frames 5 + 1

@@ -15,7 +15,7 @@ void record(const Component* c, const char* callback) {
 }
 
 class Probe : public Behaviour {
-public:
+  public:
     void Awake() override { record(this, "Awake"); }
     void OnEnable() override { record(this, "OnEnable"); }
     void Start() override { record(this, "Start"); }
@@ -28,7 +28,7 @@ public:
 
 // Runs before every default-order class.
 class EarlyProbe : public Behaviour {
-public:
+  public:
     static constexpr int ExecutionOrder = -100;
     void Awake() override { record(this, "EarlyAwake"); }
     void Update() override { record(this, "EarlyUpdate"); }
@@ -101,7 +101,7 @@ TEST_F(Lifecycle, DisabledAtLoadStartsWhenFirstEnabled) {
 
 namespace {
 class Spawner : public Behaviour {
-public:
+  public:
     GameObject* made = nullptr;
     void Update() override {
         if (made) return;
@@ -168,7 +168,7 @@ TEST_F(Lifecycle, DestroyComponentOnlyKeepsObject) {
 
 TEST_F(Lifecycle, DestroyedInStartStillFinishesItsFrame) {
     class SelfDestroy : public Behaviour {
-    public:
+      public:
         void Start() override {
             record(this, "Start");
             Object::Destroy(gameObject());
@@ -203,7 +203,7 @@ TEST_F(Lifecycle, DeactivatingParentDisablesSubtree) {
 
 TEST_F(Lifecycle, DisabledBehaviourStillTakesCallsByName) {
     class Target : public Behaviour {
-    public:
+      public:
         int hits = 0;
         void Update() override { ++hits; }
         void Hit(int n) { hits += n * 100; }
@@ -221,7 +221,7 @@ TEST_F(Lifecycle, DisabledBehaviourStillTakesCallsByName) {
 namespace {
 // Changes other components during its Update to exercise the tick list rules.
 class Meddler : public Behaviour {
-public:
+  public:
     std::function<void()> action;
     void Update() override {
         record(this, "Update");
@@ -275,7 +275,7 @@ TEST_F(Lifecycle, ExecutionOrderRunsEarlierClassFirst) {
 
 TEST_F(Lifecycle, ExceptionAbandonsOnlyThatCallback) {
     class Thrower : public Behaviour {
-    public:
+      public:
         void Update() override {
             record(this, "Update");
             throw std::runtime_error("boom");

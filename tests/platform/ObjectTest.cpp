@@ -11,7 +11,7 @@ using testing_support::calls;
 namespace {
 
 class Receiver : public Behaviour {
-public:
+  public:
     std::vector<std::string> got;
     Handle<GameObject> partner;  // copied as is by Instantiate unless registered
 
@@ -31,7 +31,7 @@ public:
 };
 
 class Other : public Behaviour {
-public:
+  public:
     int n = 0;
     void IntArg(int v) { n += v; }
     static void Reflect(ClassBuilder<Other>& c) { c.method("IntArg", &Other::IntArg); }
@@ -70,8 +70,9 @@ TEST_F(Objects, RegistryKnowsClassesByName) {
     EXPECT_NE(info->findMethod("IntArg"), nullptr);
     EXPECT_EQ(info->findMethod("IntArg")->arg, ArgKind::Int);
     EXPECT_TRUE(info->hooks & HookAwake);
-    EXPECT_NE(ClassInfo::dump().find("Receiver\n  hooks: Awake\n  methods: FloatArg(float) IntArg(int)"),
-              std::string::npos);
+    EXPECT_NE(
+        ClassInfo::dump().find("Receiver\n  hooks: Awake\n  methods: FloatArg(float) IntArg(int)"),
+        std::string::npos);
     load([] {
         auto* g = GameObject::Create("ByName");
         EXPECT_NE(g->addComponent(*ClassInfo::find("Receiver")), nullptr);

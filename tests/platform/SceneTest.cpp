@@ -11,17 +11,15 @@ using testing_support::calls;
 
 namespace {
 class Marker : public Behaviour {
-public:
+  public:
     void Awake() override { calls().push_back(objectName() + ".Awake"); }
     void OnDestroy() override { calls().push_back(objectName() + ".OnDestroy"); }
 };
 
-SceneRegistration first("SceneTestFirst", 901, [] {
-    GameObject::Create("FirstObject")->addComponent<Marker>();
-});
-SceneRegistration second("SceneTestSecond", 902, [] {
-    GameObject::Create("SecondObject")->addComponent<Marker>();
-});
+SceneRegistration first("SceneTestFirst", 901,
+                        [] { GameObject::Create("FirstObject")->addComponent<Marker>(); });
+SceneRegistration second("SceneTestSecond", 902,
+                         [] { GameObject::Create("SecondObject")->addComponent<Marker>(); });
 }  // namespace
 
 class Scenes : public testing_support::EngineTest {};
@@ -88,7 +86,8 @@ TEST_F(Scenes, SurvivorsKeepAcrossLoadsWithoutWakingAgain) {
 TEST_F(Scenes, RegistryListsByBuildIndex) {
     auto all = SceneRegistry::all();
     auto pos = [&](const char* n) {
-        return std::find_if(all.begin(), all.end(), [&](auto* e) { return e->name == n; }) - all.begin();
+        return std::find_if(all.begin(), all.end(), [&](auto* e) { return e->name == n; }) -
+               all.begin();
     };
     EXPECT_LT(pos("SceneTestFirst"), pos("SceneTestSecond"));
     EXPECT_EQ(SceneRegistry::find(902)->name, "SceneTestSecond");

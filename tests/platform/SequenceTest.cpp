@@ -11,7 +11,7 @@ using testing_support::calls;
 namespace {
 
 class Runner : public Behaviour {
-public:
+  public:
     std::vector<std::string> marks;
     long long resumedAt = -1;
 
@@ -73,7 +73,7 @@ public:
 }  // namespace
 
 class Sequences : public testing_support::EngineTest {
-protected:
+  protected:
     Runner* runner = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
@@ -163,8 +163,8 @@ TEST_F(Sequences, AwaitingAChildResumesAfterIt) {
     runner->startSequence(runner->Parent());
     EXPECT_EQ(marks(), (std::vector<std::string>{"parent-begin", "child-begin"}));
     step(10);
-    EXPECT_EQ(marks(), (std::vector<std::string>{"parent-begin", "child-begin", "child-end",
-                                                 "parent-end"}));
+    EXPECT_EQ(marks(),
+              (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
 }
 
 TEST_F(Sequences, CanRestartItself) {

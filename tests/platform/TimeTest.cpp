@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 class StepCounter : public Behaviour {
-public:
+  public:
     int fixed = 0, updates = 0;
     float fixedDelta = -1, updateDelta = -1;
     void FixedUpdate() override {
@@ -24,7 +24,7 @@ public:
 }  // namespace
 
 class TimeTest : public testing_support::EngineTest {
-protected:
+  protected:
     StepCounter* counter = nullptr;
     void SetUp() override {
         EngineTest::SetUp();

@@ -14,7 +14,7 @@
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
