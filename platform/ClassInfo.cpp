@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -116,6 +117,14 @@ std::string ClassInfo::dump() {
         out << "\n  methods:";
         for (auto& [mname, m] : info->methods)
             out << ' ' << mname << '(' << argKindName(m.arg) << ')';
+        if (!info->fields.empty()) {
+            out << "\n  fields:";
+            for (const auto& f : info->fields) {
+                out << ' ' << f->name;
+                if (auto* typed = dynamic_cast<const ContentField*>(f.get()))
+                    out << ':' << typed->typeName();
+            }
+        }
         out << '\n';
     }
     return out.str();
