@@ -49,7 +49,7 @@ class Camera : public Component {
     void setEnabled(bool enabled) { setEnabledFlag(enabled); }
     bool isActiveAndEnabled() const { return isLive(); }
 
-    float depth = -1.0f;
+    float depth = 0.0f;
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

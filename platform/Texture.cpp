@@ -65,7 +65,6 @@ Color Texture::colorForName(std::string_view name) {
 
 std::shared_ptr<Texture> Texture::fromContent(const JsonValue& entry, std::string name,
                                               AssetRefs* refs) {
-    (void)refs;
     auto texture = std::make_shared<Texture>(std::move(name), entry.getInt("width", kDefaultWidth),
                                              entry.getInt("height", kDefaultHeight));
     if (entry.has("color")) {

@@ -122,6 +122,16 @@ TEST_F(Audio, OneShotsLayerWithoutCuttingTheMainSound) {
     EXPECT_FLOAT_EQ(played.at(1).volume, 0.4f) << "source volume times the one-shot's scale";
     EXPECT_FLOAT_EQ(played.at(2).volume, 0.8f);
 
+    // Restarting the main sound leaves the one-shots sounding.
+    s->PlayOneShot(bell.get());
+    step(3);
+    s->Play();
+    EXPECT_EQ(s->oneShotCount(), 1);
+    step(56);
+    EXPECT_EQ(s->oneShotCount(), 1);
+    step();
+    EXPECT_EQ(s->oneShotCount(), 0);
+
     // A one-shot needs no clip on the source, but a clip to play.
     AudioSource* empty = source("Empty");
     empty->PlayOneShot(bell.get());
