@@ -1,0 +1,758 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+
+namespace engine {
+
+// Evaluates live animators after Update, in creation order. An animator that joins during
+// the pass (enabled by a clip event) waits for the next frame; one that leaves leaves a
+// hole that is closed after the pass.
+class AnimatorSystem : public EngineSystem {
+  public:
+    void add(Animator& a) {
+        if (a.registered_) return;
+        a.registered_ = true;
+        if (inPass_) {
+            joining_.push_back(&a);
+            return;
+        }
+        insertSorted(&a);
+    }
+
+    void remove(Animator& a) {
+        if (!a.registered_) return;
+        a.registered_ = false;
+        auto pending = std::find(joining_.begin(), joining_.end(), &a);
+        if (pending != joining_.end()) {
+            joining_.erase(pending);
+            return;
+        }
+        auto it = std::find(live_.begin(), live_.end(), &a);
+        if (it == live_.end()) return;
+        if (inPass_)
+            *it = nullptr;
+        else
+            live_.erase(it);
+    }
+
+    void afterUpdate() override {
+        Engine& engine = Engine::current();
+        inPass_ = true;
+        for (size_t i = 0; i < live_.size(); ++i) {
+            Animator* a = live_[i];
+            if (!a || !a->isLive()) continue;
+            engine.guarded(a, "Update", [a] { a->evaluateFrame(); });
+        }
+        inPass_ = false;
+        live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+        std::vector<Animator*> joining;
+        joining.swap(joining_);
+        for (Animator* a : joining) insertSorted(a);
+    }
+
+  private:
+    void insertSorted(Animator* a) {
+        auto at = std::upper_bound(
+            live_.begin(), live_.end(), a->creationOrder_,
+            [](long long order, const Animator* other) { return order < other->creationOrder_; });
+        live_.insert(at, a);
+    }
+
+    // Raw pointers: an animator leaves the list when it stops being live (destroy included)
+    // and in its destructor.
+    std::vector<Animator*> live_;
+    std::vector<Animator*> joining_;
+    bool inPass_ = false;
+};
+
+namespace {
+
+EngineSystemRegistration<AnimatorSystem> registration(200);
+
+long long nextCreationOrder = 0;
+
+// Events of one advance: a looping clip passing this many loops in one frame fires the
+// events of the first ones only.
+constexpr long long kMaxLoopsPerAdvance = 1000;
+
+enum : unsigned char { kPos = 1, kRotFrom = 2, kRotTo = 4 };
+
+const char* typeWord(AnimatorControllerParameterType t) {
+    switch (t) {
+        case AnimatorControllerParameterType::Float:
+            return "a float";
+        case AnimatorControllerParameterType::Int:
+            return "an int";
+        case AnimatorControllerParameterType::Bool:
+            return "a bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "a trigger";
+    }
+    return "?";
+}
+
+void invalidLayer(int layer) { Log::Error("Invalid Layer Index '" + std::to_string(layer) + "'"); }
+
+}  // namespace
+
+ENGINE_REGISTER(Animator);
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    if (stateName.empty()) return false;
+    if (name == stateName) return true;
+    return name.size() == layerName.size() + 1 + stateName.size() &&
+           name.substr(0, layerName.size()) == layerName && name[layerName.size()] == '.' &&
+           name.substr(layerName.size() + 1) == stateName;
+}
+
+Animator::Animator() : creationOrder_(nextCreationOrder++) {}
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      speed_(other.speed_),
+      applyRootMotion_(other.applyRootMotion_),
+      updateMode_(other.updateMode_),
+      creationOrder_(nextCreationOrder++) {
+    setRuntimeAnimatorController(other.controller_);
+}
+
+Animator::~Animator() {
+    if (registered_)
+        if (Engine* e = Engine::currentOrNull()) e->system<AnimatorSystem>().remove(*this);
+}
+
+// --- controller and lifecycle ------------------------------------------------------------
+
+void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+    restoreRest();
+    controller_ = std::move(controller);
+    bindings_.clear();
+    bound_ = false;
+    resetParameters();
+    resetStates();
+}
+
+void Animator::setRuntimeAnimatorController(const AnimatorController* controller) {
+    if (!controller) {
+        setRuntimeAnimatorController(std::shared_ptr<const AnimatorController>());
+        return;
+    }
+    auto shared =
+        std::static_pointer_cast<const AnimatorController>(controller->weak_from_this().lock());
+    if (!shared) {
+        Log::Error("Animator on '" + objectName() + "': controller '" + controller->name() +
+                   "' is not shared (make it with FromJson or load it from Resources)");
+        return;
+    }
+    setRuntimeAnimatorController(std::move(shared));
+}
+
+void Animator::onBecameLive() {
+    if (everLive_) {
+        // Re-activation restarts from the entry states; parameters and layer weights keep
+        // their values.
+        restoreRest();
+        bound_ = false;
+        resetStates(true);
+    }
+    everLive_ = true;
+    Engine::current().system<AnimatorSystem>().add(*this);
+}
+
+void Animator::onLostLive() { Engine::current().system<AnimatorSystem>().remove(*this); }
+
+void Animator::Rebind() {
+    restoreRest();
+    bound_ = false;
+    resetParameters();
+    resetStates();
+}
+
+void Animator::resetParameters() {
+    params_.clear();
+    consumedTriggers_.clear();
+    if (!controller_) return;
+    for (const auto& p : controller_->parameters()) {
+        ParamValue v;
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.type == AnimatorControllerParameterType::Bool && p.defaultBool;
+        params_.push_back(v);
+    }
+}
+
+void Animator::resetStates(bool keepWeights) {
+    std::vector<float> weights;
+    if (keepWeights)
+        for (const LayerRun& run : layers_) weights.push_back(run.weight);
+    layers_.clear();
+    pendingEvents_.clear();
+    if (!controller_) return;
+    for (const auto& layer : controller_->layers()) {
+        LayerRun run;
+        run.weight =
+            layers_.size() < weights.size() ? weights[layers_.size()] : layer.defaultWeight;
+        if (!layer.states.empty()) run.current.state = layer.defaultState;
+        layers_.push_back(run);
+    }
+}
+
+void Animator::bind() {
+    bound_ = true;
+    bindings_.clear();
+    if (!controller_) return;
+    Transform* root = transform();
+    for (const std::string& path : controller_->bindingPaths()) {
+        Binding b;
+        Transform* t = root ? root->find(path) : nullptr;
+        if (t) {
+            b.transform = t;
+            b.restPosition = t->localPosition();
+            b.restRotation = t->localRotation();
+        } else if (std::find(warnedPaths_.begin(), warnedPaths_.end(), path) ==
+                   warnedPaths_.end()) {
+            warnedPaths_.push_back(path);
+            std::string clipName;
+            for (const AnimationClip* clip : controller_->animationClips())
+                for (const auto& c : clip->curves())
+                    if (c.path == path && clipName.empty()) clipName = clip->name();
+            Log::Warning("Animator on '" + (gameObject() ? gameObject()->path() : std::string()) +
+                         "': clip '" + clipName + "' animates '" + path +
+                         "', which is not a child of the object; skipped");
+        }
+        bindings_.push_back(b);
+    }
+}
+
+void Animator::restoreRest() {
+    for (const Binding& b : bindings_)
+        if (Transform* t = b.transform.get()) {
+            t->setLocalPosition(b.restPosition);
+            t->setLocalRotation(b.restRotation);
+        }
+}
+
+// --- parameters ------------------------------------------------------------------------
+
+int Animator::parameterFor(std::string_view name, AnimatorControllerParameterType type,
+                           bool triggerToo) const {
+    if (!controller_) {
+        Log::Warning("Animator is not playing an AnimatorController");
+        return -1;
+    }
+    int i = controller_->findParameter(name);
+    if (i < 0) {
+        Log::Warning("Parameter '" + std::string(name) + "' does not exist.");
+        return -1;
+    }
+    auto actual = controller_->parameters().at(static_cast<size_t>(i)).type;
+    if (actual != type && !(triggerToo && actual == AnimatorControllerParameterType::Trigger)) {
+        Log::Warning("Parameter '" + std::string(name) + "' is " + typeWord(actual) + ", not " +
+                     typeWord(type) + ".");
+        return -1;
+    }
+    return i;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    int i = parameterFor(name, AnimatorControllerParameterType::Float, false);
+    if (i >= 0) params_.at(static_cast<size_t>(i)).f = value;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    int i = parameterFor(name, AnimatorControllerParameterType::Int, false);
+    if (i >= 0) params_.at(static_cast<size_t>(i)).i = value;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    int i = parameterFor(name, AnimatorControllerParameterType::Bool, true);
+    if (i >= 0) params_.at(static_cast<size_t>(i)).b = value;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    int i = parameterFor(name, AnimatorControllerParameterType::Trigger, false);
+    if (i >= 0) params_.at(static_cast<size_t>(i)).b = true;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    int i = parameterFor(name, AnimatorControllerParameterType::Trigger, false);
+    if (i >= 0) params_.at(static_cast<size_t>(i)).b = false;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    int i = parameterFor(name, AnimatorControllerParameterType::Float, false);
+    return i >= 0 ? params_.at(static_cast<size_t>(i)).f : 0.0f;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    int i = parameterFor(name, AnimatorControllerParameterType::Int, false);
+    return i >= 0 ? params_.at(static_cast<size_t>(i)).i : 0;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    int i = parameterFor(name, AnimatorControllerParameterType::Bool, true);
+    return i >= 0 && params_.at(static_cast<size_t>(i)).b;
+}
+
+int Animator::parameterCount() const {
+    return controller_ ? static_cast<int>(controller_->parameters().size()) : 0;
+}
+
+// --- layers and states -------------------------------------------------------------------
+
+int Animator::layerCount() const { return static_cast<int>(layers_.size()); }
+
+bool Animator::validLayer(int layer) const {
+    if (layer >= 0 && layer < layerCount()) return true;
+    invalidLayer(layer);
+    return false;
+}
+
+std::string Animator::GetLayerName(int layer) const {
+    if (!validLayer(layer)) return {};
+    return controller_->layers().at(static_cast<size_t>(layer)).name;
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    for (int i = 0; i < layerCount(); ++i)
+        if (controller_->layers().at(static_cast<size_t>(i)).name == name) return i;
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    if (!validLayer(layer)) return 0.0f;
+    return layers_.at(static_cast<size_t>(layer)).weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (!validLayer(layer)) return;
+    layers_.at(static_cast<size_t>(layer)).weight = weight;
+}
+
+bool Animator::HasState(int layer, std::string_view stateName) const {
+    if (layer < 0 || layer >= layerCount()) return false;
+    return controller_->layers().at(static_cast<size_t>(layer)).findState(stateName) >= 0;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!controller_) {
+        Log::Warning("Animator is not playing an AnimatorController");
+        return;
+    }
+    if (layer >= layerCount() || layer < -1) {
+        invalidLayer(layer);
+        return;
+    }
+    int state = -1;
+    if (layer == -1) {
+        for (int i = 0; i < layerCount() && state < 0; ++i) {
+            state = controller_->layers().at(static_cast<size_t>(i)).findState(stateName);
+            if (state >= 0) layer = i;
+        }
+    } else {
+        state = controller_->layers().at(static_cast<size_t>(layer)).findState(stateName);
+    }
+    if (state < 0) {
+        Log::Warning("Animator.GotoState: State could not be found: '" + std::string(stateName) +
+                     "'");
+        return;
+    }
+    LayerRun& run = layers_.at(static_cast<size_t>(layer));
+    run.playState = state;
+    run.playTime = normalizedTime;
+}
+
+AnimatorStateInfo Animator::infoFor(int layer, const Playback& p) const {
+    AnimatorStateInfo info;
+    const auto& def = controller_->layers().at(static_cast<size_t>(layer));
+    info.layerName = def.name;
+    if (p.state < 0) return info;
+    const AnimatorState& s = def.states.at(static_cast<size_t>(p.state));
+    info.stateName = s.name;
+    info.tag = s.tag;
+    info.length = s.length();
+    info.loop = s.loop;
+    info.speed = s.speed;
+    if (s.speedParameterIndex >= 0)
+        info.speed *= params_.at(static_cast<size_t>(s.speedParameterIndex)).f;
+    info.normalizedTime = static_cast<float>(p.time / s.length());
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (!validLayer(layer)) return {};
+    return infoFor(layer, layers_.at(static_cast<size_t>(layer)).current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!validLayer(layer)) return {};
+    const LayerRun& run = layers_.at(static_cast<size_t>(layer));
+    if (!run.transition) {
+        AnimatorStateInfo info;
+        info.layerName = controller_->layers().at(static_cast<size_t>(layer)).name;
+        return info;
+    }
+    return infoFor(layer, run.next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    if (!validLayer(layer)) return false;
+    return layers_.at(static_cast<size_t>(layer)).transition != nullptr;
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                               float clampWeight) {
+    lookAtWeights_ = {Mathf::Clamp01(weight), Mathf::Clamp01(bodyWeight),
+                      Mathf::Clamp01(headWeight), Mathf::Clamp01(eyesWeight),
+                      Mathf::Clamp01(clampWeight)};
+}
+
+// --- evaluation --------------------------------------------------------------------------
+
+void Animator::evaluateFrame() {
+    Update(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                           : Time::deltaTime());
+}
+
+void Animator::Update(float deltaTime) {
+    if (!controller_) return;
+    if (busy_) {
+        Log::Warning("Animator.Update called from inside its own evaluation on '" + objectName() +
+                     "'; ignored");
+        return;
+    }
+    busy_ = true;
+    // Event receivers may swap the controller or Rebind; keep this one alive meanwhile.
+    std::shared_ptr<const AnimatorController> keep = controller_;
+    if (!bound_) bind();
+    const float dt = std::max(0.0f, deltaTime * speed_);
+    if (!std::isfinite(dt)) {
+        busy_ = false;
+        return;
+    }
+    for (size_t i = 0; i < layers_.size(); ++i) updateLayer(i, dt);
+    for (int p : consumedTriggers_) params_.at(static_cast<size_t>(p)).b = false;
+    consumedTriggers_.clear();
+    applyPose();
+    dispatchEvents();
+    runIkPass();
+    busy_ = false;
+}
+
+float Animator::stateRate(const AnimatorState& state) const {
+    float rate = state.speed;
+    if (state.speedParameterIndex >= 0)
+        rate *= params_.at(static_cast<size_t>(state.speedParameterIndex)).f;
+    return std::isfinite(rate) && rate > 0.0f ? rate : 0.0f;
+}
+
+void Animator::updateLayer(size_t index, float dt) {
+    LayerRun& run = layers_.at(index);
+    const AnimatorControllerLayer& layer = controller_->layers().at(index);
+    if (run.current.state < 0) return;
+
+    if (run.playState >= 0) {
+        const bool keep = run.playTime == kKeepTime && run.current.state == run.playState;
+        if (!keep) {
+            const AnimatorState& s = layer.states.at(static_cast<size_t>(run.playState));
+            float n = std::isfinite(run.playTime) && run.playTime > 0.0f ? run.playTime : 0.0f;
+            run.current = Playback{run.playState, static_cast<double>(n) * s.length(), true};
+        }
+        run.transition = nullptr;
+        run.next = Playback{};
+        run.elapsed = 0.0;
+        run.playState = -1;
+    }
+
+    Crossing crossing;
+    if (run.transition) {
+        const double elapsed = run.elapsed + dt;
+        const bool completes = elapsed >= run.transition->duration;
+        const AnimatorState& to = layer.states.at(static_cast<size_t>(run.next.state));
+        if (!completes) {
+            // The state being left fires its events while it still has weight.
+            advance(run.current, layer.states.at(static_cast<size_t>(run.current.state)), dt, true);
+        }
+        Crossing next = advance(run.next, to, dt, true);
+        run.elapsed = elapsed;
+        if (!completes) return;  // no new transition during a cross-fade
+        run.current = run.next;
+        run.next = Playback{};
+        run.transition = nullptr;
+        run.elapsed = 0.0;
+        crossing = next;
+    } else {
+        crossing =
+            advance(run.current, layer.states.at(static_cast<size_t>(run.current.state)), dt, true);
+    }
+    checkTransitions(run, layer, crossing);
+}
+
+Animator::Crossing Animator::advance(Playback& p, const AnimatorState& state, float dt,
+                                     bool collect) {
+    const double t0 = p.time;
+    const double t1 = t0 + static_cast<double>(dt) * stateRate(state);
+    const bool closed = p.entryPending;
+    p.entryPending = false;
+    if (collect) collectEvents(state, t0, t1, closed);
+    p.time = t1;
+    const double length = state.length();
+    return Crossing{t0 / length, t1 / length, closed};
+}
+
+void Animator::collectEvents(const AnimatorState& state, double t0, double t1, bool closed) {
+    const AnimationClip* clip = state.clip.get();
+    if (!clip || clip->events().empty()) return;
+    auto inside = [&](double at) { return (closed ? at >= t0 : at > t0) && at <= t1; };
+    const auto& events = clip->events();
+    if (!state.loop) {
+        for (size_t i = 0; i < events.size(); ++i)
+            if (inside(events[i].time)) pendingEvents_.push_back({clip, i});
+        return;
+    }
+    const double length = clip->length();
+    const long long first = static_cast<long long>(std::floor(t0 / length));
+    const long long last =
+        std::min(static_cast<long long>(std::floor(t1 / length)), first + kMaxLoopsPerAdvance);
+    for (long long k = first; k <= last; ++k) {
+        const double base = static_cast<double>(k) * length;
+        for (size_t i = 0; i < events.size(); ++i)
+            if (inside(base + events[i].time)) pendingEvents_.push_back({clip, i});
+    }
+}
+
+bool Animator::conditionsHold(const AnimatorStateTransition& t) const {
+    const auto& defs = controller_->parameters();
+    for (const AnimatorCondition& c : t.conditions) {
+        const size_t i = static_cast<size_t>(c.parameterIndex);
+        const ParamValue& v = params_.at(i);
+        const bool isInt = defs.at(i).type == AnimatorControllerParameterType::Int;
+        const float value = isInt ? static_cast<float>(v.i) : v.f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = value > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = value < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = value == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = value != c.threshold;
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Whether the playhead passed the exit time in this advance. Below 1 the exit time recurs on
+// every loop (0.75, 1.75, ...); from 1 on it is one moment.
+bool exitTimeReached(float exitTime, double from, double to, bool closed) {
+    const double e = exitTime;
+    if (e < 1.0) {
+        double k = closed ? std::ceil(from - e) : std::floor(from - e) + 1.0;
+        if (k < 0.0) k = 0.0;
+        return k + e <= to && (closed ? k + e >= from : k + e > from);
+    }
+    return (closed ? from <= e : from < e) && e <= to;
+}
+
+}  // namespace
+
+void Animator::checkTransitions(LayerRun& run, const AnimatorControllerLayer& layer,
+                                const Crossing& crossing) {
+    for (const AnimatorStateTransition& t : layer.anyStateTransitions) {
+        if (!t.canTransitionToSelf && t.destinationIndex == run.current.state) continue;
+        if (conditionsHold(t)) {
+            takeTransition(run, layer, t);
+            return;
+        }
+    }
+    const AnimatorState& state = layer.states.at(static_cast<size_t>(run.current.state));
+    for (const AnimatorStateTransition& t : state.transitions) {
+        if (t.hasExitTime &&
+            !exitTimeReached(t.exitTime, crossing.from, crossing.to, crossing.closed))
+            continue;
+        if (conditionsHold(t)) {
+            takeTransition(run, layer, t);
+            return;
+        }
+    }
+}
+
+void Animator::takeTransition(LayerRun& run, const AnimatorControllerLayer& layer,
+                              const AnimatorStateTransition& t) {
+    const auto& defs = controller_->parameters();
+    for (const AnimatorCondition& c : t.conditions)
+        if (defs.at(static_cast<size_t>(c.parameterIndex)).type ==
+            AnimatorControllerParameterType::Trigger)
+            consumedTriggers_.push_back(c.parameterIndex);
+    const AnimatorState& to = layer.states.at(static_cast<size_t>(t.destinationIndex));
+    Playback entered{t.destinationIndex, static_cast<double>(t.offset) * to.length(), true};
+    if (t.duration <= 0.0f) {
+        run.current = entered;
+        run.next = Playback{};
+        run.transition = nullptr;
+    } else {
+        run.next = entered;
+        run.transition = &t;
+    }
+    run.elapsed = 0.0;
+}
+
+// --- pose ----------------------------------------------------------------------------------
+
+void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& layer,
+                           float weight) {
+    const float progress =
+        run.transition ? Mathf::Clamp01(static_cast<float>(run.elapsed / run.transition->duration))
+                       : 0.0f;
+    auto sample = [&](const Playback& p, float share, bool to) {
+        if (p.state < 0) return;
+        const AnimatorState& s = layer.states.at(static_cast<size_t>(p.state));
+        if (!s.clip) return;
+        const double length = s.length();
+        const float t = static_cast<float>(s.loop ? std::fmod(p.time, length)
+                                                  : std::clamp(p.time, 0.0, length));
+        const auto& curves = s.clip->curves();
+        // Curves added to the clip after the controller was built are not bound.
+        const size_t count = std::min(curves.size(), s.curveBindings.size());
+        for (size_t j = 0; j < count; ++j) {
+            const size_t b = static_cast<size_t>(s.curveBindings.at(j));
+            if (layerMask_.at(b) == 0) touched_.push_back(static_cast<int>(b));
+            const TransformCurves& c = curves[j];
+            if (c.hasPosition) {
+                layerPosition_.at(b) += c.positionAt(t) * share;
+                layerMask_.at(b) |= kPos;
+            }
+            if (c.hasRotation) {
+                (to ? layerRotationTo_ : layerRotationFrom_).at(b) = c.rotationAt(t);
+                layerMask_.at(b) |= to ? kRotTo : kRotFrom;
+            }
+        }
+    };
+    sample(run.current, 1.0f - progress, false);
+    if (run.transition) sample(run.next, progress, true);
+
+    for (int bi : touched_) {
+        const size_t b = static_cast<size_t>(bi);
+        const unsigned char mask = layerMask_.at(b);
+        if (mask & kPos)
+            pose_.at(b) = Vector3::LerpUnclamped(pose_.at(b), layerPosition_.at(b), weight);
+        if (mask & (kRotFrom | kRotTo)) {
+            Quaternion r = run.transition ? Quaternion::Slerp(layerRotationFrom_.at(b),
+                                                              layerRotationTo_.at(b), progress)
+                                          : layerRotationFrom_.at(b);
+            poseRotation_.at(b) = Quaternion::Slerp(poseRotation_.at(b), r, weight);
+        }
+        layerPosition_.at(b) = Vector3::zero;
+        layerRotationFrom_.at(b) = Quaternion::identity;
+        layerRotationTo_.at(b) = Quaternion::identity;
+        layerMask_.at(b) = 0;
+    }
+    touched_.clear();
+}
+
+void Animator::applyPose() {
+    const size_t n = bindings_.size();
+    if (n == 0) return;
+    pose_.assign(n, Vector3::zero);
+    poseRotation_.assign(n, Quaternion::identity);
+    if (layerPosition_.size() != n) {
+        layerPosition_.assign(n, Vector3::zero);
+        layerRotationFrom_.assign(n, Quaternion::identity);
+        layerRotationTo_.assign(n, Quaternion::identity);
+        layerMask_.assign(n, 0);
+    }
+    const auto& defs = controller_->layers();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
+        if (weight <= 0.0f) continue;
+        sampleLayer(layers_[i], defs.at(i), weight);
+    }
+    for (size_t b = 0; b < n; ++b)
+        if (Transform* t = bindings_[b].transform.get()) {
+            t->setLocalPosition(bindings_[b].restPosition + pose_[b]);
+            t->setLocalRotation(bindings_[b].restRotation * poseRotation_[b]);
+        }
+}
+
+// --- events and the IK pass -------------------------------------------------------------
+
+void Animator::dispatchEvents() {
+    if (pendingEvents_.empty()) return;
+    std::vector<PendingEvent> events;
+    events.swap(pendingEvents_);
+    Engine& engine = Engine::current();
+    const bool wasLive = isLive();
+    for (const PendingEvent& pe : events) {
+        if (wasLive && !isLive()) break;  // a receiver switched the animator off
+        GameObject* go = gameObject();
+        if (!go) break;
+        if (pe.index >= pe.clip->events().size()) continue;  // the clip was changed meanwhile
+        // A copy: a receiver may add events to the clip.
+        const AnimationEvent e = pe.clip->events()[pe.index];
+        const auto components = go->components();
+        bool received = false;
+        for (const auto& c : components) {
+            if (c->destroyed()) continue;
+            const MethodInfo* m = c->classInfo().findMethod(e.functionName);
+            if (!m) continue;
+            MethodArg arg;
+            switch (m->arg) {
+                case ArgKind::Int:
+                    arg = e.intParameter;
+                    break;
+                case ArgKind::Float:
+                    arg = e.floatParameter;
+                    break;
+                case ArgKind::String:
+                    arg = e.stringParameter;
+                    break;
+                case ArgKind::None:
+                case ArgKind::Object:
+                    break;
+            }
+            engine.callMethod(*c, e.functionName, arg);
+            received = true;
+        }
+        if (!received)
+            Log::Error("AnimationEvent '" + e.functionName + "' on animation '" + pe.clip->name() +
+                       "' has no receiver! Are you missing a component?");
+    }
+    events.clear();
+    if (pendingEvents_.empty()) pendingEvents_.swap(events);  // keep the capacity
+}
+
+void Animator::runIkPass() {
+    if (!controller_) return;
+    GameObject* go = gameObject();
+    if (!go) return;
+    const auto& defs = controller_->layers();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (!defs[i].ikPass) continue;
+        const auto components = go->components();
+        for (const auto& c : components)
+            if (c->isLive() && c->classInfo().findMethod("OnAnimatorIK"))
+                Engine::current().callMethod(*c, "OnAnimatorIK", static_cast<int>(i));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#pragma once
+// Animator: plays an AnimatorController on its object. Parameters written by game code,
+// layers of state machines, clip events called by name, and keyframed offsets of child
+// transforms. docs/engine/animator.md has the whole contract; in brief:
+//
+// - Evaluated once a frame after Update and the due sequences and invocations, before
+//   LateUpdate, in creation order, while enabled on an active object. Time advances by the
+//   scaled frame time (unscaled with AnimatorUpdateMode::UnscaledTime) times speed().
+// - Parameter writes are stored at once; transitions see them at the next evaluation. A
+//   trigger stays set until a transition takes it or ResetTrigger clears it.
+// - Clip events fire once each time the playhead passes their time, after the evaluation
+//   has updated every layer and the pose, on every component of the object that registered
+//   the method (disabled ones included).
+// - Re-activating the object (or re-enabling the animator) restarts every layer from its
+//   entry state; parameters and layer weights keep their values. Rebind() resets them too.
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AnimatorController.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class Transform;
+class AnimatorSystem;
+
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+// A snapshot of one layer's state, taken when asked for.
+struct AnimatorStateInfo {
+    std::string layerName;
+    std::string stateName;  // empty: no state (no next state, or a bad layer)
+    std::string tag;
+    float normalizedTime = 0.0f;  // state time / length; the integer part counts loops
+    float length = 0.0f;          // seconds of the clip (1 for a state without one)
+    bool loop = false;
+    float speed = 0.0f;  // the state's speed, times its speed parameter
+
+    // The state's name, or "Layer.State".
+    bool IsName(std::string_view name) const;
+    bool IsTag(std::string_view tagName) const { return !stateName.empty() && tag == tagName; }
+};
+
+struct LookAtWeights {
+    float weight = 0.0f;
+    float body = 0.0f;
+    float head = 1.0f;
+    float eyes = 0.0f;
+    float clamp = 0.5f;
+};
+
+class Animator : public Component {
+  public:
+    // Play: start from the state's beginning unless the layer already plays it (then it keeps
+    // playing where it is).
+    static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+    Animator();
+    Animator(const Animator& other);  // settings and controller; run-time state starts fresh
+    ~Animator() override;
+
+    bool enabled() const { return enabledFlag(); }
+    void setEnabled(bool enabled) { setEnabledFlag(enabled); }
+    bool isActiveAndEnabled() const { return isLive(); }
+
+    // Swapping the controller puts the old one's transforms back to rest and starts the new
+    // one at its defaults (parameters, entry states, layer weights).
+    const AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
+    void setRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+    // For assets owned by the resource cache (shared through their owner).
+    void setRuntimeAnimatorController(const AnimatorController* controller);
+
+    float speed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }  // below 0 plays as 0
+    bool applyRootMotion() const { return applyRootMotion_; }
+    void setApplyRootMotion(bool apply) { applyRootMotion_ = apply; }  // recorded only
+    AnimatorUpdateMode updateMode() const { return updateMode_; }
+    void setUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+
+    // --- parameters: unknown names log "Parameter 'X' does not exist." and do nothing ----
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value);
+    void SetBool(std::string_view name, bool value);  // also sets or clears a trigger
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    bool GetBool(std::string_view name) const;  // a trigger reads true while set
+    int parameterCount() const;
+
+    // --- layers: a bad index logs "Invalid Layer Index" and reads a default --------------
+    int layerCount() const;
+    std::string GetLayerName(int layer) const;
+    int GetLayerIndex(std::string_view name) const;  // -1 when absent
+    // Weight 0..1 of an override layer over the layers below it. The base layer (0) always
+    // plays at full weight whatever is stored.
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    // --- states ---------------------------------------------------------------------------
+    bool HasState(int layer, std::string_view stateName) const;
+    // Takes effect at the next evaluation (which then advances it by that frame's time),
+    // cancelling a transition. Layer -1: the first layer that has the state.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
+    // During a transition: the state being left.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // During a transition: the state being entered; otherwise an empty info.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    // Parameters to their defaults (triggers cleared), every layer to its entry state at
+    // time 0 and its default weight, animated transforms back to their rest pose; the
+    // transforms are looked up again (and their rest pose taken) at the next evaluation.
+    void Rebind();
+    // Evaluates now by `deltaTime` seconds (before speed()); the frame does this by itself.
+    void Update(float deltaTime);
+
+    // --- look-at: recorded for the game's IK pass (no solving) -------------------------------
+    // Components that register a method "OnAnimatorIK" (int layer) get it after each
+    // evaluation, once for each layer whose "ikPass" is set, while they are enabled.
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f,
+                         float eyesWeight = 0.0f, float clampWeight = 0.5f);
+    void SetLookAtPosition(const Vector3& position) { lookAtPosition_ = position; }
+    const LookAtWeights& lookAtWeights() const { return lookAtWeights_; }
+    const Vector3& lookAtPosition() const { return lookAtPosition_; }
+
+  protected:
+    void onBecameLive() override;
+    void onLostLive() override;
+
+  private:
+    friend class AnimatorSystem;
+
+    struct Playback {
+        int state = -1;
+        double time = 0.0;         // seconds into the state (its speed applied), not wrapped
+        bool entryPending = true;  // the first advance includes its start time
+    };
+    struct LayerRun {
+        Playback current, next;
+        const AnimatorStateTransition* transition = nullptr;
+        double elapsed = 0.0;  // seconds into the transition
+        float weight = 1.0f;
+        int playState = -1;  // pending Play
+        float playTime = 0.0f;
+    };
+    struct ParamValue {
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    struct Binding {
+        Handle<Transform> transform;
+        Vector3 restPosition;
+        Quaternion restRotation;
+    };
+    struct Crossing {
+        double from = 0.0, to = 0.0;  // normalized time before and after the advance
+        bool closed = false;
+    };
+    struct PendingEvent {
+        const AnimationClip* clip;  // kept alive by the controller during the evaluation
+        size_t index;               // into clip->events()
+    };
+
+    void evaluateFrame();
+    void updateLayer(size_t index, float dt);
+    Crossing advance(Playback& p, const AnimatorState& state, float dt, bool collectEvents);
+    void collectEvents(const AnimatorState& state, double t0, double t1, bool closed);
+    bool conditionsHold(const AnimatorStateTransition& t) const;
+    void checkTransitions(LayerRun& run, const AnimatorControllerLayer& layer,
+                          const Crossing& crossing);
+    void takeTransition(LayerRun& run, const AnimatorControllerLayer& layer,
+                        const AnimatorStateTransition& t);
+    float stateRate(const AnimatorState& state) const;
+    void sampleLayer(const LayerRun& run, const AnimatorControllerLayer& layer, float weight);
+    void applyPose();
+    void dispatchEvents();
+    void runIkPass();
+
+    void bind();
+    void restoreRest();
+    void resetParameters();
+    void resetStates(bool keepWeights = false);
+    int parameterFor(std::string_view name, AnimatorControllerParameterType type,
+                     bool triggerToo) const;
+    bool validLayer(int layer) const;
+    AnimatorStateInfo infoFor(int layer, const Playback& p) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    float speed_ = 1.0f;
+    bool applyRootMotion_ = false;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    LookAtWeights lookAtWeights_;
+    Vector3 lookAtPosition_;
+
+    std::vector<ParamValue> params_;
+    std::vector<LayerRun> layers_;
+    std::vector<int> consumedTriggers_;
+    std::vector<Binding> bindings_;
+    std::vector<std::string> warnedPaths_;
+    bool bound_ = false;
+    bool everLive_ = false;
+    bool busy_ = false;
+
+    // Scratch for one evaluation, kept to avoid allocating every frame.
+    std::vector<PendingEvent> pendingEvents_;
+    std::vector<Vector3> pose_;
+    std::vector<Quaternion> poseRotation_;
+    std::vector<Vector3> layerPosition_;
+    std::vector<Quaternion> layerRotationFrom_, layerRotationTo_;
+    std::vector<unsigned char> layerMask_;
+    std::vector<int> touched_;
+
+    long long creationOrder_ = 0;
+    bool registered_ = false;  // in the system's list
+};
+
+}  // namespace engine
