@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/SaveFiles.h"
 #include "platform/StoredSettings.h"
+#include "platform/Widgets.h"
 #include "tests/fighters/FighterContent.h"
 
 using namespace engine;
@@ -78,15 +79,21 @@ class FirstRunTest : public fighter_tests::ContentTest {
         load([&] {
             auto* go = GameObject::Create("Boot");
             auto* banner = GameObject::Create("Banner", go->transform());
+            auto* text = GameObject::Create("Silver", banner->transform())->addComponent<Text>();
+            text->setText("0");
             banner->setActive(false);
             boot = go->addComponent<CreateNewPlayer>();
             boot->DemoFighters = demos;
             boot->DemoThankYouBanner = banner;
+            boot->Silver = text;
         });
         return boot;
     }
     GameObject* banner() {
         return GameObject::Find("Boot")->transform()->find("Banner")->gameObject();
+    }
+    std::string silverText() {
+        return banner()->transform()->find("Silver")->gameObject()->getComponent<Text>()->text();
     }
 };
 
@@ -139,6 +146,7 @@ TEST_F(FirstRunTest, WritesSettingsThenRecordsAndCreatedFighterLast) {
     EXPECT_EQ(boot->Light_Weight->name(), "My_LW_Fighter");
     EXPECT_EQ(boot->Heavy_Weight->name(), "My_HW_Fighter");
     EXPECT_TRUE(banner()->activeSelf());
+    EXPECT_EQ(silverText(), "11");
 
     // What the frame wrote reaches the disk as one state.
     step();
@@ -158,6 +166,7 @@ TEST_F(FirstRunTest, CoinsBecomeSilverFromOneHundredAndTen) {
         EXPECT_EQ(StoredSettings::GetInt("Silver"), c.silver < 0 ? 7 : c.silver) << c.coins;
         EXPECT_EQ(StoredSettings::GetInt("Coins"), c.coins);
         EXPECT_EQ(banner()->activeSelf(), c.silver >= 0) << c.coins;
+        EXPECT_EQ(silverText(), c.silver < 0 ? "0" : std::to_string(c.silver)) << c.coins;
         EXPECT_EQ(StoredSettings::GetInt("VeryFirstTime"), 1);
     }
 }
