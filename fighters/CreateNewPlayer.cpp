@@ -6,6 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SaveFileStore.h"
 #include "platform/SaveFiles.h"
 #include "platform/StoredSettings.h"
 #include "platform/Widgets.h"
@@ -30,7 +31,13 @@ void CreateNewPlayer::Awake() {
     }
     for (const std::string& demo : DemoFighters) {
         const std::string key = demo + ".txt?tag=" + demo;
-        if (Exists(key)) engine::SaveFiles::Delete(key);
+        try {
+            if (Exists(key)) engine::SaveFiles::Delete(key);
+        } catch (const engine::SaveFileError& e) {
+            // A name the save library refuses must not stop the first run half-way.
+            engine::Log::Warning("CreateNewPlayer: demo fighter \"" + demo + "\" skipped (" +
+                                 e.what() + ")");
+        }
     }
     Settings::SetString("MenuScene", "Career");
     Settings::SetInt("VeryFirstTime", 1);

@@ -101,8 +101,10 @@ TEST_F(FirstRunTest, WritesSettingsThenRecordsAndCreatedFighterLast) {
     SaveFiles::Save("Demo_A.txt?tag=Demo_A", std::string("Demo_A"));
     SaveFiles::Save("Demo_A.txt?tag=Health", 5.0f);
     StoredSettings::SetInt("Coins", 115);
-    loadFirstRun({"Demo_A", "Demo_B"});
+    // An empty name (refused by the save library) is skipped; the run goes on.
+    loadFirstRun({"", "Demo_A", "Demo_B"});
     EXPECT_EQ(errors(), "");
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "demo fighter \"\" skipped"));
 
     // While the templates load, every setting of the first run is already stored, the demo
     // tag is gone, and no record, ownership tag or "Created_Fighter" exists yet.
