@@ -12,66 +12,39 @@
 namespace engine {
 
 // --- the resource cache's side ------------------------------------------------
-// The asset factories need the cache's AssetLoadContext (platform/Resources.h). They are
-// compiled and registered only where that class is defined, so the platform library links
-// in builds that do not have the cache yet; controllers built with FromJson work either way.
 
 namespace {
 
-template <class Ctx>
-concept LoadContextDefined = requires(Ctx& c, const JsonValue& v, std::string s) {
-    c.path();
-    c.warn(s);
-    c.error(s);
-    c.template resolve<AnimationClip>(v);
-};
-
-template <class Ctx>
-detail::ContentReport reportFor(Ctx* ctx, std::string what) {
-    if constexpr (LoadContextDefined<Ctx>) {
-        if (ctx)
-            return {[ctx](const std::string& m) { ctx->warn(m); },
-                    [ctx](const std::string& m) { ctx->error(m); }};
-    }
-    (void)ctx;
+detail::ContentReport reportFor(AssetLoadContext* ctx, std::string what) {
+    if (ctx)
+        return {[ctx](const std::string& m) { ctx->warn(m); },
+                [ctx](const std::string& m) { ctx->error(m); }};
     return {[what](const std::string& m) { Log::Warning(what + ": " + m); },
             [what](const std::string& m) { Log::Error(what + ": " + m); }};
 }
 
-template <class Ctx>
-std::shared_ptr<const AnimationClip> resolveClipRef(Ctx* ctx, const JsonValue& ref,
+std::shared_ptr<const AnimationClip> resolveClipRef(AssetLoadContext* ctx, const JsonValue& ref,
                                                     const detail::ContentReport& report) {
-    if constexpr (LoadContextDefined<Ctx>) {
-        if (ctx) {
-            AnimationClip* clip = ctx->template resolve<AnimationClip>(ref);
-            if (!clip) return nullptr;  // the context has logged it
-            auto shared =
-                std::static_pointer_cast<const AnimationClip>(clip->weak_from_this().lock());
-            if (!shared) report.error("clip " + ref.dump() + " is not owned by the cache");
-            return shared;
-        }
+    if (!ctx) {
+        report.error("clip reference " + ref.dump() +
+                     " needs the resource cache (load the controller with Resources::Load)");
+        return nullptr;
     }
-    (void)ctx;
-    report.error("clip reference " + ref.dump() +
-                 " needs the resource cache (load the controller with Resources::Load)");
-    return nullptr;
+    AnimationClip* clip = ctx->resolve<AnimationClip>(ref);
+    if (!clip) return nullptr;  // the context has logged it
+    auto shared = std::static_pointer_cast<const AnimationClip>(clip->weak_from_this().lock());
+    if (!shared) report.error("clip " + ref.dump() + " is not owned by the cache");
+    return shared;
 }
 
-template <class Ctx>
-bool registerAnimationAssets() {
-    if constexpr (LoadContextDefined<Ctx>) {
-        registerAssetType("AnimationClip", [](const JsonValue& entry, Ctx& ctx) {
-            return std::vector<std::shared_ptr<Object>>{AnimationClip::FromJson(entry, &ctx)};
-        });
-        registerAssetType("AnimatorController", [](const JsonValue& entry, Ctx& ctx) {
-            return std::vector<std::shared_ptr<Object>>{AnimatorController::FromJson(entry, &ctx)};
-        });
-        return true;
-    }
-    return false;
-}
-
-[[maybe_unused]] const bool animationAssetsRegistered = registerAnimationAssets<AssetLoadContext>();
+const AssetTypeRegistration clipType("AnimationClip", [](const JsonValue& entry,
+                                                          AssetLoadContext& ctx) {
+    return std::vector<std::shared_ptr<Object>>{AnimationClip::FromJson(entry, &ctx)};
+});
+const AssetTypeRegistration controllerType("AnimatorController", [](const JsonValue& entry,
+                                                                     AssetLoadContext& ctx) {
+    return std::vector<std::shared_ptr<Object>>{AnimatorController::FromJson(entry, &ctx)};
+});
 
 }  // namespace
 

@@ -979,34 +979,23 @@ TEST_F(AnimatorTest, IkPassLayersCallOnAnimatorIKAndLookAtValuesAreRecorded) {
 
 namespace {
 
-template <class Ctx>
-concept CacheInBuild = requires(Ctx& c, const JsonValue& v) {
-    c.template resolve<AnimationClip>(v);
-};
-
-template <class Ctx>
 void loadThroughCache(const std::filesystem::path& root) {
-    if constexpr (CacheInBuild<Ctx>) {
-        namespace fs = std::filesystem;
-        fs::create_directories(root / "Resources" / "Anim");
-        std::ofstream(root / "Resources" / "Anim" / "manifest.json")
-            << R"({"entries": ["Fighter", {"name": "Jab", "type": "AnimationClip",
-                 "length": 0.5, "events": [{"time": 0.125, "function": "ArmHitbox", "int": 1}]}]})";
-        std::ofstream(root / "Resources" / "Anim" / "Fighter.json")
-            << R"({"type": "AnimatorController", "layers": [{"states": [
-                 {"name": "Jab", "clip": {"$ref": "Anim/Jab"}}]}]})";
-        EngineConfig config;
-        config.contentDir = root;
-        Engine engine(config);
-        auto* ctrl = Resources::Load<AnimatorController>("Anim/Fighter");
-        ASSERT_NE(ctrl, nullptr);
-        auto* clip = Resources::Load<AnimationClip>("Anim/Jab");
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(ctrl->layers().at(0).states.at(0).clip.get(), clip) << "the shared instance";
-    } else {
-        (void)root;
-        GTEST_SKIP() << "the resource cache is not in this build";
-    }
+    namespace fs = std::filesystem;
+    fs::create_directories(root / "Resources" / "Anim");
+    std::ofstream(root / "Resources" / "Anim" / "manifest.json")
+        << R"({"entries": ["Fighter", {"name": "Jab", "type": "AnimationClip",
+             "length": 0.5, "events": [{"time": 0.125, "function": "ArmHitbox", "int": 1}]}]})";
+    std::ofstream(root / "Resources" / "Anim" / "Fighter.json")
+        << R"({"type": "AnimatorController", "layers": [{"states": [
+             {"name": "Jab", "clip": {"$ref": "Anim/Jab"}}]}]})";
+    EngineConfig config;
+    config.contentDir = root;
+    Engine engine(config);
+    auto* ctrl = Resources::Load<AnimatorController>("Anim/Fighter");
+    ASSERT_NE(ctrl, nullptr);
+    auto* clip = Resources::Load<AnimationClip>("Anim/Jab");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(ctrl->layers().at(0).states.at(0).clip.get(), clip) << "the shared instance";
 }
 
 }  // namespace
@@ -1015,7 +1004,7 @@ TEST(AnimatorAssets, ControllerAndClipLoadThroughTheResourceCache) {
     const auto root =
         std::filesystem::temp_directory_path() /
         ("mma-animator-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    loadThroughCache<AssetLoadContext>(root);
+    loadThroughCache(root);
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
 }

@@ -1,0 +1,27 @@
+#include "platform/RenderSettings.h"
+
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace engine {
+
+RenderSettings::Values& RenderSettings::values() {
+    return Engine::current().service<RenderSettings::Values>();
+}
+
+namespace {
+
+// Each scene brings its own settings: the defaults come back when a scene unloads.
+class RenderSettingsReset : public EngineSystem {
+  public:
+    void sceneWillUnload(Scene& scene) override {
+        if (scene.isPersistent() || scene.isAssetStore() || !Engine::currentOrNull()) return;
+        RenderSettings::reset();
+    }
+};
+
+const EngineSystemRegistration<RenderSettingsReset> renderSettingsReset(301);
+
+}  // namespace
+
+}  // namespace engine
