@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -10,12 +11,19 @@
 
 #include "fighters/ContentRoster.h"
 #include "fighters/FighterStats.h"
+#include "fighters/FighterVisualBuilder.h"
 #include "fighters/Fighting_Styles.h"
 #include "fighters/Moves.h"
 #include "fighters/SkinScript.h"
+#include "platform/Animator.h"
 #include "platform/ClassInfo.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/Renderer.h"
 #include "platform/Resources.h"
+#include "platform/Texture.h"
+#include "platform/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -48,6 +56,15 @@ std::vector<int> SlotIds(FighterStats& f) {
     std::vector<int> ids = f.SuperPunchesList;
     ids.insert(ids.end(), f.SuperKicksList.begin(), f.SuperKicksList.end());
     return ids;
+}
+
+// The first descendant of that name: direct children first, then each child's subtree.
+Transform* DeepChild(Transform* parent, const std::string& name) {
+    for (Transform* c : parent->children())
+        if (c->gameObject()->name() == name) return c;
+    for (Transform* c : parent->children())
+        if (Transform* found = DeepChild(c, name)) return found;
+    return nullptr;
 }
 
 template <class T>
@@ -94,10 +111,16 @@ class ContentTest : public testing_support::EngineTest {
 };
 
 TEST_F(ContentTest, EveryFolderLoadsWithoutWarnings) {
-    for (const char* folder :
-         {"Fighters", "Styles", "MovesPrefab", "GroundPrefabs", "SkinsPrefab", "NormalMapPrefab",
-          "TattoosPrefab", "GlovesPrefab", "ShortsPrefab", "HairsPrefab", "BeardsPrefab"})
+    std::filesystem::path resources = engine().contentDir() / "Resources";
+    std::vector<std::string> folders;
+    for (const auto& dir : std::filesystem::directory_iterator(resources))
+        if (dir.is_directory()) folders.push_back(dir.path().filename().string());
+    EXPECT_GE(folders.size(), 24u);
+    for (const std::string& folder : folders) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(resources / folder / "manifest.json"))
+            << folder;
         EXPECT_FALSE(Resources::LoadAll(folder).empty()) << folder;
+    }
     EXPECT_EQ(log.count(LogLevel::Warning), 0u) << errors();
     EXPECT_EQ(log.count(LogLevel::Error), 0u) << errors();
 }
@@ -507,4 +530,195 @@ TEST_F(ContentTest, SpecialFighters) {
     int varn = 0;
     for (FighterStats* f : fighters) varn += f->Surname == "Varn";
     EXPECT_EQ(varn, 1) << "one fighter with its own strike sounds";
+}
+
+TEST_F(ContentTest, SpritesTheScreensShow) {
+    // A folder of images lists each as its texture, then its sprite.
+    for (const char* folder : {"Flags", "Weights", "MoveSprites", "GroundSprites"}) {
+        SCOPED_TRACE(folder);
+        std::vector<Object*> objects = Resources::LoadAll(folder);
+        ASSERT_FALSE(objects.empty());
+        ASSERT_EQ(objects.size() % 2, 0u);
+        for (size_t i = 0; i < objects.size(); i += 2) {
+            auto* texture = dynamic_cast<Texture*>(objects[i]);
+            auto* sprite = dynamic_cast<Sprite*>(objects[i + 1]);
+            ASSERT_TRUE(texture && sprite) << objects[i]->name();
+            EXPECT_EQ(sprite->name(), texture->name());
+            EXPECT_EQ(sprite->texture(), texture);
+        }
+    }
+    for (FighterStats* f : fighters)
+        EXPECT_NE(Resources::Load<Sprite>("Flags/" + f->CountryName), nullptr) << f->CountryName;
+    for (const char* weight : kClassNames)
+        EXPECT_NE(Resources::Load<Sprite>(std::string("Weights/") + weight), nullptr) << weight;
+
+    // The moves screens pair each move folder with its sprite folder by position, and the
+    // fight takes a move's button image by its object name.
+    for (auto [moves, sprites] :
+         {std::pair{"MovesPrefab", "MoveSprites"}, std::pair{"GroundPrefabs", "GroundSprites"}}) {
+        std::vector<Object*> objects = Resources::LoadAll(moves);
+        std::vector<Sprite*> images = Resources::LoadAll<Sprite>(sprites);
+        ASSERT_EQ(objects.size(), images.size()) << moves;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            EXPECT_EQ(images[i]->name(), objects[i]->name()) << moves << " " << i;
+            EXPECT_EQ(Resources::Load<Sprite>(std::string(sprites) + "/" + objects[i]->name()),
+                      images[i]);
+        }
+    }
+}
+
+TEST_F(ContentTest, TexturesTheLooksName) {
+    std::vector<std::string> missing;
+    auto need = [&](const std::string& folder, const std::string& name) {
+        if (!Resources::Load<Texture>(folder + "/" + name)) missing.push_back(folder + "/" + name);
+    };
+    auto shorts = [&](const std::string& name) {
+        if (name.empty() || name == "NoShorts") return;  // no shorts: no texture
+        need("Shorts", name);
+        need("Clothes", name);
+    };
+    for (FighterStats* f : fighters) {
+        need("Skins", f->Skin_Name);
+        need("Skins", f->Name);  // the fighter store and the challenge ladder dress by Name
+        need("Normalmap", f->NormalMap_Name);
+        need("SpecularMap", f->SpecularMap_Name);
+        if (!f->Tattoo_Name.empty()) need("Tattoos", f->Tattoo_Name);
+        need("Gloves", f->Gloves_Name);
+        shorts(f->Shorts_Name);
+    }
+    for (const std::string& k : keys("SkinsPrefab")) need("Skins", k);
+    for (const std::string& k : keys("NormalMapPrefab")) need("Normalmap", k);
+    for (const std::string& k : keys("TattoosPrefab"))
+        if (!k.empty()) need("Tattoos", k);
+    for (const std::string& k : keys("GlovesPrefab")) need("Gloves", k);
+    for (const std::string& k : keys("ShortsPrefab")) shorts(k);
+    need("Normalmap", "Body normal 3");  // the creator's weight slider
+    need("SpecularMap", "Spec");         // the creator's specular map
+    for (const char* arena : {"RING SMAL", "RING MEDIUM", "RING BIG", "Arena Red", "Arena Blue",
+                              "Arena Yellow", "Screen Red", "Screen Blue", "Screen Yellow",
+                              "Arena Medium Blue", "Arena Medium Red", "Arena Medium Green"})
+        need("ArenaTextures", arena);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.at(0);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << errors();
+}
+
+TEST_F(ContentTest, EveryBodyBuildsWithTheFightBones) {
+    std::set<std::string> bodies;
+    for (Object* o : Resources::LoadAll("PrefabMeshes")) bodies.insert(o->name());
+    for (FighterStats* f : fighters)
+        EXPECT_TRUE(bodies.count(f->Prefab_MeshName)) << f->Name << ": " << f->Prefab_MeshName;
+    for (const std::string& name : bodies) {
+        SCOPED_TRACE(name);
+        auto* body = Resources::Load<GameObject>("PrefabMeshes/" + name);
+        ASSERT_NE(body, nullptr);
+        Transform* root = body->transform();
+        for (const std::string& bone : fighters::visual::FightBones())
+            EXPECT_NE(DeepChild(root, bone), nullptr) << bone;
+        Transform* head = DeepChild(root, fighters::visual::kHeadBone);
+        ASSERT_NE(head, nullptr);
+        // A figure of 1.8 m standing at the body's origin.
+        EXPECT_NEAR(DeepChild(root, "Bip001 HeadNub")->position().y, 1.8f, 0.05f);
+        EXPECT_NEAR(head->position().y, 1.62f, 0.05f);
+        EXPECT_TRUE(head->isChildOf(DeepChild(root, "Bip001 Spine1")));
+        EXPECT_TRUE(
+            DeepChild(root, "Bip001 R Hand")->isChildOf(DeepChild(root, "Bip001 R Forearm")));
+        EXPECT_TRUE(DeepChild(root, "Bip001 L Calf")->isChildOf(DeepChild(root, "Bip001 L Thigh")));
+        EXPECT_GT(DeepChild(root, "Bip001 R Hand")->position().x, 0.5f) << "+X is the right";
+        EXPECT_LT(DeepChild(root, "Bip001 L Hand")->position().x, -0.5f);
+        EXPECT_LT(DeepChild(root, "Bip001 R Calf")->position().y, 0.6f);
+
+        Transform* meshObject = root->find("Mesh");
+        ASSERT_NE(meshObject, nullptr) << "\"Mesh\" is a direct child";
+        auto* skinned = meshObject->gameObject()->getComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(skinned, nullptr);
+        ASSERT_NE(skinned->sharedMesh(), nullptr);
+        EXPECT_GE(skinned->sharedMesh()->blendShapeCount(), fighters::visual::kBodyShapeCount);
+        EXPECT_FALSE(skinned->bones().empty());
+        std::vector<Material*> materials = skinned->sharedMaterials();
+        ASSERT_EQ(materials.size(), 2u) << "body, then gloves";
+        for (const char* p : {"_DiffuseBase", "_NormalMap", "_Spec", "_Overlay_copy", "_MainTex"})
+            EXPECT_TRUE(materials[0]->HasProperty(p)) << p;
+        EXPECT_NE(materials[0]->GetTexture("_DiffuseBase"), nullptr);
+        EXPECT_TRUE(materials[1]->HasProperty("_MainTex"));
+        EXPECT_NE(body->getComponent<Animator>(), nullptr);
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0u) << errors();
+}
+
+TEST_F(ContentTest, DressableBodiesCarryEveryHairBeardAndShorts) {
+    std::set<std::string> heads = keys("HairsPrefab"), beards = keys("BeardsPrefab");
+    for (FighterStats* f : fighters) {
+        heads.insert(f->Hair_Name);
+        beards.insert(f->Beard_Name);
+    }
+    heads.insert(beards.begin(), beards.end());
+    for (auto [name, skinnedShorts] : {std::pair{"Base", true}, std::pair{"BasePants", false}}) {
+        SCOPED_TRACE(name);
+        auto* body = Resources::Load<GameObject>(std::string("PrefabMeshes/") + name);
+        ASSERT_NE(body, nullptr);
+        Transform* head = DeepChild(body->transform(), fighters::visual::kHeadBone);
+        ASSERT_NE(head, nullptr);
+        std::map<std::string, int> children;
+        for (Transform* c : head->children()) ++children[c->gameObject()->name()];
+        for (const std::string& key : heads) {
+            EXPECT_EQ(children[key], 1) << key;
+            Transform* t = head->find(key);
+            ASSERT_NE(t, nullptr) << key;
+            EXPECT_FALSE(t->gameObject()->activeSelf()) << key << " starts switched off";
+        }
+        ASSERT_TRUE(children.count("NotDestroy"));
+        EXPECT_TRUE(head->find("NotDestroy")->gameObject()->activeSelf());
+        for (const std::string& key : heads) {
+            if (key == "NoHair") continue;
+            GameObject* go = head->find(key)->gameObject();
+            bool skinned = key == "Beard Wood" || key == "BeardGar";
+            if (skinned) {
+                auto* r = go->getComponent<SkinnedMeshRenderer>();
+                ASSERT_NE(r, nullptr) << key;
+                EXPECT_GE(r->sharedMesh()->blendShapeCount(), 3) << key << " fat shape 1 and 2";
+            } else {
+                EXPECT_NE(go->getComponent<MeshRenderer>(), nullptr) << key;
+            }
+        }
+        Transform* shorts = body->transform()->find("Shorts");
+        ASSERT_NE(shorts, nullptr);
+        if (skinnedShorts) {
+            auto* r = shorts->gameObject()->getComponent<SkinnedMeshRenderer>();
+            ASSERT_NE(r, nullptr);
+            EXPECT_GE(r->sharedMesh()->blendShapeCount(), 2) << "fat 0, muscle 1";
+        } else {
+            EXPECT_NE(shorts->gameObject()->getComponent<MeshRenderer>(), nullptr);
+        }
+    }
+}
+
+TEST_F(ContentTest, ABodyIsDressedOnItsOwnCopy) {
+    auto* base = Resources::Load<GameObject>("PrefabMeshes/Base");
+    ASSERT_NE(base, nullptr);
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    load([&] {
+        a = engine().instantiate(*base, nullptr);
+        b = engine().instantiate(*base, nullptr);
+    });
+    ASSERT_TRUE(a && b);
+    auto* meshA =
+        DeepChild(a->transform(), "Mesh")->gameObject()->getComponent<SkinnedMeshRenderer>();
+    auto* meshB =
+        DeepChild(b->transform(), "Mesh")->gameObject()->getComponent<SkinnedMeshRenderer>();
+    using namespace fighters::visual;
+    for (int shape : {kFatShape, kMuscleShape, kAfroShape, kChineseShape})
+        meshA->SetBlendShapeWeight(shape, 40.0f);
+    EXPECT_EQ(meshA->GetBlendShapeWeight(kAfroShape), 40.0f);
+    EXPECT_EQ(meshB->GetBlendShapeWeight(kAfroShape), 0.0f);
+    auto* skin = Resources::Load<Texture>("Skins/Skin Dark");
+    meshA->materials().at(0)->SetTexture("_DiffuseBase", skin);
+    EXPECT_NE(meshB->materials().at(0)->GetTexture("_DiffuseBase"), skin);
+    // The applier switches the chosen hair on under the clone's own head bone.
+    Transform* head = DeepChild(a->transform(), kHeadBone);
+    head->find("Hair Mohawk")->gameObject()->setActive(true);
+    EXPECT_TRUE(head->find("Hair Mohawk")->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(
+        DeepChild(b->transform(), kHeadBone)->find("Hair Mohawk")->gameObject()->activeSelf());
+    EXPECT_EQ(log.count(LogLevel::Error), 0u) << errors();
 }
