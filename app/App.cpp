@@ -4,8 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 
+#include "app/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -48,7 +50,8 @@ void describeObject(const engine::GameObject& go, int depth, std::string& out) {
         for (const auto& [field, value] : engine::describeFields(*c))
             out += indent + "      " + field + " = " + value + "\n";
     }
-    for (const std::string& line : engine::UiQuery::describe(go)) out += indent + "    " + line + "\n";
+    for (const std::string& line : engine::UiQuery::describe(go))
+        out += indent + "    " + line + "\n";
     for (engine::Transform* child : go.transform()->children())
         describeObject(*child->gameObject(), depth + 1, out);
 }
@@ -90,12 +93,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     bool headless = o.headless;
     long long frames = o.frames ? *o.frames : -1;
+    std::unique_ptr<FrontEnd> window;
     if (!headless && !o.listScene) {
-        err << "mma: "
-            << (displayAvailable() ? "no window backend in this build" : "no display found")
-            << "; running headless\n";
-        headless = true;
-        if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+        std::string why;
+        if (!displayAvailable())
+            why = "no display found";
+        else if (!frontEndFactory())
+            why = "no window backend in this build";
+        else
+            window = frontEndFactory()(why);
+        if (!window) {
+            err << "mma: " << why << "; running headless\n";
+            headless = true;
+            if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+        }
     }
 
     engine::EngineConfig config;
@@ -105,6 +116,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
 
     engine::Engine engine(config);
+    if (window) window->attach(engine);
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
     else
@@ -130,8 +142,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     interrupted = false;
     auto previous = std::signal(SIGINT, onInterrupt);
     for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted;
-         ++n)
+         ++n) {
+        if (window) window->beforeFrame(engine);
         engine.step();
+        if (window) {
+            window->afterFrame(engine);
+            if (window->closed()) break;
+        }
+    }
     std::signal(SIGINT, previous);
 
     engine.storage().FlushFrame();
