@@ -51,8 +51,14 @@ std::string curve(const std::string& path, std::initializer_list<std::pair<float
     for (const auto& [t, e] : keys) {
         if (!first) out += ", ";
         first = false;
-        out += "[" + std::to_string(t) + ", " + std::to_string(e.x) + ", " + std::to_string(e.y) +
-               ", " + std::to_string(e.z) + "]";
+        // Piecewise: GCC 12 warns falsely (-Wrestrict) on "[" + std::to_string(t) + ...
+        out += '[';
+        for (float v : {t, e.x, e.y, e.z}) {
+            out += std::to_string(v);
+            out += ", ";
+        }
+        out.resize(out.size() - 2);
+        out += ']';
     }
     return out + "]}";
 }

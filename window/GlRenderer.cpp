@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <unordered_map>
 
@@ -463,10 +464,14 @@ struct GlRenderer::Impl {
         int points = static_cast<int>(std::min(s.pointLights.size(), SceneView::kMaxPointLights));
         for (int i = 0; i < points; ++i) {
             const ScenePointLight& l = s.pointLights.at(static_cast<size_t>(i));
-            std::string idx = "[" + std::to_string(i) + "]";
-            gl.Uniform4fv(loc(lit, ("uPoint" + idx).c_str()), 1,
+            static const char* const position[] = {"uPoint[0]", "uPoint[1]", "uPoint[2]",
+                                                   "uPoint[3]"};
+            static const char* const colour[] = {"uPointColor[0]", "uPointColor[1]",
+                                                 "uPointColor[2]", "uPointColor[3]"};
+            static_assert(std::size(position) == SceneView::kMaxPointLights);
+            gl.Uniform4fv(loc(lit, position[i]), 1,
                           glm::value_ptr(glm::vec4(toGlm(l.position), l.range)));
-            gl.Uniform3fv(loc(lit, ("uPointColor" + idx).c_str()), 1,
+            gl.Uniform3fv(loc(lit, colour[i]), 1,
                           glm::value_ptr(glm::vec3(l.color.r, l.color.g, l.color.b)));
         }
         gl.Uniform1i(loc(lit, "uPointCount"), points);

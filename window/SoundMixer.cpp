@@ -60,7 +60,8 @@ void SoundMixer::mix(float* out, int frames) {
         for (int i = 0; i < frames; ++i) {
             float target = v.gone || v.held ? 0.0f : v.gain;
             v.current += (target - v.current) * ease;
-            if (v.held) continue;
+            // A held voice stands still once it has faded out.
+            if (v.held && v.current < 1e-5f) continue;
             if (v.length > 0 && v.position >= v.length) {
                 if (!v.loop) {
                     v.gone = true;

@@ -71,7 +71,7 @@ float SoundGenerator::sample(double t) {
         case SoundKind::Hit: {
             float body = sine((70.0 + 160.0 * std::exp(-t * 30)) * detune, t) * decay(14, t);
             float crack = n * decay(90, t);
-            float boom = sine(45.0, t) * decay(6, t);
+            float boom = sine(45.0, t) * decay(9, t);
             return 0.8f * body + 0.6f * crack + 0.45f * boom;
         }
         case SoundKind::Block: {
@@ -103,10 +103,10 @@ float SoundGenerator::sample(double t) {
         }
         case SoundKind::Cage: {
             float gate = std::sin(kTau * 28.0 * t) > 0 ? 1.0f : 0.35f;
-            float rattle = lp(lp1_, n, 0.5f) * gate * decay(7, t);
+            float rattle = lp(lp1_, n, 0.5f) * gate * decay(3, t);
             float ring = (0.3f * sine(310 * detune, t) + 0.2f * sine(745 * detune, t) +
                           0.15f * sine(1190 * detune, t)) *
-                         decay(9, t);
+                         decay(4, t);
             return 0.55f * rattle + ring;
         }
         case SoundKind::Ui:
@@ -124,11 +124,11 @@ float SoundGenerator::sample(double t) {
             return 0.5f * env * pad + 0.25f * sine(root / 2, t);
         }
         case SoundKind::Announcer: {
-            double pitch = 120.0 * detune + 20.0 * std::sin(kTau * 3.0 * t);
-            double p = pitch * t - std::floor(pitch * t);
-            float saw = static_cast<float>(2.0 * p - 1.0);
-            float syllable =
-                static_cast<float>(std::pow(std::fmax(0.0, std::sin(kTau * 3.5 * t)), 1.5));
+            // About 120 Hz, gliding 20 Hz up and down three times a second.
+            double cycles = 120.0 * detune * t - 20.0 / (kTau * 3.0) * std::cos(kTau * 3.0 * t);
+            float saw = static_cast<float>(2.0 * (cycles - std::floor(cycles)) - 1.0);
+            float syllable = static_cast<float>(
+                0.35 + 0.65 * std::pow(std::fmax(0.0, std::sin(kTau * 3.5 * t)), 1.5));
             return 0.9f * lp(lp1_, saw, 0.25f) * syllable;
         }
         case SoundKind::Tone:
