@@ -8,7 +8,7 @@ namespace fight {
 
 class InputScript : public engine::Behaviour {
   public:
-    bool AI_Bool = false;  // the computer's copy
+    bool AI_Bool = false;              // the computer's copy
     std::vector<float> AttackListDmg;  // by AttackId; negative: life taken from the other
     float DodgeChance = 0;             // percent
     float BlockChanceF = 0;

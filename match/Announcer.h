@@ -15,7 +15,7 @@ class Announcer : public engine::Behaviour {
     engine::Handle<engine::AudioClip> Winner_By_Decission;
     engine::Handle<engine::AudioClip> Winner_By_Submission;
 
-    void Start() override;  // starts WelcomeSoundDelay
+    void Start() override;                 // starts WelcomeSoundDelay
     engine::Sequence WelcomeSoundDelay();  // 1 s, then WelcomeSound
     void WelcomeSound();
     void WelcomeSound1();

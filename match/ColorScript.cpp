@@ -27,7 +27,8 @@ engine::Sequence ColorScript::ColorCycle(float wait) {
 void ColorScript::ColorFunc() {}
 
 void ColorScript::Reflect(engine::ClassBuilder<ColorScript>& c) {
-    c.method("ColorFunc", &ColorScript::ColorFunc).field("LightMaterial", &ColorScript::LightMaterial);
+    c.method("ColorFunc", &ColorScript::ColorFunc)
+        .field("LightMaterial", &ColorScript::LightMaterial);
 }
 
 ENGINE_REGISTER(ColorScript);

@@ -15,7 +15,7 @@ class RoundPoints : public engine::Behaviour {
   public:
     std::vector<engine::Handle<engine::Text>> RoundsTextPlayer1;  // 3 texts
     std::vector<engine::Handle<engine::Text>> RoundsTextPlayer2;  // 3 texts
-    int RoundCounter = 0;  // rounds scored, at most 3
+    int RoundCounter = 0;                                         // rounds scored, at most 3
     engine::Handle<engine::GameObject> ScoreBoardGO;
 
     // Scores one finished round: 10 for its winner (the user when true), 9 for the other.

@@ -22,8 +22,8 @@ class RoundTimer : public engine::Behaviour {
     // Clock units per game second: the scene value in round 1, 2.5 in rounds 2 and 3, 1 in
     // the last 10 units of a round.
     float SpeedTime = 1;
-    float timer = 0;   // seconds left in the current clock minute
-    int TimeInt = 5;   // whole clock minutes left after the current one
+    float timer = 0;  // seconds left in the current clock minute
+    int TimeInt = 5;  // whole clock minutes left after the current one
     int RoundsInt1 = 1;
     engine::Handle<engine::GameObject> SoundsGO;
     bool PlaySoundOnce = false;

@@ -12,7 +12,8 @@ void TriggerSounds::PlayAhSound2() {
 }
 
 void TriggerSounds::Reflect(engine::ClassBuilder<TriggerSounds>& c) {
-    c.method("PlayAhSound2", &TriggerSounds::PlayAhSound2).field("AhSound", &TriggerSounds::AhSound);
+    c.method("PlayAhSound2", &TriggerSounds::PlayAhSound2)
+        .field("AhSound", &TriggerSounds::AhSound);
 }
 
 ENGINE_REGISTER(TriggerSounds);

@@ -74,6 +74,9 @@ class WinBoard : public engine::Behaviour {
     static std::string Accuracy(int landed, int thrown);
 
     static void Reflect(engine::ClassBuilder<WinBoard>& c);
+
+  private:
+    bool lost_ = false;  // the verdict shown
 };
 
 }  // namespace match
