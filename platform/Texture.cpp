@@ -230,6 +230,29 @@ const bool registered = [] {
 
 }  // namespace
 
+namespace {
+// Adapts the resource cache's load context to AssetRefs.
+class ContextRefs final : public AssetRefs {
+  public:
+    explicit ContextRefs(AssetLoadContext& ctx) : ctx_(ctx) {}
+    Object* load(std::string_view path, Resources::TypeTest test) override {
+        return ctx_.load(path, test);
+    }
+    void warn(std::string message) override { ctx_.warn(std::move(message)); }
+
+  private:
+    AssetLoadContext& ctx_;
+};
+}  // namespace
+
+bool detail::registerContentType(std::string typeName, ContentMaker make) {
+    registerAssetType(std::move(typeName), [make](const JsonValue& entry, AssetLoadContext& ctx) {
+        ContextRefs refs(ctx);
+        return make(entry, std::string(ctx.name()), &refs);
+    });
+    return true;
+}
+
 bool detail::contentTypesRegistered() { return registered; }
 
 }  // namespace engine

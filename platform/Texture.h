@@ -135,43 +135,9 @@ std::shared_ptr<T> sharedOf(T* object) {
 using ContentMaker = std::function<std::vector<std::shared_ptr<Object>>(
     const JsonValue& entry, const std::string& name, AssetRefs* refs)>;
 
-template <class T>
-concept CompleteType = requires {
-    sizeof(T);
-};
-
-// Adapts the resource cache's load context to AssetRefs.
-template <class Ctx>
-class ContextRefs final : public AssetRefs {
-  public:
-    explicit ContextRefs(Ctx& ctx) : ctx_(ctx) {}
-    Object* load(std::string_view path, Resources::TypeTest test) override {
-        return ctx_.load(path, test);
-    }
-    void warn(std::string message) override { ctx_.warn(std::move(message)); }
-
-  private:
-    Ctx& ctx_;
-};
-
-// Registers a content type with the resource cache. The cache's load context is defined by
-// the resource module; in a build without that module the context stays an incomplete type
-// and nothing is registered (the result is false), so the factories can still be used and
-// tested on their own.
-template <class Ctx = AssetLoadContext>
-bool registerContentType(std::string typeName, ContentMaker make) {
-    if constexpr (CompleteType<Ctx>) {
-        registerAssetType(std::move(typeName), [make](const JsonValue& entry, Ctx& ctx) {
-            ContextRefs<Ctx> refs(ctx);
-            return make(entry, std::string(ctx.name()), &refs);
-        });
-        return true;
-    } else {
-        (void)typeName;
-        (void)make;
-        return false;
-    }
-}
+// Registers a content type with the resource cache; the factory sees the load context
+// through AssetRefs, so it can also be used and tested on its own.
+bool registerContentType(std::string typeName, ContentMaker make);
 
 // True when the render and audio content types reached the resource cache.
 bool contentTypesRegistered();

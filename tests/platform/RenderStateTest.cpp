@@ -183,9 +183,8 @@ TEST(RenderContent, MeshBlendShapesAndBounds) {
 
 // Through the resource cache, once it is part of the build: a content folder with one entry
 // of each render type, loaded by path.
-template <class Ctx = AssetLoadContext>
 void loadRenderContentThroughCache() {
-    if constexpr (detail::CompleteType<Ctx>) {
+    {
         namespace fs = std::filesystem;
         fs::path root =
             fs::temp_directory_path() / ("mma-render-content-" + std::to_string(::getpid()));
@@ -211,13 +210,11 @@ void loadRenderContentThroughCache() {
             EXPECT_EQ(Resources::LoadAll<Texture>("Look").size(), 1u);
         }
         fs::remove_all(root);
-    } else {
-        GTEST_SKIP() << "the resource cache is not part of this build";
     }
 }
 
 TEST(RenderContent, TypesReachTheResourceCache) {
-    EXPECT_EQ(detail::contentTypesRegistered(), detail::CompleteType<AssetLoadContext>);
+    EXPECT_TRUE(detail::contentTypesRegistered());
     loadRenderContentThroughCache();
 }
 
