@@ -1,5 +1,7 @@
 #pragma once
-// Strike events of one fighter (the fields and operations the match uses).
+// A fighter's strike and hit events: the values the fight set-up and the move-set loader
+// write before the fight, and the counters the match reads. The fight behaviour is added
+// with the fight.
 #include <vector>
 
 #include "platform/Component.h"
@@ -8,22 +10,31 @@ namespace fight {
 
 class InputScript : public engine::Behaviour {
   public:
-    bool AI_Bool = false;              // the computer's copy
-    std::vector<float> AttackListDmg;  // by AttackId; negative: life taken from the other
-    float DodgeChance = 0;             // percent
+    bool AI_Bool = false;  // the computer's copy
+    // Damage of each AttackId (the entry at index AttackId), as negative numbers. The move-set
+    // loader appends 150 entries per load.
+    std::vector<float> AttackListDmg;
+    // AttackIds of the special buttons' super kicks and super punches.
+    std::vector<int> SuperKicksF;
+    std::vector<int> SuperPunchesF;
+    // Chance in percent to dodge a strike.
+    float DodgeChance = 0;
     float BlockChanceF = 0;
+    // Set for the fighter with the surname "Varn".
     bool KorvashBool = false;
+    // Clean hits landed this round; read and reset at each round end.
     int RoundHits = 0;
+    // Punches and kicks landed and thrown in the fight.
     int TotalPunches = 0;
     int TotalPunchesStarted = 0;
     int TotalKicks = 0;
     int TotalKicksStarted = 0;
     int SuperBtn1Int = 0;
     int SuperBtn2Int = 0;
-    std::vector<int> SuperPunchesF;
-    std::vector<int> SuperKicksF;
 
     void ResetInputScript() {}
+
+    static void Reflect(engine::ClassBuilder<InputScript>& c);
 };
 
 }  // namespace fight

@@ -108,11 +108,11 @@ void SpawnScript::Awake() {
 
     if (TutorialBool) {
         CreatePlayer1("Brask");
-        if (moves && Script_Prefab_Player1.raw())
-            moves->Load_CustomFighter(Script_Prefab_Player1.raw(), Player1.get(), Player2.get(), 0);
+        if (moves && Script_Prefab_Player1.raw() && Player1 && Player2)
+            moves->Load_CustomFighter(*Script_Prefab_Player1.raw(), *Player1, *Player2, false);
         CreatePlayer2("Pellam");
-        if (moves && Script_Prefab_Player1.raw())
-            moves->Load_CustomFighter(Script_Prefab_Player1.raw(), Player1.get(), Player2.get(), 0);
+        if (moves && Script_Prefab_Player1.raw() && Player1 && Player2)
+            moves->Load_CustomFighter(*Script_Prefab_Player1.raw(), *Player1, *Player2, false);
     } else {
         std::string p1 = engine::StoredSettings::GetString("Player1");
         std::string p2 = engine::StoredSettings::GetString("Player2");
@@ -123,15 +123,13 @@ void SpawnScript::Awake() {
                 Player1_Prefab_GO = instance;
                 Load_Saved_PlayerStats_To_GO(instance, p1);
                 Create_Your_Player(instance);
-                if (moves && Script_Prefab_Player1.raw())
-                    moves->Load_MY_Fighter(Script_Prefab_Player1.raw(), Player1.get(),
-                                           Player2.get(), 0);
+                if (moves && Script_Prefab_Player1.raw() && Player1 && Player2)
+                    moves->Load_MY_Fighter(*Script_Prefab_Player1.raw(), *Player1, *Player2, false);
             }
         } else {
             CreatePlayer1(p1);
-            if (moves && Script_Prefab_Player1.raw())
-                moves->Load_CustomFighter(Script_Prefab_Player1.raw(), Player1.get(), Player2.get(),
-                                          0);
+            if (moves && Script_Prefab_Player1.raw() && Player1 && Player2)
+                moves->Load_CustomFighter(*Script_Prefab_Player1.raw(), *Player1, *Player2, false);
         }
         CreatePlayer2(p2);
     }
