@@ -16,6 +16,9 @@ class SelectionScene : public engine::Behaviour {
     std::vector<engine::Handle<engine::GameObject>> Light_Weight_list;
     std::vector<engine::Handle<engine::GameObject>> Middle_Weight_list;
     std::vector<engine::Handle<engine::GameObject>> Heavy_Weight_list;
+    // The preview bodies shown now (the fight button's ready animation reads them).
+    engine::Handle<engine::GameObject> PreviousPlayer1GO;
+    engine::Handle<engine::GameObject> PreviousPlayer2GO;
 
     static void Reflect(engine::ClassBuilder<SelectionScene>& c);
 };
