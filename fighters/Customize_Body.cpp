@@ -69,17 +69,21 @@ void save(const std::string& file, const char* tag, const T& value) {
 void Customize_Body::Start() {
     catalogue("SkinsPrefab", SkinObjects, AllSkins, AvaibleSkins);
     catalogue("NormalMapPrefab", BodyNormalObjects, AllBodyNormals, AvaibleNormals);
-    catalogue("TattoosPrefab", TattoosObject, AllTattoos, AvaibleTattoos);
-    for (const auto& item : AllTattoos) {
-        const auto* s = item ? item->getComponent<SkinScript>() : nullptr;
+    for (engine::GameObject* item :
+         engine::Resources::LoadAll<engine::GameObject>("TattoosPrefab")) {
+        TattoosObject.emplace_back(item);
+        AllTattoos.emplace_back(item);
+        const auto* s = item->getComponent<SkinScript>();
         if (!s) continue;
+        if (s->AvaibleByStart) AvaibleTattoos.push_back(s->NameString);
+        // Bought from the tattoo store: listed (again, for a free one) when the store's list
+        // holds the item under its own name.
         const std::string key = "ALL_MY_TATTOO.txt?tag=" + s->NameString;
         if (!engine::SaveFiles::Exists(key)) continue;
         try {
             if (engine::SaveFiles::Load<std::string>(key) == s->NameString)
                 AvaibleTattoos.push_back(s->NameString);
         } catch (const engine::SaveFileError& e) {
-            // A tag the tattoo store did not write as a name offers nothing.
             engine::Log::Warning(std::string("Customize_Body: ") + e.what() +
                                  "; the tattoo is not offered");
         }
