@@ -25,8 +25,7 @@ std::optional<int> HeldFightBoosts(const std::string& fighterName) {
     } catch (const engine::SaveFileError& e) {
         // No fighter named (an empty "Player1"), a name the save library refuses, or a tag
         // of another type: no boosts rather than an abandoned screen.
-        engine::Log::Warning("Boosts of \"" + fighterName + "\" cannot be read (" + e.what() +
-                             ")");
+        engine::Log::Warning("Boosts of \"" + fighterName + "\" cannot be read (" + e.what() + ")");
         return std::nullopt;
     }
 }
@@ -48,9 +47,7 @@ float FightBoosted(float x, int boosts, int permanentBoosts) {
     return x * pb / 100.0f + (x + x * b / 100.0f);
 }
 
-float PreviewBoosted(float v, int percent) {
-    return v + v * static_cast<float>(percent) / 100.0f;
-}
+float PreviewBoosted(float v, int percent) { return v + v * static_cast<float>(percent) / 100.0f; }
 
 std::string WholeNumberText(float v) { return engine::FormatNumber(v, 0); }
 
