@@ -18,6 +18,7 @@
 #include "economy/GlobalTrainingTickets.h"
 #include "economy/Purchase.h"
 #include "economy/TipsMgr.h"
+#include "fighters/CreateNewPlayer.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Fields.h"
@@ -190,6 +191,36 @@ TEST_F(CountersTest, BalancesStopAtTheIntLimitsInsteadOfWrappingRound) {
     EXPECT_EQ(shown("Canvas/GlobalGoldScript"), "2147483647");
     EXPECT_EQ(Settings::GetInt("Silver"), INT_MIN);
     EXPECT_EQ(AddToCounter("Gold", 1000000), INT_MAX);
+}
+
+TEST_F(CountersTest, TheFirstRunsCoinConversionShowsOnTheSilverDisplay) {
+    struct Case {
+        int coins;
+        const char* silver;
+        bool silverWritten;
+    };
+    const Case cases[] = {{12345, "1.234", true}, {110, "11", true}, {109, "0", false}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        if (!first) {
+            engine_.reset();
+            EngineTest::SetUp();
+        }
+        first = false;
+        Settings::SetInt("Coins", c.coins);
+        load([] {
+            GameObject::Create("FirstRun")->addComponent<fighters::CreateNewPlayer>();
+            Transform* canvas = makeCanvas()->transform();
+            ui::AddCounterDisplay<GlobalExpScript>(canvas, "Silver", {0, 0, 300, 40});
+            ui::AddCounterDisplay<GlobalGoldScript>(canvas, "Gold", {0, 50, 300, 40});
+        });
+        step();
+        EXPECT_EQ(shown("Canvas/Silver"), c.silver);
+        EXPECT_EQ(Settings::HasKey("Silver"), c.silverWritten);
+        EXPECT_EQ(Settings::GetInt("Coins"), c.coins) << "the coins stay";
+        EXPECT_EQ(shown("Canvas/Gold"), "0");
+    }
 }
 
 // --- buying and refusing through a store button ------------------------------------------
