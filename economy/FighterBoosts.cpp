@@ -18,13 +18,14 @@ std::string PermanentBoostKey(const std::string& fighterName) {
 }
 
 std::optional<int> HeldFightBoosts(const std::string& fighterName) {
+    if (fighterName.empty()) return std::nullopt;  // no fighter named yet
     const std::string tag = FightBoostsTag(fighterName);
     try {
         if (!engine::SaveFiles::Exists(tag)) return std::nullopt;
         return engine::SaveFiles::Load<int>(tag);
     } catch (const engine::SaveFileError& e) {
-        // No fighter named (an empty "Player1"), a name the save library refuses, or a tag
-        // of another type: no boosts rather than an abandoned screen.
+        // A name the save library refuses, or a tag of another type: no boosts rather than an
+        // abandoned screen.
         engine::Log::Warning("Boosts of \"" + fighterName + "\" cannot be read (" + e.what() + ")");
         return std::nullopt;
     }
