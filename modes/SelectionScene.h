@@ -9,6 +9,10 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+namespace fighters {
+class FighterStats;
+}
+
 namespace modes {
 
 class SelectionScene : public engine::Behaviour {
@@ -16,6 +20,8 @@ class SelectionScene : public engine::Behaviour {
     std::vector<engine::Handle<engine::GameObject>> Light_Weight_list;
     std::vector<engine::Handle<engine::GameObject>> Middle_Weight_list;
     std::vector<engine::Handle<engine::GameObject>> Heavy_Weight_list;
+    // The player-1 fighter on preview (the boost panel reads it).
+    engine::Handle<fighters::FighterStats> Script_Prefab_Player1;
     // The preview bodies shown now (the fight button's ready animation reads them).
     engine::Handle<engine::GameObject> PreviousPlayer1GO;
     engine::Handle<engine::GameObject> PreviousPlayer2GO;
