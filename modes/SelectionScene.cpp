@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/Boosts.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
@@ -66,6 +67,12 @@ const char* challengeClass(const std::string& mode) {
 }
 
 }  // namespace
+
+void SelectionScene::refreshBoosts() {
+    engine::GameObject* panel = RecalcBoosts.get();
+    if (auto* boosts = panel ? panel->getComponent<economy::Boosts>() : nullptr)
+        boosts->CalcAndShow_Boosts();
+}
 
 SelectionScene::FighterList* SelectionScene::player1List(int c) {
     switch (c) {
@@ -155,7 +162,7 @@ void SelectionScene::CheckGameMode(const std::string& GameModeString) {
     if (engine::GameObject* mine = instance(fighter)) {
         Load_Saved_PlayerStats_To_GO(mine, fighter);
         CreatePlayer1(mine, Player1GO.get());
-        SelectionPreview::CallByName(RecalcBoosts.get(), "CalcAndShow_Boosts");
+        refreshBoosts();
     }
     if (engine::GameObject* theirs = instance(opponent)) CreatePlayer2(theirs, Player2GO.get());
 }
@@ -175,7 +182,7 @@ void SelectionScene::ShowFighters_QuickFight() {
                 // The picker goes on from the fighter shown.
                 Player1Counter = found;
                 CreatePlayer1(list->at(found).get(), Player1GO.get());
-                SelectionPreview::CallByName(RecalcBoosts.get(), "CalcAndShow_Boosts");
+                refreshBoosts();
             }
         }
     }
@@ -242,12 +249,12 @@ void SelectionScene::Check_WeightClass_Right_Player2(int c) {
 
 void SelectionScene::Player1SwipeL() {
     Check_WeightClass_Left(WeightClass_Counter);
-    SelectionPreview::CallByName(RecalcBoosts.get(), "CalcAndShow_Boosts");
+    refreshBoosts();
 }
 
 void SelectionScene::Player1SwipeR() {
     Check_WeightClass_Right(WeightClass_Counter);
-    SelectionPreview::CallByName(RecalcBoosts.get(), "CalcAndShow_Boosts");
+    refreshBoosts();
 }
 
 void SelectionScene::SwipeL_WeightClass_player1() {

@@ -88,7 +88,7 @@ class SelectionScene : public engine::Behaviour {
 
     // A challenge-unlock notice, hidden on every player-1 preview (may be absent).
     engine::Handle<engine::GameObject> UnlockBorder_Challenge;
-    // The object with the boost panel; refreshed by name ("CalcAndShow_Boosts").
+    // The object with the boost panel (Boosts), refreshed after each player-1 preview.
     engine::Handle<engine::GameObject> RecalcBoosts;
     bool ChallangeBool = false;
     // Player 1's shown total strength, permanent boosts included (unrounded).
@@ -135,6 +135,9 @@ class SelectionScene : public engine::Behaviour {
     FighterList* player2List(int c);
 
     static void Reflect(engine::ClassBuilder<SelectionScene>& c);
+
+  private:
+    void refreshBoosts();
 };
 
 }  // namespace modes

@@ -1,5 +1,6 @@
 #include "modes/Show_Your_Fighter.h"
 
+#include "economy/Boosts.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
 #include "modes/SelectionPreview.h"
@@ -34,7 +35,9 @@ void Show_Your_Fighter::CheckGameMode(const std::string& GameModeString) {
     const std::string name =
         engine::SaveFiles::Load<std::string>(std::string("MY_Challange_") + cls + ".txt?tag=Name");
     CreatePlayer1(name, Player1GO.get());
-    SelectionPreview::CallByName(RecalcBoosts.get(), "CalcAndShow_Boosts");
+    engine::GameObject* panel = RecalcBoosts.get();
+    if (auto* boosts = panel ? panel->getComponent<economy::Boosts>() : nullptr)
+        boosts->CalcAndShow_Boosts();
 }
 
 void Show_Your_Fighter::CreatePlayer1(const std::string& name, engine::GameObject* holder) {

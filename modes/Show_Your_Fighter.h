@@ -28,7 +28,7 @@ class Show_Your_Fighter : public engine::Behaviour {
     // (its values stay readable through this handle while the scene lives).
     engine::Handle<fighters::FighterStats> Script_Prefab_Player1;
     engine::Handle<engine::GameObject> PreviousPlayer1GO;
-    // The object with the boost panel; refreshed by name ("CalcAndShow_Boosts").
+    // The object with the boost panel (Boosts), refreshed after the preview.
     engine::Handle<engine::GameObject> RecalcBoosts;
 
     void Start() override;

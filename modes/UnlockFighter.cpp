@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/Purchase.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
 #include "modes/SelectionPreview.h"
@@ -20,7 +21,7 @@ void UnlockFighter::UnlockFighterFunc() {
     const int coins = engine::StoredSettings::GetInt("Coins");
     const int price = fighter->Price;
     if (coins < price || fighter->YourFighter || fighters::FighterOwnership::Has(fighter->Name)) {
-        SelectionPreview::CallByName(gameObject(), "SucessSound");
+        economy::PlayRefusalSound(gameObject());
         return;
     }
 
@@ -28,7 +29,7 @@ void UnlockFighter::UnlockFighterFunc() {
     SelectionPreview::SetText(Coins_Text, std::to_string(left));
     engine::StoredSettings::SetInt("Coins", left);
 
-    SelectionPreview::CallByName(SequenceGO.get(), "BlizzardFunc");
+    economy::RestartEffect(SequenceGO.get());
     Player_UnlockSound();
 
     fighters::FighterOwnership::Add(fighter->Name);
