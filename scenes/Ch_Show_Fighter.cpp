@@ -6,10 +6,13 @@
 #include "scenes/Ch_Show_Fighter.h"
 
 #include "fighters/LoadCustomPlayers.h"
+#include "modes/ButtonSound.h"
+#include "modes/GameMode.h"
 #include "modes/SelectionScene.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "scenes/FaceOffParts.h"
+#include "scenes/MenuParts.h"
 
 namespace scenes {
 
@@ -17,9 +20,12 @@ namespace {
 
 using engine::GameObject;
 namespace f = faceoff;
+namespace menu = scenes::menu;
 
 void build() {
     f::Stage stage = f::stage();
+    menu::menuMusic(true);
+    modes::ButtonSound* click = menu::buttonSound();
 
     GameObject* screenObject = f::make("SelectionScreen");
     screenObject->addComponent<fighters::LoadCustomPlayers>();
@@ -38,8 +44,9 @@ void build() {
     notice->addComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 0.6f));
     f::boostPanel(*screen, canvas, notice);
 
-    f::fightButton(*screen, canvas, nullptr);
-    f::backButton(canvas, false, "Ch_Tree");
+    modes::LoadLevel* back = f::backButton(canvas, click, false, "Ch_Tree");
+    modes::LoadLevel* fight = f::fightButton(*screen, canvas, click, nullptr);
+    f::loaderCovers(canvas, {back, fight});
 }
 
 engine::SceneRegistration reg(kCh_Show_Fighter, kCh_Show_FighterIndex, build);

@@ -8,6 +8,8 @@
 #include "economy/Boosts.h"
 #include "economy/EconomyUi.h"
 #include "fighters/LoadCustomPlayers.h"
+#include "modes/ButtonSound.h"
+#include "modes/GameMode.h"
 #include "modes/SelectionScene.h"
 #include "modes/UnlockFighter.h"
 #include "platform/Audio.h"
@@ -15,6 +17,7 @@
 #include "platform/Transform.h"
 #include "platform/UI.h"
 #include "scenes/FaceOffParts.h"
+#include "scenes/MenuParts.h"
 
 namespace scenes {
 
@@ -23,9 +26,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 namespace f = faceoff;
+namespace menu = scenes::menu;
 
 // The fighter arrows under a side's preview and the weight-class arrows around its badge.
-void pickers(modes::SelectionScene& screen, GameObject* canvas, int side) {
+void pickers(modes::SelectionScene& screen, GameObject* canvas, modes::ButtonSound* click,
+             int side) {
     const bool left = side == 1;
     const std::string p = left ? "Player1" : "Player2";
     const float body = left ? -380.0f : 380.0f;
@@ -48,12 +53,17 @@ void pickers(modes::SelectionScene& screen, GameObject* canvas, int side) {
          {panel + 190, -300},
          left ? "SwipeR_WeightClass_player1" : "SwipeR_WeightClass_player2"},
     };
-    for (const Arrow& a : arrows)
-        f::button(p + a.name, canvas, a.label, a.pos)->onClick.addPersistentCall(&screen, a.method);
+    for (const Arrow& a : arrows) {
+        engine::Button* b = f::button(p + a.name, canvas, a.label, a.pos, {110, 80});
+        b->onClick.addPersistentCall(click, "PressedBtnSound");
+        b->onClick.addPersistentCall(&screen, a.method);
+    }
 }
 
 void build() {
     f::Stage stage = f::stage();
+    menu::menuMusic(true);
+    modes::ButtonSound* click = menu::buttonSound();
 
     GameObject* screenObject = f::make("SelectionScreen");
     auto* loader = screenObject->addComponent<fighters::LoadCustomPlayers>();
@@ -67,8 +77,8 @@ void build() {
     GameObject* canvas = f::canvas();
     f::readout(*screen, canvas, 1);
     f::readout(*screen, canvas, 2);
-    pickers(*screen, canvas, 1);
-    pickers(*screen, canvas, 2);
+    pickers(*screen, canvas, click, 1);
+    pickers(*screen, canvas, click, 2);
 
     // The challenge-unlock notice: hidden by every player-1 preview, and the boost panel's
     // locked-fighter notice, so boosts go to every fighter shown.
@@ -95,8 +105,9 @@ void build() {
     unlock->Player1GO = stage.player1;
     unlockButton->onClick.addPersistentCall(unlock, "UnlockFighterFunc");
 
-    f::fightButton(*screen, canvas, "QuickFight");
-    f::backButton(canvas, true, "MainMenu");
+    modes::LoadLevel* back = f::backButton(canvas, click, true, "MainMenu");
+    modes::LoadLevel* fight = f::fightButton(*screen, canvas, click, modes::GameMode::QuickFight);
+    f::loaderCovers(canvas, {back, fight});
 }
 
 engine::SceneRegistration reg(kCharacterScene, kCharacterSceneIndex, build);

@@ -2,6 +2,7 @@
 
 #include "economy/Boosts.h"
 #include "economy/EconomyUi.h"
+#include "modes/ButtonSound.h"
 #include "modes/LoadLevel.h"
 #include "modes/SelectionScene.h"
 #include "platform/Animator.h"
@@ -11,47 +12,14 @@
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "platform/UI.h"
-#include "scenes/CharacterScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuParts.h"
 
 namespace scenes::faceoff {
 
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
-GameObject* make(const std::string& name, GameObject* parent, bool active) {
-    GameObject* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
-    go->setActive(active);
-    return go;
-}
-
-GameObject* ui(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
-               bool active) {
-    GameObject* go = make(name, parent, active);
-    auto* rt = go->addComponent<engine::RectTransform>();
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return go;
-}
-
-engine::Text* text(const std::string& name, GameObject* parent, const std::string& content,
-                   Vector2 pos, Vector2 size, int fontSize) {
-    auto* t = ui(name, parent, pos, size)->addComponent<engine::Text>();
-    t->setText(content);
-    t->setFontSize(fontSize);
-    t->setAlignment(engine::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-engine::Button* button(const std::string& name, GameObject* parent, const std::string& label,
-                       Vector2 pos, Vector2 size) {
-    GameObject* go = ui(name, parent, pos, size);
-    go->addComponent<engine::Image>()->setColor(engine::Color(0.15f, 0.15f, 0.2f, 0.85f));
-    auto* b = go->addComponent<engine::Button>();
-    text("Text", go, label, {0, 0}, size, 32);
-    return b;
-}
 
 Stage stage() {
     GameObject* camera = make("Main Camera");
@@ -177,33 +145,17 @@ economy::Boosts* boostPanel(modes::SelectionScene& screen, GameObject* canvas,
     return boosts;
 }
 
-modes::LoadLevel* fightButton(modes::SelectionScene& screen, GameObject* canvas, const char* mode) {
+modes::LoadLevel* fightButton(modes::SelectionScene& screen, GameObject* canvas,
+                              modes::ButtonSound* click, const char* mode) {
     engine::Button* button =
         faceoff::button("FightButton", canvas, "开始战斗", {0, -440}, {360, 110});
     GameObject* go = button->gameObject();
-    go->addComponent<engine::AudioSource>();
+    go->addComponent<engine::AudioSource>()->setPlayOnAwake(false);
     auto* loader = go->addComponent<modes::LoadLevel>();
     loader->DelayBool = true;
     loader->SelectionSceneBool = true;
     loader->SelectionScript = &screen;
     loader->BoostSound = sound("BoostReady");
-
-    GameObject* blocker = ui("UIBlocker", canvas, {0, 0}, {0, 0}, false);
-    blocker->getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
-    blocker->addComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 0));
-    loader->UIBlockerGO = blocker;
-
-    GameObject* loading = ui("LoadingScreen", canvas, {0, 0}, {0, 0}, false);
-    loading->getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
-    loading->addComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 1));
-    text("Text", loading, "加载中", {0, 60}, {400, 60}, 44);
-    for (int i = 0; i < 3; ++i) {
-        auto* arrow = ui("Arrow" + std::to_string(i + 1), loading,
-                         {-80.0f + 80.0f * static_cast<float>(i), -40}, {60, 60})
-                          ->addComponent<engine::Image>();
-        arrow->setRaycastTarget(false);
-    }
-    loader->LoadingScreen = loading;
 
     GameObject* flash = make("FlashLights", nullptr, false);
     flash->transform()->setLocalPosition(Vector3(0, 2.5f, -1.5f));
@@ -216,17 +168,29 @@ modes::LoadLevel* fightButton(modes::SelectionScene& screen, GameObject* canvas,
     }
     loader->FlashLightsGO = flash;
 
+    button->onClick.addPersistentCall(click, "PressedBtnSound");
     if (mode) button->onClick.addPersistentCall(loader, "SaveGameMode", std::string(mode));
-    button->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(kFightLoaderScene));
+    button->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(kLoadingScene));
     return loader;
 }
 
-modes::LoadLevel* backButton(GameObject* canvas, bool toMenu, const char* scene) {
+modes::LoadLevel* backButton(GameObject* canvas, modes::ButtonSound* click, bool toMenu,
+                             const char* scene) {
     engine::Button* button = faceoff::button("BackButton", canvas, "返回", {-860, 480}, {160, 80});
     auto* loader = button->gameObject()->addComponent<modes::LoadLevel>();
     loader->BackBtn = toMenu;
+    button->onClick.addPersistentCall(click, "PressedBtnSound");
     button->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(scene));
     return loader;
+}
+
+void loaderCovers(GameObject* canvas, std::initializer_list<modes::LoadLevel*> loaders) {
+    GameObject* blocker = menu::inputBlocker(canvas);
+    GameObject* loading = menu::loadingScreen(canvas, false);
+    for (modes::LoadLevel* loader : loaders) {
+        loader->UIBlockerGO = blocker;
+        loader->LoadingScreen = loading;
+    }
 }
 
 engine::AudioClip* sound(const std::string& name) {

@@ -6,10 +6,12 @@
 // Units: the canvas is laid out for 1920x1080 (canvas units from the centre). The stage is
 // scaled to 1/900, so that a preview body (body scale 30 on 16:9 under a holder scaled 30 for
 // 182.5 cm) stands 1.8 m tall in the world.
+#include <initializer_list>
 #include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Vector.h"
+#include "scenes/MenuParts.h"
 
 namespace engine {
 class AudioClip;
@@ -22,25 +24,18 @@ class Boosts;
 }
 
 namespace modes {
+class ButtonSound;
 class LoadLevel;
 class SelectionScene;
 }  // namespace modes
 
 namespace scenes::faceoff {
 
-// A child object (or a root when `parent` is null).
-engine::GameObject* make(const std::string& name, engine::GameObject* parent = nullptr,
-                         bool active = true);
-// A UI object: a RectTransform at `pos` (from the parent's centre) of `size`.
-engine::GameObject* ui(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
-                       engine::Vector2 size, bool active = true);
-// A text that does not take clicks.
-engine::Text* text(const std::string& name, engine::GameObject* parent, const std::string& content,
-                   engine::Vector2 pos, engine::Vector2 size = {260, 40}, int fontSize = 28);
-// A button with an image and a label.
-engine::Button* button(const std::string& name, engine::GameObject* parent,
-                       const std::string& label, engine::Vector2 pos,
-                       engine::Vector2 size = {110, 80});
+// The menus' object and widget helpers.
+using menu::button;
+using menu::make;
+using menu::text;
+using menu::ui;
 
 struct Stage {
     engine::GameObject* player1 = nullptr;  // holder of player 1 (left)
@@ -66,15 +61,19 @@ economy::Boosts* boostPanel(modes::SelectionScene& screen, engine::GameObject* c
 
 // The fight button "FightButton" at the bottom centre: a LoadLevel that plays the ready
 // animation of the screen's previews, blocks the UI, waits and then loads the fight loader
-// behind the loading screen. With a `mode`, the button stores it as the game mode first.
-// Also makes the objects it shows: "UIBlocker", "LoadingScreen" (with its arrows) and
-// "FlashLights", all switched off.
+// "LoadingScene" behind its loading screen. With a `mode`, the button stores it as the game
+// mode first. It also makes "FlashLights" (switched off).
 modes::LoadLevel* fightButton(modes::SelectionScene& screen, engine::GameObject* canvas,
-                              const char* mode);
+                              modes::ButtonSound* click, const char* mode);
 
 // The back button "BackButton" at the top left: to the stored "MenuScene" when `toMenu`,
 // else to `scene`.
-modes::LoadLevel* backButton(engine::GameObject* canvas, bool toMenu, const char* scene);
+modes::LoadLevel* backButton(engine::GameObject* canvas, modes::ButtonSound* click, bool toMenu,
+                             const char* scene);
+
+// The input blocker "UIBlocker" and the loading screen "LoadingScreen" of the loaders, both
+// switched off. Call it after every other widget of the canvas, so that they cover the rest.
+void loaderCovers(engine::GameObject* canvas, std::initializer_list<modes::LoadLevel*> loaders);
 
 // A sound clip of the selection screens ("SelectionSounds/<name>").
 engine::AudioClip* sound(const std::string& name);

@@ -72,6 +72,13 @@ class SelectionTest : public testing_support::EngineTest {
         step();
     }
     void click(const char* method) { click("SelectionScene", method); }
+    // The same for a binding with that argument.
+    void click(const char* cls, const char* method, const char* argument) {
+        engine::Button* button = engine::UiQuery::findButton(cls, method, argument);
+        ASSERT_NE(button, nullptr) << cls << "." << method << "(" << argument << ")";
+        engine::UiQuery::clickWidget(*button);
+        step();
+    }
 
     static std::string player1() {
         auto* s = screen()->Script_Prefab_Player1.raw();
