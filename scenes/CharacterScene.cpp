@@ -66,8 +66,7 @@ void build() {
     modes::ButtonSound* click = menu::buttonSound();
 
     GameObject* screenObject = f::make("SelectionScreen");
-    auto* loader = screenObject->addComponent<fighters::LoadCustomPlayers>();
-    (void)loader;
+    screenObject->addComponent<fighters::LoadCustomPlayers>();
     auto* screen = screenObject->addComponent<modes::SelectionScene>();
     // Switched on by LoadCustomPlayers once the owned fighters are in the lists.
     screen->setEnabled(false);
@@ -93,7 +92,7 @@ void build() {
     engine::Button* unlockButton =
         f::button("UnlockFighter", canvas, "金币解锁", {-380, -370}, {300, 80});
     GameObject* unlockObject = unlockButton->gameObject();
-    unlockObject->addComponent<engine::AudioSource>();
+    unlockObject->addComponent<engine::AudioSource>()->setPlayOnAwake(false);
     economy::ui::AddSoundPlayer(*unlockObject, f::sound("Beep"));
     auto* unlock = unlockObject->addComponent<modes::UnlockFighter>();
     unlock->Coins_Text = f::text("CoinsText", canvas, "", {-380, -310}, {300, 40}, 28);

@@ -53,14 +53,6 @@ Stage stage() {
     return s;
 }
 
-GameObject* canvas() {
-    GameObject* go = make("Canvas");
-    go->addComponent<engine::RectTransform>();
-    auto* c = go->addComponent<engine::Canvas>();
-    c->setReferenceResolution(Vector2(1920, 1080), 0.5f);
-    return go;
-}
-
 GameObject* readout(modes::SelectionScene& screen, GameObject* parent, int side) {
     const bool left = side == 1;
     const std::string p = left ? "Player1" : "Player2";

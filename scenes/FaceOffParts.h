@@ -33,6 +33,7 @@ namespace scenes::faceoff {
 
 // The menus' object and widget helpers.
 using menu::button;
+using menu::canvas;
 using menu::make;
 using menu::text;
 using menu::ui;
@@ -44,9 +45,6 @@ struct Stage {
 // "Main Camera", "Directional Light" and "Stage" with the holders "Player1GO" and "Player2GO"
 // (each with an animator), turned to the camera.
 Stage stage();
-
-// The root "Canvas", scaled with the screen for 1920x1080.
-engine::GameObject* canvas();
 
 // The read-out of `side` (1 or 2) under `parent`: "Player<side>Panel" with name, surname,
 // country and flag, style, both weight badges and the five attributes with the total, each

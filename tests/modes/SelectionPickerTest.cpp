@@ -74,6 +74,7 @@ TEST_F(SelectionPickerTest, Player1StepsWrapAroundAndClassSwitchesKeepTheIndex) 
     EXPECT_EQ(player1(), heavy.at(5));
     EXPECT_EQ(engine::StoredSettings::GetString("Player1"), heavy.at(5));
     EXPECT_EQ(errors(), "");
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u) << "no button is covered";
 }
 
 TEST_F(SelectionPickerTest, ClassSwitchIntoAShorterListShowsItsFirstEntry) {
