@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "economy/EconomyUi.h"
+#include "economy/GlobalExpScript.h"
+#include "economy/GlobalGoldScript.h"
 #include "modes/ButtonSound.h"
 #include "modes/CheckOnline.h"
 #include "modes/EXITgame.h"
@@ -48,6 +51,16 @@ void scenes::BuildMainMenu() {
         ->addComponent<engine::Image>()
         ->setSprite(engine::Resources::Load<engine::Sprite>("MenuTextures/MenuBackground"));
     menu::text("Title", canvas, "综合格斗", {0, 400}, {900, 120}, 80);
+    // The balances, grouped as "1.000".
+    GameObject* wallet = menu::ui("Currencies", canvas, {640, 470}, {600, 80});
+    menu::text("GoldLabel", wallet, "金币", {-230, 0}, {120, 60}, 32);
+    menu::text("Gold", wallet, "0", {-80, 0}, {180, 60}, 32)
+        ->gameObject()
+        ->addComponent<economy::GlobalGoldScript>();
+    menu::text("SilverLabel", wallet, "银币", {70, 0}, {120, 60}, 32);
+    menu::text("Silver", wallet, "0", {220, 0}, {180, 60}, 32)
+        ->gameObject()
+        ->addComponent<economy::GlobalExpScript>();
     GameObject* buttons = menu::ui("Menu", canvas, {0, 0}, {1920, 1080});
     GameObject* offline = menu::ui("OfflineBadge", canvas, {-760, 480}, {320, 70}, false);
     menu::text("Text", offline, "离线模式", {0, 0}, {320, 70}, 32);
@@ -77,6 +90,9 @@ void scenes::BuildMainMenu() {
     engine::Button* quit = menu::button("QuitBtn", buttons, "退出游戏", {760, -460}, {300, 90});
     quit->onClick.addPersistentCall(click, "PressedBtnSound");
     quit->onClick.addPersistentCall(exitGame, "ExitGame");
+
+    // The stores' not-enough-money popup starts here and survives every later load.
+    economy::ui::CreateTipsMgr();
 }
 
 namespace {

@@ -67,8 +67,11 @@ TEST_F(FightRoadTest, LoaderReleasesUnusedAssetsStopsTheMusicThenLoadsTheFight) 
 
 class RealFightTest : public FightRoadTest {
   protected:
-    void fightUntilTheBoard(bool userWins) {
+    void loadAndFightUntilTheBoard(bool userWins) {
         engine().loadSceneNow(scenes::kMMA_GameScene);
+        fightUntilTheBoard(userWins);
+    }
+    void fightUntilTheBoard(bool userWins) {
         auto* logic = &object("GameLogic");
         ASSERT_TRUE(engine().runUntil(
             [&] { return logic->getComponent<match::RoundTimer>()->isActiveAndEnabled(); }, 3600))
@@ -84,9 +87,38 @@ class RealFightTest : public FightRoadTest {
     }
 };
 
+// The whole road as a player takes it, with the real screens.
+TEST_F(RealFightTest, FromTheFirstSceneThroughTheMenusToTheFightAndARematch) {
+    putMainExpansionFile();
+    engine().loadSceneNow(*engine::SceneRegistry::find(1));
+    ASSERT_TRUE(runUntilScene(scenes::kMainMenu, 120));
+    step();
+    const int music = engine::GameObject::Find("LoopSound(Clone)")->instanceId();
+    click("Canvas/Menu/QuickFightBtn");
+    ASSERT_TRUE(runUntilScene("CharacterScene", 10));
+    step();
+    // The menu music plays on into the selection screen.
+    ASSERT_NE(engine::GameObject::Find("LoopSound(Clone)"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("LoopSound(Clone)")->instanceId(), music);
+    // The face-off's fight button: the ready animation, then the loader scene.
+    clickBinding("LoadLevel", "LoadLevelFunc", std::string(scenes::kLoadingScene));
+    ASSERT_TRUE(runUntilScene(scenes::kLoadingScene, 200));
+    step();
+    EXPECT_EQ(engine::GameObject::Find("LoopSound(Clone)"), nullptr);  // no music in the fight
+    ASSERT_TRUE(runUntilScene(scenes::kMMA_GameScene, 60));
+    EXPECT_EQ(Saves::Load<std::string>(modes::GameMode::kKey), "QuickFight");
+    EXPECT_FALSE(Settings::GetString("Player1").empty());
+    EXPECT_FALSE(Settings::GetString("Player2").empty());
+
+    fightUntilTheBoard(true);
+    clickBinding("EXITgame", "RestartLevel");
+    EXPECT_EQ(activeScene(), scenes::kMMA_GameScene);
+    EXPECT_FALSE(shown("Canvas", "WinBoard"));
+}
+
 TEST_F(RealFightTest, QuickFightRematchReloadsTheFightAtOnce) {
     handOver(modes::GameMode::QuickFight);
-    fightUntilTheBoard(true);
+    loadAndFightUntilTheBoard(true);
     EXPECT_EQ(engine::UiQuery::findButton("LoadLevel", "Exit_InGame"), nullptr);
     engine::GameObject* oldLogic = &object("GameLogic");
     const int oldId = oldLogic->instanceId();
@@ -103,7 +135,7 @@ TEST_F(RealFightTest, ChallengeQuitGoesBackToTheLadder) {
     Saves::Save("MY_Challange_Lightweight.txt?tag=MyOpponent", std::string("Quill"));
     Saves::Save("Challenge_Stage_LW.txt?tag=Stage", 2);
     Settings::SetInt("My_Slected_Opponent_Stage", 2);
-    fightUntilTheBoard(true);
+    loadAndFightUntilTheBoard(true);
     EXPECT_EQ(Saves::Load<int>("Challenge_Stage_LW.txt?tag=Stage"), 3);
 
     clickBinding("LoadLevel", "Exit_InGame");

@@ -88,6 +88,25 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuButtonCase{"FighterStoreBtn", "FighterStore", nullptr}),
     [](const auto& info) { return std::string(info.param.object); });
 
+TEST_F(LoadLevelTest, MainMenuShowsTheBalancesAndKeepsOneTipsPopupAcrossLoads) {
+    Settings::SetInt("Gold", 1000000);
+    Settings::SetInt("Silver", 25000);
+    loadMainMenu();
+    EXPECT_EQ(object("Canvas/Currencies/Gold").getComponent<engine::Text>()->text(), "1.000.000");
+    EXPECT_EQ(object("Canvas/Currencies/Silver").getComponent<engine::Text>()->text(), "25.000");
+    ASSERT_NE(engine::GameObject::Find("TipsMgr"), nullptr);
+    const int popup = engine::GameObject::Find("TipsMgr")->instanceId();
+
+    click("Canvas/Menu/StoreBtn");
+    ASSERT_TRUE(runUntilScene("Store", 5));
+    engine().loadSceneNow(scenes::kMainMenu);
+    step();
+    int popups = 0;
+    for (engine::GameObject* go : engine().allObjects(true)) popups += go->name() == "TipsMgr";
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(engine::GameObject::Find("TipsMgr")->instanceId(), popup);
+}
+
 TEST_F(LoadLevelTest, QuitButtonEndsTheApplication) {
     loadMainMenu();
     click("Canvas/Menu/QuitBtn");
