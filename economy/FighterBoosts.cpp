@@ -18,15 +18,15 @@ std::string PermanentBoostKey(const std::string& fighterName) {
 }
 
 std::optional<int> HeldFightBoosts(const std::string& fighterName) {
+    if (fighterName.empty()) return std::nullopt;  // no fighter named yet
     const std::string tag = FightBoostsTag(fighterName);
     try {
         if (!engine::SaveFiles::Exists(tag)) return std::nullopt;
         return engine::SaveFiles::Load<int>(tag);
     } catch (const engine::SaveFileError& e) {
-        // No fighter named (an empty "Player1"), a name the save library refuses, or a tag
-        // of another type: no boosts rather than an abandoned screen.
-        engine::Log::Warning("Boosts of \"" + fighterName + "\" cannot be read (" + e.what() +
-                             ")");
+        // A name the save library refuses, or a tag of another type: no boosts rather than an
+        // abandoned screen.
+        engine::Log::Warning("Boosts of \"" + fighterName + "\" cannot be read (" + e.what() + ")");
         return std::nullopt;
     }
 }
@@ -48,9 +48,7 @@ float FightBoosted(float x, int boosts, int permanentBoosts) {
     return x * pb / 100.0f + (x + x * b / 100.0f);
 }
 
-float PreviewBoosted(float v, int percent) {
-    return v + v * static_cast<float>(percent) / 100.0f;
-}
+float PreviewBoosted(float v, int percent) { return v + v * static_cast<float>(percent) / 100.0f; }
 
 std::string WholeNumberText(float v) { return engine::FormatNumber(v, 0); }
 

@@ -4,7 +4,9 @@
 
 namespace economy {
 
-void GlobalAbillityPoints::CalcAbillityPoints(int AbillityPoints_Cost) { spendAndShow(AbillityPoints_Cost); }
+void GlobalAbillityPoints::CalcAbillityPoints(int AbillityPoints_Cost) {
+    spendAndShow(AbillityPoints_Cost);
+}
 
 void GlobalAbillityPoints::Reflect(engine::ClassBuilder<GlobalAbillityPoints>& c) {
     c.method("CalcAbillityPoints", &GlobalAbillityPoints::CalcAbillityPoints);

@@ -20,7 +20,9 @@ class GlobalAbillityPoints : public CounterDisplay {
     static void Reflect(engine::ClassBuilder<GlobalAbillityPoints>& c);
 
   protected:
-    TextFields textFields() override { return {&AbillityPointsString, &StringINt, &showAbillityPoints}; }
+    TextFields textFields() override {
+        return {&AbillityPointsString, &StringINt, &showAbillityPoints};
+    }
 };
 
 }  // namespace economy

@@ -4,7 +4,9 @@
 
 namespace economy {
 
-void GlobalPermanentBoost::CalcPermanentBoosts(int PermanentBoosts_Cost) { spendAndShow(PermanentBoosts_Cost); }
+void GlobalPermanentBoost::CalcPermanentBoosts(int PermanentBoosts_Cost) {
+    spendAndShow(PermanentBoosts_Cost);
+}
 
 void GlobalPermanentBoost::Reflect(engine::ClassBuilder<GlobalPermanentBoost>& c) {
     c.method("CalcPermanentBoosts", &GlobalPermanentBoost::CalcPermanentBoosts);

@@ -1,5 +1,6 @@
 #pragma once
-// The display of "PermanentBoosts" (pool of permanent boosts not yet given to a fighter) on the Text of its own object.
+// The display of "PermanentBoosts" (pool of permanent boosts not yet given to a fighter) on the
+// Text of its own object.
 #include <string>
 
 #include "economy/CounterDisplay.h"
@@ -20,7 +21,9 @@ class GlobalPermanentBoost : public CounterDisplay {
     static void Reflect(engine::ClassBuilder<GlobalPermanentBoost>& c);
 
   protected:
-    TextFields textFields() override { return {&PermanentBoostsString, &StringINt, &showPermanentBoosts}; }
+    TextFields textFields() override {
+        return {&PermanentBoostsString, &StringINt, &showPermanentBoosts};
+    }
 };
 
 }  // namespace economy

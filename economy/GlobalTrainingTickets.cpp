@@ -4,7 +4,9 @@
 
 namespace economy {
 
-void GlobalTrainingTickets::CalcTrainingTickets(int TrainingTickets_Cost) { spendAndShow(TrainingTickets_Cost); }
+void GlobalTrainingTickets::CalcTrainingTickets(int TrainingTickets_Cost) {
+    spendAndShow(TrainingTickets_Cost);
+}
 
 void GlobalTrainingTickets::Reflect(engine::ClassBuilder<GlobalTrainingTickets>& c) {
     c.method("CalcTrainingTickets", &GlobalTrainingTickets::CalcTrainingTickets);

@@ -20,7 +20,9 @@ class GlobalTrainingTickets : public CounterDisplay {
     static void Reflect(engine::ClassBuilder<GlobalTrainingTickets>& c);
 
   protected:
-    TextFields textFields() override { return {&TrainingTicketsString, &StringINt, &showTrainingTickets}; }
+    TextFields textFields() override {
+        return {&TrainingTicketsString, &StringINt, &showTrainingTickets};
+    }
 };
 
 }  // namespace economy

@@ -96,8 +96,7 @@ void Show_Club_Fighters::CreatePlayer1(engine::GameObject* fighter, engine::Game
     const std::string bodyPath = "PrefabMeshes/" + stats->Prefab_MeshName;
     const auto* bodyTemplate = engine::Resources::Load<engine::GameObject>(bodyPath);
     if (!bodyTemplate) {
-        engine::Log::Warning("Show_Club_Fighters: no body \"" + bodyPath + "\" for " +
-                             stats->Name);
+        engine::Log::Warning("Show_Club_Fighters: no body \"" + bodyPath + "\" for " + stats->Name);
     } else if (holder) {
         engine::GameObject* body = engine::Engine::current().instantiate(*bodyTemplate, nullptr);
         PreviousPlayer1GO = body;
@@ -108,9 +107,9 @@ void Show_Club_Fighters::CreatePlayer1(engine::GameObject* fighter, engine::Game
         const float b = static_cast<float>(engine::Screen::width()) /
                         static_cast<float>(engine::Screen::height()) * 16.875f;
         body->transform()->setLocalScale(engine::Vector3(b, b, b));
-        ChangeTextures(mesh ? mesh->gameObject()->getComponent<engine::SkinnedMeshRenderer>()
-                            : nullptr,
-                       *stats, body);
+        ChangeTextures(
+            mesh ? mesh->gameObject()->getComponent<engine::SkinnedMeshRenderer>() : nullptr,
+            *stats, body);
         if (auto* animator = body->getComponent<engine::Animator>()) {
             animator->setRuntimeAnimatorController(
                 engine::Resources::Load<engine::AnimatorController>("SelectionAnimP1"));

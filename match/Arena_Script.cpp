@@ -227,10 +227,14 @@ void Arena_Script::DestroyFog() {
     destroy(BigCelebrationGO);
 }
 
+Arena_Script::BigColour Arena_Script::QuickFightColour(int r) {
+    return r <= 332 ? BigColour::Red : r <= 665 ? BigColour::Blue : BigColour::Yellow;
+}
+
 void Arena_Script::RandomBigArena() {
     int r = engine::Random::Range(0, 1000);
     BigArena();
-    BigArenaColour(r <= 332 ? BigColour::Red : r <= 665 ? BigColour::Blue : BigColour::Yellow);
+    BigArenaColour(QuickFightColour(r));
 }
 
 void Arena_Script::Challange_Arenas() {

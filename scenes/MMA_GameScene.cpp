@@ -359,8 +359,19 @@ void scenes::BuildMMA_GameScene() {
     Arena big = arena("BigArena", arenas, true);
     GameObject* ring = meshObject("Ring", arenas, material("Ring"));
     meshObject("Floor", arenas, material("Floor"));
+    GameObject* floor = make("RingFloor", arenas);
+    auto* floorBox = floor->addComponent<engine::BoxCollider>();
+    floorBox->size = Vector3(30, 1, 30);
+    floorBox->center = Vector3(0, -0.5f, 0);
+    // The cage: four walls around the ring.
     GameObject* cage = make("Cage", arenas);
-    cage->addComponent<engine::BoxCollider>()->size = Vector3(8, 3, 8);
+    for (int i = 0; i < 4; ++i) {
+        auto* wall = cage->addComponent<engine::BoxCollider>();
+        bool alongX = i < 2;
+        float side = (i % 2 == 0) ? 4.2f : -4.2f;
+        wall->size = alongX ? Vector3(0.2f, 3, 8.4f) : Vector3(8.4f, 3, 0.2f);
+        wall->center = alongX ? Vector3(side, 1.5f, 0) : Vector3(0, 1.5f, side);
+    }
     cage->addComponent<engine::AudioSource>();
     cage->addComponent<modes::PlaySingleAudio>()->SoundFile = clip("CageHit");
     cage->addComponent<match::CageHitSound>();
@@ -414,15 +425,16 @@ void scenes::BuildMMA_GameScene() {
     normalFog->addComponent<engine::ParticleSystem>();
 
     // --- corner set -----------------------------------------------------------------
-    GameObject* corner = make("BetweenRoundAll", nullptr, false);
+    GameObject* cornerRoot = make("Corner");
+    GameObject* corner = make("BetweenRoundAll", cornerRoot, false);
     GameObject* coaches[4];
     for (int i = 0; i < 4; ++i) {
         coaches[i] = meshObject("MMA_Coach" + std::to_string(i + 1), corner, material("Crowd"));
         coaches[i]->addComponent<engine::Animator>();
     }
-    GameObject* sit1 = at(make("Player1SittingPos", corner), {0, 0, -3.4f}, {0, 0, 0});
-    GameObject* sit2 = at(make("Player2SittingPos", corner), {0, 0, 3.4f}, {0, 180, 0});
-    GameObject* glas = meshObject("Glas", nullptr, material("Crowd"), false);
+    GameObject* sit1 = at(make("Player1SittingPos", cornerRoot), {0, 0, -3.4f}, {0, 0, 0});
+    GameObject* sit2 = at(make("Player2SittingPos", cornerRoot), {0, 0, 3.4f}, {0, 180, 0});
+    GameObject* glas = meshObject("Glas", cornerRoot, material("Crowd"), false);
     GameObject* celebrationPos = at(make("BigCelebrationPosition"), {0, 0, 0.5f});
     GameObject* posWinner = at(make("PosWinner"), {0.5f, 0, -0.5f}, {0, 0, 0});
     GameObject* posLooser = at(make("PosLooser"), {-0.5f, 0, 0.8f}, {0, 180, 0});

@@ -13,6 +13,8 @@
 #include "match/Ending.h"
 #include "match/RoundTimer.h"
 #include "match/StartScript.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -49,7 +51,43 @@ class MatchTest : public testing_support::EngineTest {
         s.Defense = d;
     }
 
-    void loadFight() { engine().loadSceneNow(scenes::MMA_GameSceneName()); }
+    // Loads the fight scene and gives both fighters a controller with the parameters and
+    // states the match drives (the fight's own controller comes with the fight content).
+    void loadFight() {
+        engine().loadSceneNow(scenes::MMA_GameSceneName());
+        static const std::shared_ptr<engine::AnimatorController> controller = [] {
+            std::string states;
+            for (const char* s :
+                 {"Idle", "StartAnimation", "WarmingUp1", "WarmingUp2", "WarmingUp3", "WarmingUp4",
+                  "WarmingUp5", "WarmingUpP1", "WarmingUpP2", "PlayerSitting", "Drinking",
+                  "Sitting2", "SittingDazedKO", "EndingVictory", "FinalIdleEnding_Winner",
+                  "FinalIdleEnding_Looser", "VictoryJump"})
+                states += std::string(states.empty() ? "" : ",") + R"({"name": ")" + s +
+                          R"(", "clip": {"length": 1.0, "loop": true}})";
+            std::string params =
+                R"({"name": "KO", "type": "int"}, {"name": "Attack", "type": "int"},
+                {"name": "Passiv", "type": "int"}, {"name": "EndingInt", "type": "int"},
+                {"name": "IdleFloat", "type": "float"}, {"name": "Speed", "type": "float"},
+                {"name": "BlockUp", "type": "bool"}, {"name": "StartFight", "type": "bool"},
+                {"name": "StopFightBool", "type": "bool"}, {"name": "PlayerAhead", "type": "bool"},
+                {"name": "ExitBool", "type": "bool"}, {"name": "Injured", "type": "bool"})";
+            return engine::AnimatorController::FromJsonText(
+                R"({"type": "AnimatorController", "parameters": [)" + params +
+                R"(], "layers": [{"name": "Base Layer", "states": [)" + states +
+                R"(]}, {"name": "Upper", "weight": 0, "states": [{"name": "Empty"}]},
+                   {"name": "Victory", "weight": 0, "states": [{"name": "Empty"}]}]})");
+        }();
+        for (const char* f : {"Player1", "Player2"})
+            if (auto* anim = object(f).getComponent<engine::Animator>())
+                anim->setRuntimeAnimatorController(controller);
+    }
+    engine::Animator& animator(int player) {
+        return on<engine::Animator>(player == 1 ? "Player1" : "Player2");
+    }
+    std::string state(int player) {
+        auto info = animator(player).GetCurrentAnimatorStateInfo(0);
+        return info.stateName;
+    }
 
     engine::GameObject& object(const std::string& path) {
         engine::GameObject* go = engine::GameObject::Find(path);

@@ -24,13 +24,15 @@ TEST(SetUpFormulas, WorkedNumbers) {
     // 3000 x 12 / 10000 x min(3, 3) = 10.8 -> 10, + 11.
     EXPECT_EQ(SpawnScript::CriticalThreshold(3000, 1000), 21);
     EXPECT_EQ(SpawnScript::CriticalThreshold(1000, 3000), 11);
-    EXPECT_FLOAT_EQ(match::AttackFactor(200, 200, 0.75f), (0.1f + 0.1f + 200 * 0.05f / 2000) * 2.25f);
+    EXPECT_FLOAT_EQ(match::AttackFactor(200, 200, 0.75f),
+                    (0.1f + 0.1f + 200 * 0.05f / 2000) * 2.25f);
     EXPECT_FLOAT_EQ(match::StartEnergyOf(200), 80.0f);
 }
 
 // Kept as the game has it: every Speed up to 2000 gives the same factor 1.1.
 TEST(SetUpFormulas, AnimationSpeedFactorIsFlooredAt1_1) {
-    for (float speed : {0.0f, 100.0f, 1000.0f, 2000.0f}) EXPECT_FLOAT_EQ(SpawnScript::SpeedFactor(speed), 1.1f);
+    for (float speed : {0.0f, 100.0f, 1000.0f, 2000.0f})
+        EXPECT_FLOAT_EQ(SpawnScript::SpeedFactor(speed), 1.1f);
     EXPECT_FLOAT_EQ(SpawnScript::SpeedFactor(3000), 1.2f);
 }
 
@@ -142,7 +144,8 @@ TEST_F(SetUpTest, UserValuesAndTenFightBoostsConsumedOnce) {
     // Boosted 220 for life, stamina, attack factor and defence; unboosted elsewhere.
     EXPECT_FLOAT_EQ(health(1).StartLife, 2200.0f);
     EXPECT_FLOAT_EQ(health(1).StartEnergy, 220.0f * 50 / 2000 + 75);
-    EXPECT_NEAR(on<fight::Tackle>("Player1").MultiplyDmgValue, -match::AttackFactor(220, 220, 0.75f), 1e-6);
+    EXPECT_NEAR(on<fight::Tackle>("Player1").MultiplyDmgValue,
+                -match::AttackFactor(220, 220, 0.75f), 1e-6);
     EXPECT_NEAR(health(1).DefenceValue, 1 - 220.0f / 4750, 1e-6);
     EXPECT_FLOAT_EQ(logic<SpawnScript>().TotalStrengthP1, 1000.0f);
     EXPECT_FLOAT_EQ(input(1).DodgeChance, 15.0f);
