@@ -48,7 +48,8 @@ void DownloadObbExample::setInfo(const std::string& text) {
 
 void DownloadObbExample::Reflect(engine::ClassBuilder<DownloadObbExample>& c) {
     c.method("DownloadPressed", &DownloadObbExample::DownloadPressed);
-    c.field("InfoText", &DownloadObbExample::InfoText).field("ButtonGO", &DownloadObbExample::ButtonGO);
+    c.field("InfoText", &DownloadObbExample::InfoText)
+        .field("ButtonGO", &DownloadObbExample::ButtonGO);
 }
 
 ENGINE_REGISTER(DownloadObbExample);

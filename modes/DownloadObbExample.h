@@ -10,7 +10,7 @@ namespace modes {
 
 class DownloadObbExample : public engine::Behaviour {
   public:
-    engine::Handle<engine::Text> InfoText;     // editor
+    engine::Handle<engine::Text> InfoText;        // editor
     engine::Handle<engine::GameObject> ButtonGO;  // editor
 
     void Update() override;

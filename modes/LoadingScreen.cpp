@@ -22,7 +22,8 @@ engine::Sequence LoadingScreen::StartArrows() {
 
 void LoadingScreen::Reflect(engine::ClassBuilder<LoadingScreen>& c) {
     c.method("StartArrows", &LoadingScreen::StartArrows);
-    c.field("LoadingArrows", &LoadingScreen::LoadingArrows).field("CounterInt", &LoadingScreen::CounterInt);
+    c.field("LoadingArrows", &LoadingScreen::LoadingArrows)
+        .field("CounterInt", &LoadingScreen::CounterInt);
 }
 
 ENGINE_REGISTER(LoadingScreen);

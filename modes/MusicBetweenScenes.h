@@ -16,7 +16,7 @@ class MusicBetweenScenes : public engine::Behaviour {
   public:
     static constexpr const char* kMusicObjectName = "LoopSound(Clone)";
 
-    bool MusicLoopSceneBool = false;                // editor
+    bool MusicLoopSceneBool = false;                   // editor
     engine::Handle<engine::GameObject> InstantiateGO;  // editor: the template "LoopSound"
 
     void Awake() override;

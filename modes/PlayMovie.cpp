@@ -25,7 +25,8 @@ engine::Sequence PlayMovie::StartLoading(std::string LevelName) {
 }
 
 void PlayMovie::Reflect(engine::ClassBuilder<PlayMovie>& c) {
-    c.method("PlayStartMovie", &PlayMovie::PlayStartMovie).method("StartLoading", &PlayMovie::StartLoading);
+    c.method("PlayStartMovie", &PlayMovie::PlayStartMovie)
+        .method("StartLoading", &PlayMovie::StartLoading);
 }
 
 ENGINE_REGISTER(PlayMovie);

@@ -15,8 +15,8 @@ namespace {
 
 struct DeviceState {
     RuntimePlatform platform = RuntimePlatform::Android;
-    NetworkReachability reachability = Device::reachabilityFromText(
-        std::getenv("MMA_NETWORK") ? std::getenv("MMA_NETWORK") : "");
+    NetworkReachability reachability =
+        Device::reachabilityFromText(std::getenv("MMA_NETWORK") ? std::getenv("MMA_NETWORK") : "");
     bool externalStorage = true;
     bool downloadsDeliver = true;
     int downloadRequests = 0;

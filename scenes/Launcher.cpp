@@ -10,9 +10,11 @@
 void scenes::BuildLauncher() {
     menu::mainCamera();
     auto* launcher = menu::make("ObbDownloader")->addComponent<modes::MyDownloadObbExample>();
-    launcher->background = engine::Resources::Load<engine::Texture>("MenuTextures/LauncherBackground");
+    launcher->background =
+        engine::Resources::Load<engine::Texture>("MenuTextures/LauncherBackground");
 }
 
 namespace {
-const engine::SceneRegistration reg(scenes::kLauncher, scenes::kLauncherIndex, scenes::BuildLauncher);
+const engine::SceneRegistration reg(scenes::kLauncher, scenes::kLauncherIndex,
+                                    scenes::BuildLauncher);
 }  // namespace

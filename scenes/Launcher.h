@@ -1,5 +1,6 @@
 #pragma once
-// The launcher, the game's first scene (build index 1): the expansion-file check, then "MovieScene".
+// The launcher, the game's first scene (build index 1): the expansion-file check, then
+// "MovieScene".
 namespace scenes {
 
 inline constexpr const char* kLauncher = "Launcher";

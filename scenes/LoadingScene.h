@@ -1,5 +1,6 @@
 #pragma once
-// The loader scene "LoadingScene" before a fight (build index 5): it releases the assets no longer in use and loads "MMA_GameScene".
+// The loader scene "LoadingScene" before a fight (build index 5): it releases the assets no longer
+// in use and loads "MMA_GameScene".
 namespace scenes {
 
 inline constexpr const char* kLoadingScene = "LoadingScene";

@@ -80,5 +80,6 @@ void scenes::BuildMainMenu() {
 }
 
 namespace {
-const engine::SceneRegistration reg(scenes::kMainMenu, scenes::kMainMenuIndex, scenes::BuildMainMenu);
+const engine::SceneRegistration reg(scenes::kMainMenu, scenes::kMainMenuIndex,
+                                    scenes::BuildMainMenu);
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu "MainMenu" (build index 3): the buttons to the game's screens, the menu music, the connection check.
+// The main menu "MainMenu" (build index 3): the buttons to the game's screens, the menu music, the
+// connection check.
 namespace scenes {
 
 inline constexpr const char* kMainMenu = "MainMenu";

@@ -61,8 +61,8 @@ TEST_F(LaunchTest, FromBuildIndexOneThroughTheMovieToTheMainMenu) {
     EXPECT_FLOAT_EQ(commands.front().rect.height, static_cast<float>(engine::Screen::height()));
     EXPECT_TRUE(log.contains(LogLevel::Info, "MYLOG expPath = " + expansionFolder().string()));
     EXPECT_TRUE(log.contains(LogLevel::Info, "MYLOG Main = " + mainFile()));
-    EXPECT_TRUE(log.contains(LogLevel::Info,
-                             std::string("MYLOG Main = /") + Expansion::kMainFileName));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Info, std::string("MYLOG Main = /") + Expansion::kMainFileName));
     EXPECT_EQ(activeScene(), scenes::kMovieScene);
     EXPECT_EQ(Expansion::downloadRequests(), 0);
 
@@ -116,12 +116,13 @@ TEST_P(LauncherNotice, ShowsTheNoticeAndStays) {
     EXPECT_EQ(Expansion::downloadRequests(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launcher, LauncherNotice,
-    testing::Values(NoticeCase{"NotAndroid", false, true, modes::MyDownloadObbExample::kNotOnAndroid},
-                    NoticeCase{"NoExternalStorage", true, false,
-                               modes::MyDownloadObbExample::kNoExternalStorage}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherNotice,
+                         testing::Values(NoticeCase{"NotAndroid", false, true,
+                                                    modes::MyDownloadObbExample::kNotOnAndroid},
+                                         NoticeCase{
+                                             "NoExternalStorage", true, false,
+                                             modes::MyDownloadObbExample::kNoExternalStorage}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaunchTest, MissingMainFileIsDownloadedThenReadBeforeTheMovie) {
     startAtBuildIndexOne();
@@ -194,16 +195,19 @@ TEST_F(LaunchTest, UnreadableMainFileIsLoggedAndTheLauncherStays) {
 class VariantLauncherTest : public ModesTest {
   protected:
     void loadVariant() {
-        load([] {
-            engine::GameObject* canvas = scenes::menu::canvas();
-            auto* launcher =
-                scenes::menu::make("Downloader")->addComponent<modes::DownloadObbExample>();
-            launcher->InfoText = scenes::menu::text("InfoText", canvas, "", {0, 200}, {1200, 60});
-            engine::Button* b = scenes::menu::button("DownloadBtn", canvas, "下载", {0, -100});
-            b->gameObject()->setActive(false);
-            b->onClick.addPersistentCall(launcher, "DownloadPressed");
-            launcher->ButtonGO = b->gameObject();
-        }, "VariantLauncher");
+        load(
+            [] {
+                engine::GameObject* canvas = scenes::menu::canvas();
+                auto* launcher =
+                    scenes::menu::make("Downloader")->addComponent<modes::DownloadObbExample>();
+                launcher->InfoText =
+                    scenes::menu::text("InfoText", canvas, "", {0, 200}, {1200, 60});
+                engine::Button* b = scenes::menu::button("DownloadBtn", canvas, "下载", {0, -100});
+                b->gameObject()->setActive(false);
+                b->onClick.addPersistentCall(launcher, "DownloadPressed");
+                launcher->ButtonGO = b->gameObject();
+            },
+            "VariantLauncher");
     }
     std::string info() {
         return object("Downloader").getComponent<modes::DownloadObbExample>()->InfoText->text();

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "modes/LoadLevel.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -72,6 +73,26 @@ class ModesTest : public testing_support::EngineTest {
         step();
     }
 
+    // A button "<name>" on the canvas "TestCanvas" (made on top of the active scene when
+    // missing) with its own LoadLevel, bound to LoadLevelFunc(argument) or, with `method`,
+    // another of its operations.
+    modes::LoadLevel* addLoaderButton(const std::string& name, const std::string& argument,
+                                      bool backBtn = false,
+                                      const std::string& method = "LoadLevelFunc") {
+        engine::GameObject* canvas = engine::GameObject::Find("TestCanvas");
+        if (!canvas) {
+            buttons_ = 0;
+            canvas = scenes::menu::make("TestCanvas");
+            canvas->addComponent<engine::Canvas>()->setSortingOrder(100);
+        }
+        engine::Button* b =
+            scenes::menu::button(name, canvas, name, {0, 300 - 120.0f * buttons_++});
+        auto* loader = b->gameObject()->addComponent<modes::LoadLevel>();
+        loader->BackBtn = backBtn;
+        b->onClick.addPersistentCall(loader, method, argument);
+        return loader;
+    }
+
     std::filesystem::path expansionFolder() const { return engine_->dataDir() / "obb"; }
 
     // The main expansion file, as the setup puts it into the data folder.
@@ -79,6 +100,9 @@ class ModesTest : public testing_support::EngineTest {
         testing_support::WriteBytes(expansionFolder() / engine::ExpansionFiles::kMainFileName,
                                     engine::ExpansionFiles::kPlaceholderContent);
     }
+
+  private:
+    int buttons_ = 0;
 };
 
 }  // namespace modes_test
