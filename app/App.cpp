@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/Autoplay.h"
 #include "app/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
@@ -117,6 +118,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     engine::Engine engine(config);
     if (window) window->attach(engine);
+    bool fightAutoplay = o.autoplay && scene == AutoplayFightScene();
+    if (fightAutoplay) PrepareAutoplayFight(config.seed);
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
     else
@@ -137,6 +140,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         // A scripted run without a frame count ends when its script does.
         if (!o.frames) playback.onFinished([&engine] { engine.requestQuit(); });
+    }
+
+    if (fightAutoplay) {
+        engine::GameObject* player = engine::GameObject::Create("Autoplay");
+        player->addComponent<Autoplay>()->configure(&out, config.seed);
     }
 
     interrupted = false;

@@ -1,6 +1,7 @@
 #pragma once
-// A fighter's grappling and ground fight. Only the values the fight set-up and the move-set
-// loader write before the fight are here; the fight behaviour is added with the fight.
+// A fighter's grappling and ground fight: the values the fight set-up and the move-set
+// loader write before the fight, and what the match calls. The fight behaviour is added
+// with the fight.
 #include <vector>
 
 #include "platform/Component.h"
@@ -9,9 +10,10 @@ namespace fight {
 
 class Tackle : public engine::Behaviour {
   public:
+    bool AiBool = false;  // the computer's copy
     // Damage of the slam, the throw-down and the trip (elements 0, 1, 2; set in the scene and
     // overwritten by the loader for each takedown the fighter has).
-    std::vector<float> TakeDownDamageF;
+    std::vector<float> TakeDownDamageF = std::vector<float>(3, 0.0f);
     // One code per submission: 1 armbar, 2 kneebar, 3 guillotine.
     std::vector<int> SubmissionList;
     // The four special ground strikes.
@@ -26,6 +28,13 @@ class Tackle : public engine::Behaviour {
     float Player2SpeedF = 0;
     float Player1_IdleFloat = 0;
     float Player2_IdleFloat = 0;
+    // Set by the ending on both fighters: no new grapple may start; EndGround clears it.
+    bool GameOverBool = false;
+
+    // Ends a ground phase at once (both fighters upright).
+    void DeactivateGround() {}
+    // Ends any ground phase; clears GameOverBool.
+    void EndGround() { GameOverBool = false; }
 
     static void Reflect(engine::ClassBuilder<Tackle>& c);
 };
