@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -140,8 +143,7 @@ struct GameWindow::Impl {
     // The screen as the window last set it: a difference is the game's request.
     int screenW = 0, screenH = 0;
     bool screenFull = false;
-    std::filesystem::path shotPath;
-    long long shotFrame = -1;
+    std::vector<std::pair<long long, std::filesystem::path>> shots;  // frame, file
 
     ~Impl() {
         if (audio) SDL_CloseAudioDevice(audio);
@@ -366,14 +368,18 @@ void GameWindow::afterFrame(engine::Engine& engine) {
         if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, impl_->screenW, impl_->screenH);
     }
     render();
-    if (impl_->shotFrame >= 0 && engine.frameCount() >= impl_->shotFrame) {
+    for (auto it = impl_->shots.begin(); it != impl_->shots.end();) {
+        if (engine.frameCount() < it->first) {
+            ++it;
+            continue;
+        }
         Screenshot shot{width_, height_, impl_->renderer->readPixels(width_, height_)};
         std::string error;
-        if (writePng(shot, impl_->shotPath, error))
-            engine::Log::Info("Window: screenshot " + impl_->shotPath.string());
+        if (writePng(shot, it->second, error))
+            engine::Log::Info("Window: screenshot " + it->second.string());
         else
             engine::Log::Warning("Window: " + error);
-        impl_->shotFrame = -1;
+        it = impl_->shots.erase(it);
     }
     SDL_GL_SwapWindow(impl_->window);
     if (impl_->audio) impl_->mixer.update(engine::AudioSystem::voices());
@@ -405,14 +411,13 @@ std::string GameWindow::describe() const {
 }
 
 void GameWindow::screenshotAt(std::filesystem::path path, long long frame) {
-    impl_->shotPath = std::move(path);
-    impl_->shotFrame = frame;
+    impl_->shots.emplace_back(frame, std::move(path));
 }
 
 namespace {
 
 // mma's window: 1280x720 (MMA_WINDOW_SIZE=WxH), windowed (MMA_FULLSCREEN=1 for full screen),
-// vsync with a 120 fps cap, and MMA_SCREENSHOT=path@frame to save one frame as PNG.
+// vsync with a 120 fps cap, and MMA_SCREENSHOT=path@frame[,path@frame...] to save frames as PNG.
 std::unique_ptr<app::FrontEnd> openForApp(std::string& error) {
     WindowOptions options;
     options.maxFps = 120;
@@ -426,15 +431,18 @@ std::unique_ptr<app::FrontEnd> openForApp(std::string& error) {
     if (const char* full = std::getenv("MMA_FULLSCREEN")) options.fullScreen = *full == '1';
     auto window = GameWindow::open(options, error);
     if (!window) return nullptr;
-    if (const char* shot = std::getenv("MMA_SCREENSHOT")) {
-        std::string spec = shot;
-        size_t at = spec.rfind('@');
-        long long frame = 60;
-        if (at != std::string::npos) {
-            frame = std::atoll(spec.c_str() + at + 1);
-            spec.resize(at);
+    if (const char* shots = std::getenv("MMA_SCREENSHOT")) {
+        std::stringstream list(shots);
+        std::string spec;
+        while (std::getline(list, spec, ',')) {
+            size_t at = spec.rfind('@');
+            long long frame = 60;
+            if (at != std::string::npos) {
+                frame = std::atoll(spec.c_str() + at + 1);
+                spec.resize(at);
+            }
+            if (!spec.empty()) window->screenshotAt(spec, frame);
         }
-        if (!spec.empty()) window->screenshotAt(spec, frame);
     }
     return window;
 }

@@ -68,8 +68,8 @@ class GameWindow : public app::FrontEnd {
     bool hasFont() const;
     std::string describe() const;
 
-    // Saves the frame drawn at `frame` (engine frame count) to `path` (the MMA_SCREENSHOT
-    // setting of mma: "path@frame").
+    // Saves the frame drawn at `frame` (engine frame count) to `path` as PNG; several may wait
+    // (mma's MMA_SCREENSHOT setting: "path@frame,path@frame").
     void screenshotAt(std::filesystem::path path, long long frame);
 
   private:

@@ -34,6 +34,7 @@ constexpr const char* kHead = "Bip001 Head";
 // The sky a camera that clears to its skybox shows.
 const Color kSky{0.32f, 0.36f, 0.42f, 1.0f};
 const Color kEyes{0.06f, 0.06f, 0.08f, 1.0f};
+constexpr int kMaxSpritesPerSystem = 60;
 
 bool isUnder(const Transform* t, const Transform* ancestor) {
     for (; t; t = t->parent())
@@ -132,8 +133,8 @@ class Collector {
             Vector3 up = t->up();
             float scale = meanScale(t);
             float life = std::max(m.startLifetime, 0.05f);
-            float size = std::clamp(m.startSize * 0.2f, 0.02f, 0.5f) * scale;
-            int n = std::min(ps->particleCount(), 150);
+            float size = std::clamp(m.startSize * 0.2f, 0.02f, 0.35f) * scale;
+            int n = std::min(ps->particleCount(), kMaxSpritesPerSystem);
             uint32_t seed = static_cast<uint32_t>(ps->instanceId()) * 2654435761u;
             for (int i = 0; i < n; ++i) {
                 uint32_t h = hash(seed + static_cast<uint32_t>(i) * 40503u);
@@ -141,8 +142,9 @@ class Collector {
                 Vector3 dir = (up + spread * 0.6f).normalized();
                 float age = std::fmod(unit(hash(h + 2)) * life + ps->time(), life);
                 float travel = std::min(std::fabs(m.startSpeed), 5.0f) * 0.15f * age * scale;
+                // Soft: half the start colour's alpha, fading out over the lifetime.
                 Color c = m.startColor;
-                c.a *= 1.0f - age / life;
+                c.a *= 0.5f * (1.0f - age / life);
                 view_.sprites.push_back({origin + dir * travel, size, c});
             }
         }

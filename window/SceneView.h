@@ -10,7 +10,8 @@
 //   under the figure's root belongs to the figure.
 // - Other renderers: a box of the object's scale; the shape of its collider when it has one;
 //   a skinned renderer's mesh bounds. Coloured by material 0 (see Look.h).
-// - Particle systems with live particles: sprites scattered from the system's position.
+// - Particle systems with live particles: up to 60 soft sprites each, scattered from the
+//   system's position along its up axis, in the start colour at half its alpha, fading out.
 #include <string>
 #include <vector>
 

@@ -321,7 +321,7 @@ TEST_F(SceneViewTest, LightsAmbienceAndParticlesReachTheView) {
     ASSERT_EQ(v.sprites.size(), 12u);
     for (const window::SceneSprite& s : v.sprites) {
         EXPECT_EQ(s.color.g, 1.0f);
-        EXPECT_LE(s.color.a, 1.0f);
+        EXPECT_LE(s.color.a, 0.5f);
         EXPECT_LT((s.position - Vector3(0, 0, 0)).magnitude(), 5.0f);
     }
 }

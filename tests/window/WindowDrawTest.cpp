@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -107,6 +109,7 @@ class WindowDraw : public window_tests::WindowTest {};
 
 TEST_F(WindowDraw, FightersAndBarsAreDrawnWhereTheCameraPutsThemAfterPlayerInput) {
     open();
+    fixedFrameTime = 1.0f / 60.0f;
     loadScene(window::kDemoScene);
     frame(3);
     ASSERT_EQ(engine::Screen::width(), 1280);
@@ -203,6 +206,46 @@ TEST_F(WindowDraw, FightersAndBarsAreDrawnWhereTheCameraPutsThemAfterPlayerInput
     EXPECT_EQ(engine::Input::touchCount(), 0);
     EXPECT_FALSE(GameObject::Find("Red")->getComponent<engine::Animator>()->GetBool("Block"));
     EXPECT_TRUE(errors().empty()) << errors();
+}
+
+// The body visual a figure's part belongs to: the transform that holds the rig.
+const engine::Transform* figureOf(const window::ScenePrimitive& p) {
+    for (const engine::Transform* t = p.source->transform(); t; t = t->parent())
+        if (t->find("Bip001")) return t;
+    return nullptr;
+}
+
+TEST_F(WindowDraw, TheFightSceneShowsBothFightersWhereTheCameraPutsThem) {
+    open();
+    fixedFrameTime = 1.0f / 60.0f;
+    app::PrepareAutoplayFight(7);
+    loadScene(app::AutoplayFightScene());
+    frame(40);
+    Screenshot shot = window->capture();
+    const window::SceneView& view = window->lastScene();
+    ASSERT_TRUE(view.hasCamera);
+    std::map<const engine::Transform*, std::vector<const window::ScenePrimitive*>> figures;
+    for (const window::ScenePrimitive& p : view.primitives)
+        if (!p.part.empty()) figures[figureOf(p)].push_back(&p);
+    ASSERT_EQ(figures.size(), 2u);
+    for (const auto& [figure, parts] : figures) {
+        ASSERT_NE(figure, nullptr);
+        int inView = 0, shown = 0;
+        for (const window::ScenePrimitive* p : parts) {
+            Vector3 centre = p->shape == window::ScenePrimitive::Shape::Capsule
+                                 ? (p->a + p->b) * 0.5f
+                                 : p->model.GetPosition();
+            Vector3 s = engine::Camera::active()->WorldToScreenPoint(centre);
+            if (s.z <= 0 || s.x < 3 || s.y < 3 || s.x >= shot.width - 3 || s.y >= shot.height - 3)
+                continue;
+            ++inView;
+            if (showsNear(shot, Vector2(s.x, s.y), p->look.color, 2)) ++shown;
+        }
+        EXPECT_GE(inView, 10) << figure->gameObject()->path();
+        // Most parts show their colour; a few may hide behind the other fighter or the fog.
+        EXPECT_GE(shown * 2, inView) << figure->gameObject()->path() << " shows " << shown
+                                     << " of its " << inView << " parts in view";
+    }
 }
 
 TEST_F(WindowDraw, EscapePausesAndShowsTheBannerUntilPressedAgain) {

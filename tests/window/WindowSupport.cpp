@@ -47,6 +47,7 @@ void WindowTest::open(int width, int height) {
 void WindowTest::frame(int n) {
     for (int i = 0; i < n; ++i) {
         window->beforeFrame(engine());
+        if (fixedFrameTime > 0) engine().setNextFrameTime(fixedFrameTime);
         engine().step();
         window->afterFrame(engine());
     }

@@ -29,8 +29,11 @@ class WindowTest : public testing_support::EngineTest {
     void TearDown() override;
     // Opens the window (1280 x 720 unless given) and attaches it to the engine.
     void open(int width = 1280, int height = 720);
-    // Frames as mma runs them: window events and frame time, the engine's step, drawing.
+    // Frames as mma runs them: window events and frame time, the engine's step, drawing. With
+    // `fixedFrameTime` set, each frame lasts that long instead of the measured time, so what
+    // the scene does over frames does not hang on the machine's speed.
     void frame(int n = 1);
+    float fixedFrameTime = 0;
     // Loads a registered scene now.
     void loadScene(const std::string& name);
 
