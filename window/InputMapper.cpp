@@ -1,8 +1,8 @@
 #include "window/InputMapper.h"
 
-#include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/VirtualJoystick.h"
 
@@ -110,16 +110,29 @@ void InputMapper::update(engine::InputSystem& input) {
     }
 }
 
+namespace {
+
+// The game's own pause, as its pause buttons call it: the first live object with a component
+// that has the method takes the call. False when no scene has one.
+bool callGame(const char* method) {
+    engine::Engine& e = engine::Engine::current();
+    for (engine::GameObject* go : e.allObjects(false))
+        for (const auto& c : go->components())
+            if (c->isLive() && e.callMethod(*c, method, {})) return true;
+    return false;
+}
+
+}  // namespace
+
 void InputMapper::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
         scaleBeforePause_ = engine::Time::timeScale();
-        engine::Time::setTimeScale(0.0f);
-        engine::AudioListener::setPause(true);
-    } else {
+        pausedByGame_ = callGame("PauseGame");
+        if (!pausedByGame_) engine::Time::setTimeScale(0.0f);
+    } else if (!pausedByGame_ || !callGame("ReturnGame")) {
         if (engine::Time::timeScale() == 0.0f) engine::Time::setTimeScale(scaleBeforePause_);
-        engine::AudioListener::setPause(false);
     }
 }
 

@@ -11,10 +11,12 @@
 //   (kKeyStickFingerId): it goes down at the stick's centre and moves half the radius towards
 //   the keys (the whole radius with Shift), while the stick is free. Keys still reach the queue
 //   as keys.
-// - Escape toggles the window's pause (see paused()), except while an input field is being
-//   edited, where it cancels the edit as the UI expects; the key reaches the queue either way.
-//   Pausing sets Time::setTimeScale(0) and AudioListener::setPause(true); resuming puts the
-//   time scale back (unless the game changed it meanwhile) and lifts the listener's pause.
+// - Escape toggles the pause (see paused()), except while an input field is being edited,
+//   where it cancels the edit as the UI expects; the key reaches the queue either way. Pausing
+//   calls the game's own pause by name ("PauseGame", then "ReturnGame" to resume, on the first
+//   live component that has them, as the game's pause buttons do); in a scene without one it
+//   sets Time::setTimeScale(0) and puts the old scale back on resuming (unless the game changed
+//   it meanwhile). As with the game's pause, frames, the UI and sound go on.
 // - Losing the window's focus lifts every finger, key and button.
 #include <set>
 #include <string>
@@ -68,6 +70,7 @@ class InputMapper {
     std::set<engine::KeyCode> held_;
     std::set<int> buttons_;
     bool paused_ = false;
+    bool pausedByGame_ = false;
     float scaleBeforePause_ = 1.0f;
 };
 

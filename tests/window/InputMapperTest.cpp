@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Audio.h"
+#include "modes/pauseGame.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/UI.h"
@@ -208,7 +208,6 @@ TEST_F(InputMapperTest, EscapePausesUnlessATextIsBeingEdited) {
     frame();
     EXPECT_TRUE(mapper.paused());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_TRUE(engine::AudioListener::pause());
     EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::Escape));
     // Held keys repeat without a second press.
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape, true));
@@ -218,7 +217,6 @@ TEST_F(InputMapperTest, EscapePausesUnlessATextIsBeingEdited) {
     frame();
     EXPECT_FALSE(mapper.paused());
     EXPECT_EQ(engine::Time::timeScale(), 0.75f);
-    EXPECT_FALSE(engine::AudioListener::pause());
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
     frame();
 
@@ -235,6 +233,23 @@ TEST_F(InputMapperTest, EscapePausesUnlessATextIsBeingEdited) {
     frame();
     EXPECT_FALSE(mapper.paused());
     EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputMapperTest, EscapeCallsTheGamesPauseWhereTheSceneHasOne) {
+    GameObject* pause = GameObject::Create("Pause");
+    pause->addComponent<modes::pauseGame>();
+    engine::Time::setTimeScale(0.75f);
+    send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
+    frame();
+    EXPECT_TRUE(mapper.paused());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
+    frame();
+    send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
+    frame();
+    // The game's resume: back to full speed, as its resume button does.
+    EXPECT_FALSE(mapper.paused());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(InputMapperTest, LosingFocusLiftsEveryFingerKeyAndButton) {
