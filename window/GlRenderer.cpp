@@ -449,7 +449,7 @@ struct GlRenderer::Impl {
         }
     }
 
-    void scene(const SceneView& s, int width, int height) {
+    void scene(const SceneView& s) {
         if (!s.hasCamera) return;
         glm::mat4 viewProj = toGlm(s.projection) * toGlm(s.view);
         gl.Enable(GL_DEPTH_TEST);
@@ -525,8 +525,6 @@ struct GlRenderer::Impl {
         }
         gl.DepthMask(GL_TRUE);
         gl.Disable(GL_DEPTH_TEST);
-        (void)width;
-        (void)height;
     }
 
     const TextTexture* text(const UiItem& item, TextRaster& raster) {
@@ -691,7 +689,7 @@ void GlRenderer::draw(const SceneView& scene, const UiView& ui, int width, int h
     d.gl.ClearColor(c.r, c.g, c.b, 1.0f);
     d.gl.DepthMask(GL_TRUE);
     d.gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    d.scene(scene, width, height);
+    d.scene(scene);
     d.ui(ui, width, height, texts);
     if (d.frame % 60 == 0) d.evictTexts();
 }

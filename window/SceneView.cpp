@@ -88,21 +88,24 @@ class Collector {
 
     void renderers() {
         std::vector<Renderer*> all = engine::RenderState::renderers();
-        std::map<Transform*, Rig> rigs;
+        // Body visuals in the order their first renderer was made.
+        std::vector<Rig> rigs;
         for (Renderer* r : all) {
             auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r);
             if (!skinned) continue;
             std::map<std::string, Transform*, std::less<>> names;
             Transform* root = rigRootOf(*skinned, &names);
-            if (!root) continue;
-            Rig& rig = rigs[root];
+            if (!root || std::any_of(rigs.begin(), rigs.end(),
+                                     [&](const Rig& rig) { return rig.root == root; }))
+                continue;
+            Rig& rig = rigs.emplace_back();
             rig.root = root;
-            if (rig.bones.empty()) rig.bones = std::move(names);
+            rig.bones = std::move(names);
         }
         for (Renderer* r : all) {
             Rig* owner = nullptr;
-            for (auto& [root, rig] : rigs)
-                if (isUnder(r->transform(), root)) owner = &rig;
+            for (Rig& rig : rigs)
+                if (!owner && isUnder(r->transform(), rig.root)) owner = &rig;
             if (!owner) {
                 if (r->isVisible()) plain(*r);
                 continue;
@@ -121,7 +124,7 @@ class Collector {
                 plain(*r);
             }
         }
-        for (auto& [root, rig] : rigs) figure(rig);
+        for (const Rig& rig : rigs) figure(rig);
     }
 
     void particles() {

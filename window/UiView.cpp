@@ -34,13 +34,13 @@ Color tintOf(const engine::Graphic& g) {
     return Color::white;
 }
 
-// Pixels per canvas unit for the graphic's text, with the object's scale.
+// Pixels per canvas unit for the graphic's text: its rectangle's size on screen over its size
+// in canvas units (the canvas scale and the objects' scales together), else the canvas scale.
 float textScale(const engine::Graphic& g, const engine::RectTransform& rt, const Rect& screen) {
-    engine::Canvas* canvas = g.canvas();
-    float factor = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
     float h = rt.rect().height;
     if (h > 0.0f && screen.height > 0.0f) return screen.height / h;
-    return factor;
+    engine::Canvas* canvas = g.canvas();
+    return canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
 }
 
 Rect fitAspect(const Rect& r, float aspect) {
