@@ -436,6 +436,8 @@ void scenes::BuildMMA_GameScene() {
     GameObject* sit2 = at(make("Player2SittingPos", cornerRoot), {0, 0, 3.4f}, {0, 180, 0});
     GameObject* glas = meshObject("Glas", cornerRoot, material("Crowd"), false);
     GameObject* celebrationPos = at(make("BigCelebrationPosition"), {0, 0, 0.5f});
+    GameObject* confetti = make("Confetti", cornerRoot, false);
+    confetti->addComponent<engine::ParticleSystem>();
     GameObject* posWinner = at(make("PosWinner"), {0.5f, 0, -0.5f}, {0, 0, 0});
     GameObject* posLooser = at(make("PosLooser"), {-0.5f, 0, 0.8f}, {0, 180, 0});
     GameObject* winnerPlace = at(make("WinnerPlaceEnd"), {0.6f, 0, 0}, {0, -90, 0});
@@ -721,7 +723,7 @@ void scenes::BuildMMA_GameScene() {
     ending->VeryLastCamAngle = lastCamBig;
     ending->WinboardGO = board;
     ending->SkipGO = endingSkip->gameObject();
-    ending->BigCelebrationShow = {bigCelebration, laserLights};
+    ending->BigCelebrationShow = {confetti, bigCelebration, laserLights};
     ending->BigCelebrationHide = {big.crowd2D};
     ending->Stage_100_130SoundGO = milestoneGO;
     ending->BigCelebrationPosition = celebrationPos;
