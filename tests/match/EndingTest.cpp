@@ -101,10 +101,13 @@ TEST_P(CareerCelebration, ByTheStoredStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CareerCelebration,
-                         ::testing::Values(CareerCase{49, false, false}, CareerCase{59, true, false},
+                         ::testing::Values(CareerCase{49, false, false},
+                                           CareerCase{59, true, false},
                                            CareerCase{61, false, false}, CareerCase{99, true, true},
                                            CareerCase{129, true, true}),
-                         [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
+                         [](const auto& info) {
+                             return "Stored" + std::to_string(info.param.stored);
+                         });
 
 TEST_F(EndingTest, ChallengeCelebratesOnlyTheLastStageWonAtTheCurrentStage) {
     for (int selected : {6, 3}) {
