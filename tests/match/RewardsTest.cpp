@@ -206,8 +206,9 @@ TEST_P(ChallengeLoss, DeletesThePickedFighterOnlyInTheGivenCases) {
     fightOver("Rumble_Challenge", false, c.decision, c.decision ? 28 : 0, c.decision ? 29 : 0);
     EXPECT_EQ(!engine::SaveFiles::Exists("MY_Challange_Rumble.txt?tag=Name"), c.deleted);
     EXPECT_EQ(boardText("VictoryLooseText"), "失败者");
-    if (c.stageFile)
+    if (c.stageFile) {
         EXPECT_EQ(engine::SaveFiles::Load<int>("Challenge_Stage_Rumble.txt?tag=Stage"), 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
