@@ -7,10 +7,13 @@
 #include <ostream>
 
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
+#include "platform/InputPlayback.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Storage.h"
+#include "platform/Widgets.h"
 
 namespace app {
 
@@ -42,7 +45,10 @@ void describeObject(const engine::GameObject& go, int depth, std::string& out) {
         if (auto* b = dynamic_cast<const engine::Behaviour*>(c.get()); b && !b->enabled())
             out += " (disabled)";
         out += "\n";
+        for (const auto& [field, value] : engine::describeFields(*c))
+            out += indent + "      " + field + " = " + value + "\n";
     }
+    for (const std::string& line : engine::UiQuery::describe(go)) out += indent + "    " + line + "\n";
     for (engine::Transform* child : go.transform()->children())
         describeObject(*child->gameObject(), depth + 1, out);
 }
@@ -107,6 +113,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (o.listScene) {
         out << describeScene(engine);
         return 0;
+    }
+
+    if (o.inputScript) {
+        auto& playback = engine.system<engine::InputPlayback>();
+        try {
+            playback.load(*o.inputScript);
+        } catch (const std::exception& e) {
+            err << "mma: " << e.what() << "\n";
+            return 2;
+        }
+        // A scripted run without a frame count ends when its script does.
+        if (!o.frames) playback.onFinished([&engine] { engine.requestQuit(); });
     }
 
     interrupted = false;

@@ -13,7 +13,6 @@
 #include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
-#include "match/TutorialScript.h"
 #include "modes/PlaySingleAudio.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
@@ -257,10 +256,7 @@ void HealthScript::GetLife2() {
                 own->SetBool("BlockUp", false);
             }
         }
-        if (CountBlocking_Tutorial)
-            if (engine::GameObject* tutorial = Tutorial_GO.get())
-                if (auto* lessons = tutorial->getComponent<match::TutorialScript>())
-                    lessons->RecievesBlocks();
+        if (CountBlocking_Tutorial) tellTutorial("RecievesBlocks");
     }
 
     if (fight::InputScript* attacker = Other_Inputscript.get()) {
@@ -480,10 +476,7 @@ void HealthScript::standUpKnockout() {
     if (ending) ending->KO_Bool = true;
     CriticalInt = 0;
     CriticalCounter = 0;
-    if (TutorialBool)
-        if (engine::GameObject* tutorial = Tutorial_GO.get())
-            if (auto* lessons = tutorial->getComponent<match::TutorialScript>())
-                lessons->CriticalEventEnd();
+    if (TutorialBool) tellTutorial("CriticalEventEnd");
     CheckAttackKoInt(KOInteger);
 
     if (fight::Controller* c = Controller_Script.get()) c->setEnabled(false);
@@ -581,6 +574,14 @@ void HealthScript::writeLifeText() {
 
 void HealthScript::writeEnergyText(float value) {
     if (engine::Text* text = EnergyText.get()) text->setText(engine::FormatNumber(value, 0));
+}
+
+// The tutorial's receivers are reached by name on the tutorial object.
+void HealthScript::tellTutorial(const char* method) {
+    engine::GameObject* tutorial = Tutorial_GO.get();
+    if (!tutorial) return;
+    if (engine::Component* lessons = tutorial->getComponent("TutorialScript"))
+        engine::Engine::current().callMethod(*lessons, method, {});
 }
 
 void HealthScript::playOn(engine::AudioSource* source, engine::AudioClip* clip) {

@@ -228,6 +228,7 @@ class HealthScript : public engine::Behaviour {
     void writeEnergyText(float value);
     void playOn(engine::AudioSource* source, engine::AudioClip* clip);
     void playSingle(engine::GameObject* carrier);
+    void tellTutorial(const char* method);
     fight::HealthScript* opponentHealth() const;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fight/AICombat.h"
+#include "fight/Controller.h"
 #include "fight/HealthScript.h"
 #include "fight/HitScript.h"
 #include "fight/LookAtScript.h"

@@ -1,6 +1,8 @@
 #include "fight/StrikeTable.h"
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 
 namespace fight {
 

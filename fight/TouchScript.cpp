@@ -1,8 +1,9 @@
 #include "fight/TouchScript.h"
 
+#include <cmath>
+
 #include "fight/Controller.h"
 #include "fight/HealthScript.h"
-#include "match/TutorialScript.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Input.h"
@@ -42,7 +43,8 @@ bool TouchScript::dazed() const {
 void TouchScript::reportTutorial(const char* method) {
     engine::GameObject* tutorial = TutorialGO.get();
     if (!tutorial) return;
-    if (auto* lessons = tutorial->getComponent<match::TutorialScript>())
+    // The tutorial's receivers are reached by name on the tutorial object.
+    if (engine::Component* lessons = tutorial->getComponent("TutorialScript"))
         engine::Engine::current().callMethod(*lessons, method, {});
 }
 

@@ -1,5 +1,6 @@
 #include "fight/TouchScriptCustomization.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/Fields.h"

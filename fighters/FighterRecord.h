@@ -18,9 +18,9 @@ enum class RecordWriterVariant {
 };
 
 enum class RecordReaderVariant {
-    Full,        // owned-fighter loading and the selection screens: "NoShorts" = no shorts
-    FaceOff,     // career face-off and fight set-up: only an empty Shorts_Name = no shorts
-    Creator,     // the creator: no ShownName, face blends or style int; PantsBool as stored
+    Full,     // owned-fighter loading and the selection screens: "NoShorts" = no shorts
+    FaceOff,  // career face-off and fight set-up: only an empty Shorts_Name = no shorts
+    Creator,  // the creator: no ShownName, face blends or style int; PantsBool as stored
 };
 
 // The key of one record tag: "<fileName>.txt?tag=<tag>".

@@ -186,6 +186,7 @@ void FighterStats::ColorSwitchFunc() {
 }
 
 void FighterStats::Reflect(engine::ClassBuilder<FighterStats>& c) {
+    c.field("Not_In_Career", &FighterStats::Not_In_Career);
     c.field("Avaible_Store", &FighterStats::Avaible_Store);
     c.field("YourFighter", &FighterStats::YourFighter);
     c.field("Price", &FighterStats::Price);

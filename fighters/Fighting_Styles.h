@@ -10,7 +10,12 @@
 namespace fighters {
 
 class Fighting_Styles : public engine::Behaviour {
-public:
+  public:
+    Fighting_Styles() = default;
+    Fighting_Styles(const Fighting_Styles&) = default;
+    // Defined in the source, so that every user of the class also links its registration.
+    ~Fighting_Styles() override;
+
     std::string FightingStyle;
     int SilverPrice = 0;
     bool AvaibleOnStart = false;

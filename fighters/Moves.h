@@ -9,7 +9,12 @@
 namespace fighters {
 
 class Moves : public engine::Behaviour {
-public:
+  public:
+    Moves() = default;
+    Moves(const Moves&) = default;
+    // Defined in the source, so that every user of the class also links its registration.
+    ~Moves() override;
+
     std::string Name;
     float BaseDamage = 0;
     int Attack_Int = 0;  // AttackId, or a takedown code for takedowns

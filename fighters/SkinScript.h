@@ -9,7 +9,12 @@
 namespace fighters {
 
 class SkinScript : public engine::Behaviour {
-public:
+  public:
+    SkinScript() = default;
+    SkinScript(const SkinScript&) = default;
+    // Defined in the source, so that every user of the class also links its registration.
+    ~SkinScript() override;
+
     int Gold_PriceInt = 0;  // 0: sold for silver
     int Silver_PriceInt = 0;
     bool AvaibleByStart = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/GameObject.h"
 #include "platform/Mathf.h"
 #include "platform/Quaternion.h"
@@ -13,16 +14,6 @@
 namespace engine {
 
 namespace {
-
-struct ScreenSize {
-    int width = 1280;
-    int height = 720;
-};
-
-ScreenSize screenSize() {
-    Engine* engine = Engine::currentOrNull();
-    return engine ? engine->service<ScreenSize>() : ScreenSize{};
-}
 
 // Keeps a division by a distance finite at the camera's own plane.
 float safeDepth(float z) {
@@ -63,13 +54,11 @@ void Camera::onBecameLive() {
 // --- screen -----------------------------------------------------------------
 
 void Camera::setScreenSize(int width, int height) {
-    auto& size = Engine::current().service<ScreenSize>();
-    size.width = std::max(1, width);
-    size.height = std::max(1, height);
+    Screen::setSize(std::max(1, width), std::max(1, height));
 }
 
-int Camera::screenWidth() { return screenSize().width; }
-int Camera::screenHeight() { return screenSize().height; }
+int Camera::screenWidth() { return std::max(1, Screen::width()); }
+int Camera::screenHeight() { return std::max(1, Screen::height()); }
 int Camera::pixelWidth() const { return screenWidth(); }
 int Camera::pixelHeight() const { return screenHeight(); }
 float Camera::aspect() const {

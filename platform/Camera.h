@@ -10,8 +10,7 @@
 // depth; of equal depths, the one that became enabled last (switching a camera on shows it).
 // Camera::main() is the first such camera tagged "MainCamera", in creation order.
 //
-// Screen size: the cameras use the size set with Camera::setScreenSize (per engine; 1280 x 720
-// until set) until the device layer's Screen takes over.
+// Screen size: the cameras use the device's Screen size (setScreenSize sets it).
 #include <memory>
 #include <vector>
 

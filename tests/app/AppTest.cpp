@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/App.h"
@@ -10,6 +11,8 @@
 #include "platform/SaveFiles.h"
 #include "platform/Scene.h"
 #include "platform/StoredSettings.h"
+#include "platform/UI.h"
+#include "platform/Fields.h"
 
 using namespace engine;
 
@@ -25,6 +28,32 @@ class Saver : public Behaviour {
         StoredSettings::SetInt("Frames", StoredSettings::GetInt("Frames") + 1);
     }
 };
+
+class Counter : public Behaviour {
+public:
+    int clicks = 0;
+    std::string label = "start";
+    void Clicked(int n) {
+        clicks += n;
+        StoredSettings::SetInt("Clicks", clicks);
+    }
+    static void Reflect(ClassBuilder<Counter>& c) {
+        c.method("Clicked", &Counter::Clicked).field("label", &Counter::label);
+    }
+};
+ENGINE_REGISTER(Counter);
+
+SceneRegistration clickScene("AppTestClicks", 951, [] {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->addComponent<RectTransform>();
+    canvas->addComponent<Canvas>();
+    auto* button = GameObject::Create("Go", canvas->transform());
+    auto* rect = button->addComponent<RectTransform>();
+    rect->setSizeDelta(Vector2(200, 100));
+    button->addComponent<Image>();
+    auto* counter = button->addComponent<Counter>();
+    button->addComponent<Button>()->onClick.addPersistentCall(counter, "Clicked", 2);
+});
 
 SceneRegistration appScene("AppTestScene", 950, [] {
     auto* g = GameObject::Create("Saver");
@@ -117,4 +146,29 @@ TEST_F(AppRun, ListSceneShowsTreeWithoutRunning) {
     RunResult r = runApp({"--list-scene", "AppTestScene", "--data-dir", dir.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "scene AppTestScene\nSaver\n  - Saver\n  Child [Player1]\n");
+}
+
+TEST_F(AppRun, InputScriptClicksAndEndsTheRun) {
+    std::filesystem::create_directories(dir);
+    auto script = dir / "clicks.txt";
+    std::ofstream(script) << "# press the button twice\nwait 2\nclick Canvas/Go\nwait 2\n"
+                             "click-binding Counter Clicked 2\nwait 2\n";
+    RunResult r = runApp({"--headless", "--scene", "AppTestClicks", "--input-script", script.string(),
+                          "--data-dir", (dir / "data").string(), "--dump-state"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Clicks\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"value\": 4"), std::string::npos) << r.out;
+
+    std::ofstream(script) << "wait 2\nfly away\n";
+    RunResult bad = runApp({"--headless", "--scene", "AppTestClicks", "--input-script",
+                            script.string(), "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find(":2:"), std::string::npos) << bad.err;
+}
+
+TEST_F(AppRun, ListSceneShowsBindingsAndValues) {
+    RunResult r = runApp({"--list-scene", "AppTestClicks", "--data-dir", dir.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("label = \"start\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Counter.Clicked(2)"), std::string::npos) << r.out;
 }

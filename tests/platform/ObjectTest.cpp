@@ -160,3 +160,29 @@ TEST_F(Objects, SetParentKeepsOrSetsWorldPose) {
     c->setParent(nullptr);
     EXPECT_TRUE(c->gameObject()->activeInHierarchy());
 }
+
+TEST_F(Objects, WorldPoseThroughRotatedAndScaledParents) {
+    load([] {
+        auto* p = GameObject::Create("P");
+        p->transform()->setPosition(Vector3(1, 0, 0));
+        p->transform()->setLocalEulerAngles(Vector3(0, 90, 0));
+        p->transform()->setLocalScale(Vector3(2, 2, 2));
+        auto* c = GameObject::Create("C", p->transform());
+        c->transform()->setLocalPosition(Vector3(0, 0, 1));
+    });
+    auto* p = GameObject::Find("P")->transform();
+    auto* c = GameObject::Find("C")->transform();
+    // Yaw 90 turns local forward to world right; scale 2 doubles the offset.
+    EXPECT_TRUE(c->position() == Vector3(3, 0, 0)) << c->position().x << " " << c->position().z;
+    EXPECT_TRUE(c->forward() == Vector3(1, 0, 0));
+    EXPECT_TRUE(p->inverseTransformPoint(Vector3(3, 0, 0)) == Vector3(0, 0, 1));
+    c->setParent(nullptr);
+    EXPECT_TRUE(c->position() == Vector3(3, 0, 0));
+    EXPECT_TRUE(c->lossyScale() == Vector3(2, 2, 2));
+    EXPECT_NEAR(c->eulerAngles().y, 90.0f, 1e-3f);
+    c->setParent(p);
+    EXPECT_TRUE(c->localPosition() == Vector3(0, 0, 1));
+    EXPECT_TRUE(c->localScale() == Vector3(1, 1, 1));
+    c->lookAt(Vector3(3, 0, 5));
+    EXPECT_TRUE(c->forward() == Vector3(0, 0, 1));
+}

@@ -1,0 +1,89 @@
+#include "fighters/LoadCustomPlayers.h"
+
+#include "fighters/FighterRecord.h"
+#include "fighters/FighterStats.h"
+#include "modes/CareerSelection.h"
+#include "modes/ChallengeSelection.h"
+#include "modes/SelectionScene.h"
+#include "platform/Engine.h"
+#include "platform/Fields.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SaveFileStore.h"
+
+namespace fighters {
+
+namespace {
+
+using FighterList = std::vector<engine::Handle<engine::GameObject>>;
+
+template <class Screen>
+void addByWeightClass(Screen& screen, engine::GameObject* fighter, FighterStats& stats) {
+    stats.Weight_Classes();
+    FighterList* list = nullptr;
+    if (stats.WeightClassString == "Lightweight") list = &screen.Light_Weight_list;
+    if (stats.WeightClassString == "Middleweight") list = &screen.Middle_Weight_list;
+    if (stats.WeightClassString == "Heavyweight") list = &screen.Heavy_Weight_list;
+    if (list) list->emplace_back(fighter);
+}
+
+}  // namespace
+
+void LoadCustomPlayers::Awake() {
+    for (engine::GameObject* t : engine::Resources::LoadAll<engine::GameObject>("Fighters"))
+        All_MY_Fighters.emplace_back(t);
+    for (const auto& t : All_MY_Fighters) {
+        const FighterStats* stats = t ? t->getComponent<FighterStats>() : nullptr;
+        if (stats && FighterOwnership::Has(stats->Name)) All_MY_Avaible_Fighters.push_back(t);
+    }
+
+    auto* selection = getComponent<modes::SelectionScene>();
+    auto* career = getComponent<modes::CareerSelection>();
+    auto* challenge = getComponent<modes::ChallengeSelection>();
+    engine::Engine& engine = engine::Engine::current();
+
+    for (const auto& owned : All_MY_Avaible_Fighters) {
+        const std::string name = owned->getComponent<FighterStats>()->Name;
+        auto* source = engine::Resources::Load<engine::GameObject>("Fighters/" + name);
+        if (!source || !source->getComponent<FighterStats>()) {
+            engine::Log::Warning("LoadCustomPlayers: the owned fighter " + name +
+                                 " has no template \"Fighters/" + name + "\"; it is left out");
+            continue;
+        }
+        engine::GameObject* instance = engine.instantiate(*source, nullptr);
+        instance->transform()->setPosition(transform()->position());
+        instance->transform()->setRotation(transform()->rotation());
+        auto* stats = instance->getComponent<FighterStats>();
+        try {
+            ReadRecord(*stats, name, RecordReaderVariant::Full);
+        } catch (const engine::SaveFileError& e) {
+            // Owned fighters always have whole records; one that does not is not offered,
+            // so that the others still reach the screens.
+            engine::Log::Warning("LoadCustomPlayers: the record of the owned fighter " + name +
+                                 " cannot be read (" + e.what() + "); it is left out");
+            engine::Object::Destroy(instance);
+            continue;
+        }
+        All_MY_Avaible_CustomFighters.emplace_back(instance);
+        if (selection) addByWeightClass(*selection, instance, *stats);
+        if (career) addByWeightClass(*career, instance, *stats);
+    }
+
+    if (selection) selection->setEnabled(true);
+    if (career) career->setEnabled(true);
+    if (challenge) {
+        for (const auto& fighter : All_MY_Avaible_CustomFighters)
+            challenge->YourFighters.push_back(fighter);
+        challenge->StartChallange();
+    }
+}
+
+void LoadCustomPlayers::Reflect(engine::ClassBuilder<LoadCustomPlayers>& c) {
+    c.field("All_MY_Fighters", &LoadCustomPlayers::All_MY_Fighters)
+        .field("All_MY_Avaible_Fighters", &LoadCustomPlayers::All_MY_Avaible_Fighters)
+        .field("All_MY_Avaible_CustomFighters", &LoadCustomPlayers::All_MY_Avaible_CustomFighters);
+}
+
+ENGINE_REGISTER(LoadCustomPlayers);
+
+}  // namespace fighters

@@ -1,0 +1,21 @@
+#include "match/CamInside.h"
+
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+
+namespace match {
+
+namespace {
+void setNearClip(engine::Collider* other, float nearClip) {
+    if (!other || !other->compareTag("Cam")) return;
+    if (auto* cam = other->getComponent<engine::Camera>()) cam->nearClipPlane = nearClip;
+}
+}  // namespace
+
+void CamInside::OnTriggerEnter(engine::Collider* other) { setNearClip(other, 0.01f); }
+void CamInside::OnTriggerExit(engine::Collider* other) { setNearClip(other, 0.8f); }
+
+ENGINE_REGISTER(CamInside);
+
+}  // namespace match

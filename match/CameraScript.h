@@ -1,0 +1,76 @@
+#pragma once
+// The main fight camera: follows the fighters' midpoint from a distance that grows with
+// their separation, turns for a hurt or raging fighter, shakes on hits, takes fixed spots
+// with random drifts on the ground, settles back when the fight stands up, and rolls at
+// the end of a fight. The fight mechanics switch its modes through the public flags.
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Sequence.h"
+
+namespace match {
+
+class CameraScript : public engine::Behaviour {
+  public:
+    engine::Handle<engine::GameObject> Player1;
+    engine::Handle<engine::GameObject> Player2;
+    engine::Vector3 Offset{0, 1.25f, 0};
+    float distance = 2.344005f;
+    float CameraAngle = 0;  // degrees
+    engine::Handle<engine::GameObject> CamPOS;
+    engine::Vector3 velocity;
+    engine::Vector3 velocity2;
+    engine::Vector3 MiddlePoint;
+    bool GroundBool = false;
+    bool Player1TopBool = false;
+    bool RotateCamBool = false;
+    engine::Vector3 dir1;
+    bool CamRotatePlayer1 = false;
+    bool CamRotatePlayer2 = false;
+    float ReduceY = 1;
+    engine::Vector3 Ground_Offset;
+    engine::Vector3 StartGround__Offset;
+    float GroundTimerF = 0;
+    engine::Handle<engine::GameObject> GroundCamPos;
+    engine::Handle<engine::GameObject> GroundCamPos_Cam_POS_Player_ON_Bottom;
+    engine::Handle<engine::GameObject> ArmBarPos_Cam_POS_Player_ON_Bottom;
+    bool Armbar_Cam_Bool = false;
+    bool Guitine_Cam_Bool = false;
+    bool Knee_Bar_Cam_Bool = false;
+    engine::Handle<engine::GameObject> Guitine_Cam_POS;
+    engine::Handle<engine::GameObject> Guitine_Cam_POS_Player_ON_Bottom;
+    engine::Handle<engine::GameObject> Knee_Bar_Cam_POS;
+    engine::Handle<engine::GameObject> Knee_Bar_Cam_POS_Player_ON_Bottom;
+    engine::Vector3 RandomOffset;
+    engine::Vector3 OldCamLookAt;
+    engine::Vector3 TestCamC;
+    engine::Vector3 NewCamLookPos;
+    bool AdjustCamBool = false;
+    float CamAdjustingF = 0;
+    bool CamShakingBool = false;
+    bool SingleShakeBool = false;
+    bool MiddelPointsOnce = false;
+    float ShakeTimerF = 0;  // seconds since the last clinch drift
+
+    void Start() override;
+    void Update() override;
+
+    // Each axis of RandomOffset a draw of -300..299 / 1000 (x, z, y).
+    void RandomCamMovementGround();
+    void AddExtraMovment();
+    void GroundTONormal_Cam();
+    void StartSingleShake();
+    engine::Sequence CamShakeOff();
+    // Development sliders.
+    void CameraAngleFunc(float v);
+    void CameraDistance(float v);
+    void CameraHeightFunc(float v);
+
+    static void Reflect(engine::ClassBuilder<CameraScript>& c);
+
+  private:
+    void smoothTo(const engine::Vector3& target, float time);
+    void lookAt(const engine::Vector3& point);
+};
+
+}  // namespace match

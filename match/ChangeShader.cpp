@@ -1,0 +1,5 @@
+#include "match/ChangeShader.h"
+
+namespace match {
+ENGINE_REGISTER(ChangeShader);
+}  // namespace match

@@ -1,0 +1,9 @@
+#pragma once
+// Scene marker with no behaviour.
+#include "platform/Component.h"
+
+namespace match {
+
+class ChangeShader : public engine::Behaviour {};
+
+}  // namespace match

@@ -1,0 +1,124 @@
+#include "match/MatchSetup.h"
+
+#include <algorithm>
+
+#include "fighters/FighterStats.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Material.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/SaveFiles.h"
+#include "platform/StoredSettings.h"
+#include "platform/Texture.h"
+#include "platform/Transform.h"
+
+namespace match {
+
+float StrengthRatio(float a, float b) {
+    if (b > 0) return a / b;
+    return a > 0 ? 3.0f : 1.0f;
+}
+
+Boosted BoostAttributes(const fighters::FighterStats& s, int boosts, int permanentBoosts) {
+    float b = static_cast<float>(boosts), pb = static_cast<float>(permanentBoosts);
+    auto boost = [&](float x) { return x * pb / 100.0f + (x + x * b / 100.0f); };
+    return {boost(s.Health), boost(s.Power), boost(s.Speed), boost(s.Stamina), boost(s.Defense)};
+}
+
+float AttackFactor(float power, float speed, float side) {
+    return (power / 2000.0f + 0.1f + speed * (0.5f * power / 2000.0f) / 2000.0f) * side * 3.0f;
+}
+
+float StartEnergyOf(float stamina) { return stamina * 50.0f / 2000.0f + 75.0f; }
+
+float DefenceValueOf(float defense) { return std::max(1.0f - defense / 4750.0f, kMinDefenceValue); }
+
+std::vector<float> OpponentDamageTable(float punchDmg, float specialKickDmg, float specialPunchDmg,
+                                       float q, float a2) {
+    std::vector<float> table;
+    table.reserve(150);
+    for (int id = 0; id < 150; ++id) {
+        if (id <= 12)
+            table.push_back(-50.0f * punchDmg * a2);
+        else if (id <= 100)
+            table.push_back(-150.0f * specialKickDmg * q * a2);
+        else
+            table.push_back(-150.0f * specialPunchDmg * q * a2);
+    }
+    return table;
+}
+
+std::string StoredGameMode() {
+    const std::string key = "Current_GameMode.txt?tag=Name";
+    return engine::SaveFiles::Exists(key) ? engine::SaveFiles::Load<std::string>(key) : "";
+}
+
+bool IsChallengeMode(const std::string& mode) { return !ChallengeKey(mode).empty(); }
+
+std::string ChallengeKey(const std::string& mode) {
+    if (mode == "LW_Challenge") return "LW";
+    if (mode == "MW_Challenge") return "MW";
+    if (mode == "HW_Challenge") return "HW";
+    if (mode == "Rumble_Challenge") return "Rumble";
+    return "";
+}
+
+std::string ChallengeClass(const std::string& mode) {
+    if (mode == "LW_Challenge") return "Lightweight";
+    if (mode == "MW_Challenge") return "Middleweight";
+    if (mode == "HW_Challenge") return "Heavyweight";
+    if (mode == "Rumble_Challenge") return "Rumble";
+    return "";
+}
+
+std::string CareerStageKey() {
+    return engine::StoredSettings::GetString("Current_Career_Fighter") +
+           "Career.txt?tag=CareerStage";
+}
+
+int CareerStagesWon() {
+    std::string key = CareerStageKey();
+    if (!engine::SaveFiles::Exists(key)) {
+        engine::Log::Warning("No career stage under '" + key + "'; the fight counts stage 0");
+        return 0;
+    }
+    return engine::SaveFiles::Load<int>(key);
+}
+
+engine::Transform* FindDeepChild(engine::Transform* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (engine::Transform* child : parent->children())
+        if (child->gameObject()->name() == name) return child;
+    for (engine::Transform* child : parent->children())
+        if (engine::Transform* found = FindDeepChild(child, name)) return found;
+    return nullptr;
+}
+
+void DressBody(engine::SkinnedMeshRenderer& mesh, const fighters::FighterStats& stats,
+               engine::GameObject* visual) {
+    using engine::Resources::Load;
+    if (engine::Material* body = mesh.material()) {
+        auto setTex = [&](const char* prop, const std::string& folder, const std::string& name) {
+            if (name.empty()) return;
+            if (auto* tex = Load<engine::Texture>(folder + name)) body->SetTexture(prop, tex);
+        };
+        setTex("_DiffuseBase", "Skins/", stats.Skin_Name);
+        setTex("_NormalMap", "Normalmap/", stats.NormalMap_Name);
+        setTex("_Spec", "SpecularMap/", stats.SpecularMap_Name);
+        setTex("_Overlay_copy", "Tattoos/", stats.Tattoo_Name);
+    }
+    if (!visual) return;
+    // Hair and beard objects hang under the head bone; the ones not worn go.
+    if (engine::Transform* head = FindDeepChild(visual->transform(), "Bip001 Head")) {
+        for (engine::Transform* child : head->children()) {
+            const std::string& n = child->gameObject()->name();
+            bool worn = n == stats.Hair_Name || n == stats.Beard_Name || n == "NotDestroy";
+            // Only looks (renderers) go; hit colliders and effects hung on the head stay.
+            bool look = child->gameObject()->getComponent<engine::Renderer>() != nullptr;
+            if (look && !worn) engine::Object::Destroy(child->gameObject());
+        }
+    }
+}
+
+}  // namespace match

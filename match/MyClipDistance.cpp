@@ -1,0 +1,5 @@
+#include "match/MyClipDistance.h"
+
+namespace match {
+ENGINE_REGISTER(MyClipDistance);
+}  // namespace match

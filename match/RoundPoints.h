@@ -1,0 +1,27 @@
+#pragma once
+// Scores each finished round 10 to 9 and shows the per-round scores.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace engine {
+class Text;
+}
+
+namespace match {
+
+class RoundPoints : public engine::Behaviour {
+  public:
+    std::vector<engine::Handle<engine::Text>> RoundsTextPlayer1;  // 3 texts
+    std::vector<engine::Handle<engine::Text>> RoundsTextPlayer2;  // 3 texts
+    int RoundCounter = 0;                                         // rounds scored, at most 3
+    engine::Handle<engine::GameObject> ScoreBoardGO;
+
+    // Scores one finished round: 10 for its winner (the user when true), 9 for the other.
+    void CalcRoundText2(bool Player1WinTheRoundBool);
+
+    static void Reflect(engine::ClassBuilder<RoundPoints>& c);
+};
+
+}  // namespace match

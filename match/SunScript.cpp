@@ -1,0 +1,32 @@
+#include "match/SunScript.h"
+
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/Transform.h"
+
+namespace match {
+
+void SunScript::Start() {
+    auto* light = getComponent<engine::Light>();
+    NightIntensity = light ? light->intensity : 0.0f;
+    Difference = DayIntensity - NightIntensity;
+    StartHeight = transform()->position().y;
+}
+
+void SunScript::Update() {
+    auto* light = getComponent<engine::Light>();
+    // A sun at height 0 has no scale for its swing; it keeps its intensity.
+    if (!light || StartHeight == 0.0f) return;
+    float yaw = transform()->eulerAngles().y;
+    light->intensity =
+        NightIntensity - 0.45f + Difference * (yaw - StartHeight) / (50.0f * StartHeight);
+}
+
+void SunScript::Reflect(engine::ClassBuilder<SunScript>& c) {
+    c.field("DayIntensity", &SunScript::DayIntensity);
+}
+
+ENGINE_REGISTER(SunScript);
+
+}  // namespace match

@@ -1,0 +1,20 @@
+#pragma once
+// Light intensity from the object's yaw and height.
+#include "platform/Component.h"
+
+namespace match {
+
+class SunScript : public engine::Behaviour {
+  public:
+    float DayIntensity = 1.43f;
+    float NightIntensity = 0;  // N: the light's intensity at start
+    float Difference = 0;      // D = DayIntensity - N
+    float StartHeight = 0;     // y0
+
+    void Start() override;
+    void Update() override;
+
+    static void Reflect(engine::ClassBuilder<SunScript>& c);
+};
+
+}  // namespace match

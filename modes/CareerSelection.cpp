@@ -1,0 +1,15 @@
+#include "modes/CareerSelection.h"
+
+#include "platform/Fields.h"
+
+namespace modes {
+
+void CareerSelection::Reflect(engine::ClassBuilder<CareerSelection>& c) {
+    c.field("Light_Weight_list", &CareerSelection::Light_Weight_list)
+        .field("Middle_Weight_list", &CareerSelection::Middle_Weight_list)
+        .field("Heavy_Weight_list", &CareerSelection::Heavy_Weight_list);
+}
+
+ENGINE_REGISTER(CareerSelection);
+
+}  // namespace modes

@@ -1,0 +1,22 @@
+#pragma once
+// The career fighter pick. Only what the owned-fighter loading feeds is here: the lists of
+// fighter objects offered per weight class (created empty). The component stays disabled in
+// its scene until LoadCustomPlayers has filled the lists and enabled it. The screen's own
+// behaviour comes with the screen.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace modes {
+
+class CareerSelection : public engine::Behaviour {
+  public:
+    std::vector<engine::Handle<engine::GameObject>> Light_Weight_list;
+    std::vector<engine::Handle<engine::GameObject>> Middle_Weight_list;
+    std::vector<engine::Handle<engine::GameObject>> Heavy_Weight_list;
+
+    static void Reflect(engine::ClassBuilder<CareerSelection>& c);
+};
+
+}  // namespace modes

@@ -1,0 +1,272 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/Transform.h"
+#include "platform/VirtualJoystick.h"
+#include "platform/Widgets.h"
+
+namespace engine {
+
+namespace {
+
+ENGINE_REGISTER(Canvas);
+ENGINE_REGISTER(CanvasGroup);
+
+detail::InputStageRegistration uiStage(200, [](InputSystem& input) {
+    UiEvents::current().dispatch(input);
+});
+
+Canvas* parentCanvas(const Canvas& c) {
+    const GameObject* go = c.gameObject();
+    if (!go) return nullptr;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent())
+        if (auto* p = t->gameObject()->getComponent<Canvas>()) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Canvas
+
+void Canvas::setReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
+    scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
+    referenceResolution_ = resolution;
+    match_ = Mathf::Clamp01(matchWidthOrHeight);
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) return rootCanvas()->scaleFactor();
+    switch (scaleMode_) {
+        case CanvasScaleMode::ConstantPixelSize:
+            return constantScaleFactor_;
+        case CanvasScaleMode::ConstantPhysicalSize:
+            return Screen::dpi() / 72.0f;
+        case CanvasScaleMode::ScaleWithScreenSize: {
+            if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
+            float logW = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
+            float logH = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
+            return std::pow(2.0f, Mathf::Lerp(logW, logH, match_));
+        }
+    }
+    return 1;
+}
+
+bool Canvas::isRootCanvas() const { return parentCanvas(*this) == nullptr; }
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* c = this;
+    while (Canvas* p = parentCanvas(*c)) c = p;
+    return const_cast<Canvas*>(c);
+}
+
+int Canvas::effectiveSortingOrder() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting_) {
+        Canvas* p = parentCanvas(*c);
+        if (!p) break;
+        c = p;
+    }
+    return c->sortingOrder_;
+}
+
+Rect Canvas::pixelRect() const {
+    if (isRootCanvas())
+        return Rect(0, 0, static_cast<float>(Screen::width()),
+                    static_cast<float>(Screen::height()));
+    auto* rt = getComponent<RectTransform>();
+    return rt ? rt->screenRect() : Rect();
+}
+
+void Canvas::onBecameLive() { UiEvents::current().addCanvas(this); }
+void Canvas::onLostLive() { UiEvents::current().removeCanvas(this); }
+
+// ---------------------------------------------------------------------------
+// CanvasGroup
+
+CanvasGroup::Effect CanvasGroup::effectOn(const GameObject& object) {
+    Effect e;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (auto* g : t->gameObject()->getComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            e.alpha *= g->alpha_;
+            e.interactable = e.interactable && g->interactable_;
+            e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;
+            if (g->ignoreParentGroups_) stop = true;
+        }
+        if (stop) break;
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------------------
+// UiEvents
+
+UiEvents& UiEvents::current() { return Engine::current().service<UiEvents>(); }
+
+void UiEvents::addCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [](const Handle<Canvas>& h) { return h.raw() == nullptr; });
+    for (auto& h : canvases_)
+        if (h.raw() == canvas) return;
+    canvases_.emplace_back(canvas);
+}
+
+void UiEvents::removeCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Handle<Canvas>& h) {
+        return h.raw() == nullptr || h.raw() == canvas;
+    });
+}
+
+namespace {
+
+// A nested canvas that sorts by itself forms a layer of its own; a disabled one hides its
+// content.
+bool drawsWithParent(const GameObject& child) {
+    auto* c = child.getComponent<Canvas>();
+    return !c || (c->enabled() && !c->overrideSorting());
+}
+
+}  // namespace
+
+std::vector<UiEvents::Layer> UiEvents::layers() const {
+    std::vector<Layer> out;
+    size_t sequence = 0;
+    for (const auto& h : canvases_) {
+        Canvas* canvas = h.get();
+        if (!canvas || !canvas->isLive()) continue;
+        // Nested canvases that follow their parent's order are walked with the parent.
+        if (!canvas->isRootCanvas() && !canvas->overrideSorting()) continue;
+        Layer layer{canvas->effectiveSortingOrder(), sequence++, {}};
+        // Depth first, children in order: later targets are on top.
+        std::function<void(const GameObject&)> walk = [&](const GameObject& go) {
+            if (!go.activeInHierarchy()) return;
+            bool hasGraphic = false;
+            for (const auto& c : go.components()) {
+                if (c->destroyed()) continue;
+                if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                    hasGraphic = true;
+                    if (g->isLive()) layer.targets.push_back({g, true});
+                }
+            }
+            if (!hasGraphic)
+                if (auto* s = go.getComponent<Selectable>()) layer.targets.push_back({s, false});
+            for (Transform* child : go.transform()->children()) {
+                const GameObject& cg = *child->gameObject();
+                if (drawsWithParent(cg)) walk(cg);
+            }
+        };
+        walk(*canvas->gameObject());
+        out.push_back(std::move(layer));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    return out;
+}
+
+std::vector<Graphic*> UiEvents::graphicsInOrder() const {
+    std::vector<Graphic*> out;
+    for (const Layer& layer : layers())
+        for (const Target& t : layer.targets)
+            if (t.graphic) out.push_back(static_cast<Graphic*>(t.component));
+    return out;
+}
+
+Selectable* UiEvents::widgetAt(Vector2 pixels) const {
+    std::vector<Layer> all = layers();
+    for (auto layer = all.rbegin(); layer != all.rend(); ++layer) {
+        for (auto t = layer->targets.rbegin(); t != layer->targets.rend(); ++t) {
+            Component* c = t->component;
+            if (t->graphic && !static_cast<Graphic*>(c)->raycastTarget()) continue;
+            auto* rt = c->getComponent<RectTransform>();
+            if (!rt || !rt->containsScreenPoint(pixels)) continue;
+            GameObject& go = *c->gameObject();
+            if (!CanvasGroup::effectOn(go).blocksRaycasts) continue;
+            Selectable* s = go.getComponentInParent<Selectable>();
+            if (!s) return nullptr;  // a plain graphic takes the pointer and does nothing
+            if (s->isLive() && s->IsInteractable()) return s;
+            // A widget that does not react lets the pointer through to what lies below.
+        }
+    }
+    return nullptr;
+}
+
+Selectable* UiEvents::pressedBy(int pointerId) const {
+    auto it = presses_.find(pointerId);
+    return it == presses_.end() ? nullptr : it->second.widget.get();
+}
+
+InputField* UiEvents::focused() const { return focused_.get(); }
+
+void UiEvents::setFocus(InputField* field) {
+    InputField* old = focused_.get();
+    if (old == field) return;
+    focused_ = Handle<InputField>(field);
+    if (old) old->DeactivateInputField();
+}
+
+void UiEvents::release(int pointerId, const PointerEvent& event, bool click) {
+    auto it = presses_.find(pointerId);
+    if (it == presses_.end()) return;
+    Handle<Selectable> widget = it->second.widget;
+    presses_.erase(it);
+    Selectable* w = widget.get();
+    if (!w) return;
+    Engine& engine = Engine::current();
+    engine.guarded(w, "OnPointerUp", [&] { w->onPointerUp(event); });
+    if (!click) return;
+    w = widget.get();
+    if (w && w->isLive() && w->IsInteractable() && widgetAt(event.position) == w)
+        engine.guarded(w, "OnPointerClick", [&] { w->onPointerClick(event); });
+}
+
+void UiEvents::dispatch(InputSystem& input) {
+    Engine& engine = Engine::current();
+    for (const PointerEvent& e : input.pointerEvents()) {
+        if (e.pointerId >= 0 && VirtualJoystick::isFingerOwned(e.pointerId)) continue;
+        switch (e.kind) {
+            case PointerEvent::Kind::Down: {
+                release(e.pointerId, e, false);
+                Selectable* w = widgetAt(e.position);
+                InputField* f = focused_.get();
+                if (f && static_cast<Selectable*>(f) != w) setFocus(nullptr);
+                if (!w) break;
+                presses_[e.pointerId] = Press{Handle<Selectable>(w)};
+                engine.guarded(w, "OnPointerDown", [&] { w->onPointerDown(e); });
+                break;
+            }
+            case PointerEvent::Kind::Move: {
+                Selectable* w = pressedBy(e.pointerId);
+                if (w && w->isLive() && w->IsInteractable())
+                    engine.guarded(w, "OnDrag", [&] { w->onDrag(e); });
+                break;
+            }
+            case PointerEvent::Kind::Up:
+                release(e.pointerId, e, true);
+                break;
+            case PointerEvent::Kind::Cancel:
+                release(e.pointerId, e, false);
+                break;
+        }
+    }
+    InputField* f = focused_.get();
+    if (f && (!f->isLive() || !f->IsInteractable())) {
+        setFocus(nullptr);
+        f = nullptr;
+    }
+    if (f && input.keyDown(KeyCode::Escape)) {
+        engine.guarded(f, "OnCancel", [&] { f->cancel(); });
+    } else if (f && !input.inputString().empty()) {
+        std::string typed = input.inputString();
+        engine.guarded(f, "OnTextInput", [&] { f->type(typed); });
+    }
+}
+
+}  // namespace engine

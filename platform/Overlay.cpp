@@ -1,0 +1,89 @@
+#include "platform/Overlay.h"
+
+#include <stdexcept>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
+
+namespace engine {
+
+namespace {
+
+class OverlaySystem : public EngineSystem {
+  public:
+    void beginGui() override {
+        commands.clear();
+        color = Color::white;
+        inGui = true;
+    }
+    void endGui() override { inGui = false; }
+
+    std::vector<OverlayCommand> commands;
+    Color color = Color::white;
+    bool inGui = false;
+};
+
+EngineSystemRegistration<OverlaySystem> registration(-900);
+
+OverlaySystem& overlay() { return Engine::current().system<OverlaySystem>(); }
+
+OverlaySystem& drawing() {
+    OverlaySystem& o = overlay();
+    if (!o.inGui) throw std::logic_error("GUI functions can only be called from inside OnGUI");
+    return o;
+}
+
+void record(OverlayCommand::Kind kind, const Rect& rect, std::string_view text,
+            Object* texture = nullptr, bool clicked = false) {
+    OverlaySystem& o = drawing();
+    OverlayCommand c;
+    c.kind = kind;
+    c.rect = rect;
+    c.text = std::string(text);
+    c.texture = Handle<Object>(texture);
+    c.color = o.color;
+    c.clicked = clicked;
+    o.commands.push_back(std::move(c));
+}
+
+}  // namespace
+
+namespace GUI {
+
+void Label(const Rect& rect, std::string_view text) {
+    record(OverlayCommand::Kind::Label, rect, text);
+}
+
+void Box(const Rect& rect, std::string_view text) { record(OverlayCommand::Kind::Box, rect, text); }
+
+bool Button(const Rect& rect, std::string_view text) {
+    drawing();
+    bool clicked = false;
+    for (const PointerEvent& e : Input::system().pointerEvents())
+        if (e.kind == PointerEvent::Kind::Up &&
+            rect.Contains(Overlay::screenToGui(e.pressPosition)) &&
+            rect.Contains(Overlay::screenToGui(e.position)))
+            clicked = true;
+    record(OverlayCommand::Kind::Button, rect, text, nullptr, clicked);
+    return clicked;
+}
+
+void DrawTexture(const Rect& rect, Object* texture) {
+    record(OverlayCommand::Kind::Texture, rect, {}, texture);
+}
+
+Color color() { return overlay().color; }
+void setColor(Color color) { overlay().color = color; }
+
+}  // namespace GUI
+
+namespace Overlay {
+const std::vector<OverlayCommand>& commands() { return overlay().commands; }
+Vector2 guiToScreen(Vector2 gui) { return {gui.x, static_cast<float>(Screen::height()) - gui.y}; }
+Vector2 screenToGui(Vector2 pixels) {
+    return {pixels.x, static_cast<float>(Screen::height()) - pixels.y};
+}
+}  // namespace Overlay
+
+}  // namespace engine

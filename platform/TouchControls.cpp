@@ -1,0 +1,119 @@
+#include "platform/TouchControls.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/VirtualJoystick.h"
+
+namespace engine {
+
+namespace {
+
+ENGINE_REGISTER(TouchButton);
+
+// Live buttons, in the order they became live.
+struct TouchButtons {
+    std::vector<Handle<TouchButton>> live;
+};
+
+TouchButtons& registry() { return Engine::current().service<TouchButtons>(); }
+
+detail::InputStageRegistration stage(110, &TouchButton::update);
+
+}  // namespace
+
+bool TouchButton::pressedThisFrame() const {
+    return isLive() && downFrame_ == Engine::current().frameCount();
+}
+
+bool TouchButton::releasedThisFrame() const {
+    return isLive() && upFrame_ == Engine::current().frameCount();
+}
+
+Rect TouchButton::area() const {
+    auto* rt = getComponent<RectTransform>();
+    return rt ? rt->screenRect() : Rect();
+}
+
+void TouchButton::onBecameLive() {
+    auto& live = registry().live;
+    std::erase_if(live, [this](const Handle<TouchButton>& h) {
+        return h.raw() == nullptr || h.raw() == this;
+    });
+    live.emplace_back(this);
+}
+
+void TouchButton::onLostLive() {
+    fingers_.clear();
+    std::erase_if(registry().live, [this](const Handle<TouchButton>& h) {
+        return h.raw() == nullptr || h.raw() == this;
+    });
+}
+
+void TouchButton::update(InputSystem& input) {
+    auto buttons = registry().live;  // snapshot
+    const long long frame = Engine::current().frameCount();
+    for (const Touch& t : input.touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began: {
+                if (VirtualJoystick::isFingerOwned(t.fingerId)) break;
+                for (auto& h : buttons) {
+                    TouchButton* b = h.get();
+                    if (!b || !b->isLive() || !b->area().Contains(t.position)) continue;
+                    if (b->fingers_.empty()) b->downFrame_ = frame;
+                    if (std::find(b->fingers_.begin(), b->fingers_.end(), t.fingerId) ==
+                        b->fingers_.end())
+                        b->fingers_.push_back(t.fingerId);
+                }
+                break;
+            }
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                for (auto& h : buttons) {
+                    TouchButton* b = h.get();
+                    if (!b) continue;
+                    auto it = std::find(b->fingers_.begin(), b->fingers_.end(), t.fingerId);
+                    if (it == b->fingers_.end()) continue;
+                    b->fingers_.erase(it);
+                    if (b->fingers_.empty()) b->upFrame_ = frame;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+namespace TouchControls {
+
+TouchButton* find(std::string_view name) {
+    for (auto& h : registry().live)
+        if (TouchButton* b = h.get(); b && b->isLive() && b->buttonName() == name) return b;
+    return nullptr;
+}
+
+namespace {
+template <class Test>
+bool any(std::string_view name, Test test) {
+    for (auto& h : registry().live)
+        if (TouchButton* b = h.get(); b && b->isLive() && b->buttonName() == name && test(*b))
+            return true;
+    return false;
+}
+}  // namespace
+
+bool GetButton(std::string_view name) {
+    return any(name, [](const TouchButton& b) { return b.isHeld(); });
+}
+bool GetButtonDown(std::string_view name) {
+    return any(name, [](const TouchButton& b) { return b.pressedThisFrame(); });
+}
+bool GetButtonUp(std::string_view name) {
+    return any(name, [](const TouchButton& b) { return b.releasedThisFrame(); });
+}
+
+}  // namespace TouchControls
+
+}  // namespace engine
