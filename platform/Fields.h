@@ -329,7 +329,10 @@ struct FieldCodec<std::vector<X>> {
         made.reserve(v.size());
         size_t index = 0;
         for (const JsonValue& item : v.items()) {
-            std::string at = "[" + std::to_string(index) + "]";
+            // Built piecewise: GCC 12 warns falsely (-Wrestrict) on "[" + to_string(i) + "]".
+            std::string at = "[";
+            at += std::to_string(index);
+            at += ']';
             X x{};
             std::string itemWhy;
             if (!FieldCodec<X>::read(item, x, scope.nested(at), itemWhy)) {

@@ -17,41 +17,19 @@
 #include "platform/SaveFileStore.h"
 #include "platform/SettingsStore.h"
 #include "platform/Storage.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "mma-settings-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
-  private:
-    fs::path path_;
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("mma-settings") {}
 };
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 class Settings : public ::testing::Test {
   protected:
