@@ -6,8 +6,10 @@
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SaveFileStore.h"
 #include "platform/SaveFiles.h"
 #include "platform/StoredSettings.h"
+#include "platform/Widgets.h"
 
 namespace fighters {
 
@@ -23,11 +25,19 @@ void CreateNewPlayer::Awake() {
     if (coins >= 110) {
         const int silver = coins / 10;
         Settings::SetInt("Silver", silver);
+        // The banner and its text are optional: a scene without them still runs the first run.
         if (DemoThankYouBanner) DemoThankYouBanner->setActive(true);
+        if (Silver) Silver->setText(std::to_string(silver));
     }
     for (const std::string& demo : DemoFighters) {
         const std::string key = demo + ".txt?tag=" + demo;
-        if (Exists(key)) engine::SaveFiles::Delete(key);
+        try {
+            if (Exists(key)) engine::SaveFiles::Delete(key);
+        } catch (const engine::SaveFileError& e) {
+            // A name the save library refuses must not stop the first run half-way.
+            engine::Log::Warning("CreateNewPlayer: demo fighter \"" + demo + "\" skipped (" +
+                                 e.what() + ")");
+        }
     }
     Settings::SetString("MenuScene", "Career");
     Settings::SetInt("VeryFirstTime", 1);
@@ -73,7 +83,8 @@ void CreateNewPlayer::Reflect(engine::ClassBuilder<CreateNewPlayer>& c) {
         .field("Middle_Weight", &CreateNewPlayer::Middle_Weight)
         .field("Heavy_Weight", &CreateNewPlayer::Heavy_Weight)
         .field("DemoFighters", &CreateNewPlayer::DemoFighters)
-        .field("DemoThankYouBanner", &CreateNewPlayer::DemoThankYouBanner);
+        .field("DemoThankYouBanner", &CreateNewPlayer::DemoThankYouBanner)
+        .field("Silver", &CreateNewPlayer::Silver);
     c.method("CreateNewFighters", &CreateNewPlayer::CreateNewFighters);
 }
 

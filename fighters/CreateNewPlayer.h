@@ -10,6 +10,10 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+namespace engine {
+class Text;
+}
+
 namespace fighters {
 
 class CreateNewPlayer : public engine::Behaviour {
@@ -24,6 +28,8 @@ class CreateNewPlayer : public engine::Behaviour {
     std::vector<std::string> DemoFighters;
     // Shown when coins are converted into silver.
     engine::Handle<engine::GameObject> DemoThankYouBanner;
+    // Shows the converted silver amount.
+    engine::Handle<engine::Text> Silver;
 
     void Awake() override;
 

@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/SaveFiles.h"
 #include "platform/StoredSettings.h"
+#include "platform/Widgets.h"
 #include "tests/fighters/FighterContent.h"
 
 using namespace engine;
@@ -78,15 +79,21 @@ class FirstRunTest : public fighter_tests::ContentTest {
         load([&] {
             auto* go = GameObject::Create("Boot");
             auto* banner = GameObject::Create("Banner", go->transform());
+            auto* text = GameObject::Create("Silver", banner->transform())->addComponent<Text>();
+            text->setText("0");
             banner->setActive(false);
             boot = go->addComponent<CreateNewPlayer>();
             boot->DemoFighters = demos;
             boot->DemoThankYouBanner = banner;
+            boot->Silver = text;
         });
         return boot;
     }
     GameObject* banner() {
         return GameObject::Find("Boot")->transform()->find("Banner")->gameObject();
+    }
+    std::string silverText() {
+        return banner()->transform()->find("Silver")->gameObject()->getComponent<Text>()->text();
     }
 };
 
@@ -94,8 +101,10 @@ TEST_F(FirstRunTest, WritesSettingsThenRecordsAndCreatedFighterLast) {
     SaveFiles::Save("Demo_A.txt?tag=Demo_A", std::string("Demo_A"));
     SaveFiles::Save("Demo_A.txt?tag=Health", 5.0f);
     StoredSettings::SetInt("Coins", 115);
-    loadFirstRun({"Demo_A", "Demo_B"});
+    // An empty name (refused by the save library) is skipped; the run goes on.
+    loadFirstRun({"", "Demo_A", "Demo_B"});
     EXPECT_EQ(errors(), "");
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "demo fighter \"\" skipped"));
 
     // While the templates load, every setting of the first run is already stored, the demo
     // tag is gone, and no record, ownership tag or "Created_Fighter" exists yet.
@@ -139,6 +148,7 @@ TEST_F(FirstRunTest, WritesSettingsThenRecordsAndCreatedFighterLast) {
     EXPECT_EQ(boot->Light_Weight->name(), "My_LW_Fighter");
     EXPECT_EQ(boot->Heavy_Weight->name(), "My_HW_Fighter");
     EXPECT_TRUE(banner()->activeSelf());
+    EXPECT_EQ(silverText(), "11");
 
     // What the frame wrote reaches the disk as one state.
     step();
@@ -158,6 +168,7 @@ TEST_F(FirstRunTest, CoinsBecomeSilverFromOneHundredAndTen) {
         EXPECT_EQ(StoredSettings::GetInt("Silver"), c.silver < 0 ? 7 : c.silver) << c.coins;
         EXPECT_EQ(StoredSettings::GetInt("Coins"), c.coins);
         EXPECT_EQ(banner()->activeSelf(), c.silver >= 0) << c.coins;
+        EXPECT_EQ(silverText(), c.silver < 0 ? "0" : std::to_string(c.silver)) << c.coins;
         EXPECT_EQ(StoredSettings::GetInt("VeryFirstTime"), 1);
     }
 }

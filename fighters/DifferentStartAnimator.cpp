@@ -1,0 +1,22 @@
+#include "fighters/DifferentStartAnimator.h"
+
+#include "platform/Animator.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+
+namespace fighters {
+
+void DifferentStartAnimator::Start() { startSequence(EnableLater(), "EnableLater"); }
+
+engine::Sequence DifferentStartAnimator::EnableLater() {
+    co_await engine::WaitForSeconds(StartTime);
+    if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(true);
+}
+
+void DifferentStartAnimator::Reflect(engine::ClassBuilder<DifferentStartAnimator>& c) {
+    c.field("StartTime", &DifferentStartAnimator::StartTime);
+}
+
+ENGINE_REGISTER(DifferentStartAnimator);
+
+}  // namespace fighters
