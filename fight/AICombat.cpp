@@ -74,8 +74,8 @@ void AICombat::grappleRoll(float dt) {
     fight::LookAtScript* facing = AI_LoockAtScript.get();
     float d = facing ? facing->Distance : 0;
     bool due = GroundTimerF > 19 && mid && mid->PlayersInTheRing == 2 && !NoEventBool &&
-               !GroundBool2 && !GroundStartedBool && layerIs(Player1Animator.get(), 4, "New State") &&
-               d > 0.35f && d < 1.5f;
+               !GroundBool2 && !GroundStartedBool &&
+               layerIs(Player1Animator.get(), 4, "New State") && d > 0.35f && d < 1.5f;
     if (!due) return;
     int r = randomInclusive(0, 9999);
     if (RandomGroundF > static_cast<float>(r / 100) && !NotCloseToTheEndOfTheRound) {
@@ -172,7 +172,13 @@ void AICombat::CombatAI3() {
     if (RandomAttack >= 1 && RandomAttack <= 16 && superTime) {
         ++input->TotalPunches;
         switch (RandomAttack) {
-            case 1: case 2: case 3: case 4: case 10: case 13: case 16:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 10:
+            case 13:
+            case 16:
                 RandomSuperKick();
                 break;
             default:
@@ -182,18 +188,24 @@ void AICombat::CombatAI3() {
         return;
     }
     switch (RandomAttack) {
-        case 1: case 4: case 9: case 13:
+        case 1:
+        case 4:
+        case 9:
+        case 13:
             TapJabHead();
             startSequence(DoubleAttackAI(), "DoubleAttackAI");
             break;
-        case 2: case 14:
+        case 2:
+        case 14:
             SwipeR();
             startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
             break;
-        case 3: case 15:
+        case 3:
+        case 15:
             SwipeUP();
             break;
-        case 5: case 8:
+        case 5:
+        case 8:
             SwipeR();
             startSequence(DoubleAttackAI(), "DoubleAttackAI");
             break;
@@ -220,10 +232,12 @@ void AICombat::CombatAI3() {
         case 16:
             SwipeR();
             break;
-        case 17: case 19:
+        case 17:
+        case 19:
             RandomSuperHit();
             break;
-        case 18: case 20:
+        case 18:
+        case 20:
             RandomSuperKick();
             break;
         default:
@@ -235,7 +249,8 @@ void AICombat::CombatAI() {
     if (!ReadyToStrike()) return;
     BlockTimer = 0;
     switch (RandomAttack) {
-        case 1: case 4:
+        case 1:
+        case 4:
             TapJabHead();
             startSequence(DoubleAttackAI(), "DoubleAttackAI");
             break;

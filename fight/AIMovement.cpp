@@ -33,7 +33,8 @@ void AIMovement::Update() {
     notEveryFrame = 0;
     Timer += 5 * engine::Time::deltaTime();
     if (engine::GameObject* other = OtherPlayer.get())
-        Distance = engine::Vector3::Distance(transform()->position(), other->transform()->position());
+        Distance =
+            engine::Vector3::Distance(transform()->position(), other->transform()->position());
     fight::HealthScript* health = getComponent<fight::HealthScript>();
     fight::InputScript* input = getComponent<fight::InputScript>();
     float e = health ? health->energy : 0;
@@ -110,16 +111,41 @@ void AIMovement::ResetMovement() {
 
 void AIMovement::MoveRandom2() {
     switch (RandomMovementInt) {
-        case 1: set("StepRight"); break;
-        case 3: set("StepLeft"); break;
-        case 8: case 11: case 13: case 14: case 21: case 24: Escape(); break;
-        case 9: case 12: case 22: DefensiveMovement(); break;
+        case 1:
+            set("StepRight");
+            break;
+        case 3:
+            set("StepLeft");
+            break;
+        case 8:
+        case 11:
+        case 13:
+        case 14:
+        case 21:
+        case 24:
+            Escape();
+            break;
+        case 9:
+        case 12:
+        case 22:
+            DefensiveMovement();
+            break;
         case 20:
             WaitForOpponent();
             set("StepBackward");
             break;
-        case 2: case 4: case 5: case 6: case 7: case 10: case 15: case 16: case 17: case 18:
-        case 19: case 23: {
+        case 2:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 10:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 23: {
             auto* facing = getComponent<fight::LookAtScript>();
             if (facing && facing->Distance > 1.05f)
                 set("StepForward");
@@ -127,7 +153,8 @@ void AIMovement::MoveRandom2() {
                 RotationMovement();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

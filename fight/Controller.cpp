@@ -70,8 +70,8 @@ void Controller::Update() {
 void Controller::devShortcutsAttack() {
     if (!engine::DevInput::enabled()) return;
     engine::Animator* a = PlayerAnimator.get();
-    static constexpr std::pair<const char*, int> kCheats[] = {
-        {"y", 114}, {"x", 36}, {"c", 37}, {"v", 38}, {"b", 39}, {"n", 41}};
+    static constexpr std::pair<const char*, int> kCheats[] = {{"y", 114}, {"x", 36}, {"c", 37},
+                                                              {"v", 38},  {"b", 39}, {"n", 41}};
     for (const auto& [button, attack] : kCheats)
         if (engine::DevInput::GetButtonDown(button) && a) a->SetInteger("Attack", attack);
     if (engine::DevInput::GetKeyDown("space"))
@@ -134,9 +134,8 @@ void Controller::clinchGlide() {
     float dt = engine::Time::deltaTime();
     if (a && spot) {
         engine::Transform* fighter = a->transform();
-        fighter->setPosition(engine::Vector3::SmoothDamp(fighter->position(), spot->position(),
-                                                         SmoothV, 1.5f, engine::Mathf::Infinity,
-                                                         dt));
+        fighter->setPosition(engine::Vector3::SmoothDamp(
+            fighter->position(), spot->position(), SmoothV, 1.5f, engine::Mathf::Infinity, dt));
     }
     SmoothF += dt;
     if (SmoothF > 1.5f) {
@@ -152,15 +151,14 @@ void Controller::specialButtonAvailability(engine::GameObject* button) {
     bool clinch = false;
     if (image && health) {
         engine::Object* sprite = image->sprite();
-        clinch = sprite && (sprite == health->ClinchImage.get() ||
-                            sprite == health->Clinch_Knee_Image.get());
+        clinch = sprite &&
+                 (sprite == health->ClinchImage.get() || sprite == health->Clinch_Knee_Image.get());
     }
     float d = 0;
     if (auto* facing = onObjectOf<fight::LookAtScript>(PlayerAnimator.get())) d = facing->Distance;
     fight::MidPosition* mid = MidPositionScript.get();
     bool available = d > 0.35f && d < 1.5f && (clinch || (mid && mid->PlayersInTheRing == 2)) &&
-                     inState(OtherPlayerAnimC.get(), 4, "New State") &&
-                     !NotCloseToTheEndOfTheRound;
+                     inState(OtherPlayerAnimC.get(), 4, "New State") && !NotCloseToTheEndOfTheRound;
     if (auto* b = button->getComponent<engine::Button>()) b->setEnabled(available);
     if (image)
         image->setColor(available ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));
@@ -208,29 +206,48 @@ void Controller::DownEnd() { setBool(PlayerAnimator.get(), "RightBool", false); 
 void Controller::SendInput2(int InputInt) {
     engine::Log::Error("InputInt 2: " + std::to_string(InputInt));
     switch (InputInt) {
-        case 0: Forward(); break;
-        case 1: Backward(); break;
-        case 2: Up(); break;
-        case 3: Down(); break;
-        default: break;
+        case 0:
+            Forward();
+            break;
+        case 1:
+            Backward();
+            break;
+        case 2:
+            Up();
+            break;
+        case 3:
+            Down();
+            break;
+        default:
+            break;
     }
 }
 
 void Controller::SendInput(int InputInt) {
     engine::Log::Error("InputInt 1: " + std::to_string(InputInt));
     switch (InputInt) {
-        case 0: ForwardEnd(); break;
-        case 1: BackwardEnd(); break;
-        case 2: UpEnd(); break;
-        case 3: DownEnd(); break;
-        default: break;
+        case 0:
+            ForwardEnd();
+            break;
+        case 1:
+            BackwardEnd();
+            break;
+        case 2:
+            UpEnd();
+            break;
+        case 3:
+            DownEnd();
+            break;
+        default:
+            break;
     }
 }
 
 // --- dodge window and time ----------------------------------------------------------------
 
 void Controller::DodgeActiv() {
-    if (auto* input = onObjectOf<fight::InputScript>(PlayerAnimator.get())) input->DodgeChance = 100;
+    if (auto* input = onObjectOf<fight::InputScript>(PlayerAnimator.get()))
+        input->DodgeChance = 100;
     startSequence(ActiveDodge(), "ActiveDodge");
 }
 

@@ -16,12 +16,9 @@ struct PoseFix {
 };
 
 constexpr PoseFix kFixes[] = {
-    {"KOStomach 1", 0.063975f, -0.0185f, false, 0},
-    {"KOFront", 3.61f, -0.122f, true, 0.993f},
-    {"LeftHitKO", 4.193f, -0.2218f, true, 0.994f},
-    {"RightHitKO", 4.376f, -1.037f, true, 0.994f},
-    {"AnyKO", 4.376f, -1.037f, true, 0.994f},
-    {"FrontKickKO", 4.376f, -1.037f, true, 0.994f},
+    {"KOStomach 1", 0.063975f, -0.0185f, false, 0}, {"KOFront", 3.61f, -0.122f, true, 0.993f},
+    {"LeftHitKO", 4.193f, -0.2218f, true, 0.994f},  {"RightHitKO", 4.376f, -1.037f, true, 0.994f},
+    {"AnyKO", 4.376f, -1.037f, true, 0.994f},       {"FrontKickKO", 4.376f, -1.037f, true, 0.994f},
 };
 
 }  // namespace

@@ -111,8 +111,8 @@ void HeadLookController::LateUpdate() {
         Quaternion relative = Quaternion::LookRotation(look, s.dirUp) *
                               Quaternion::Inverse(Quaternion::LookRotation(s.referenceLookDir, up));
         Quaternion world = parent * relative * toParent;
-        Quaternion share =
-            Quaternion::Slerp(Quaternion::identity, world, effect / static_cast<float>(s.chainLength));
+        Quaternion share = Quaternion::Slerp(Quaternion::identity, world,
+                                             effect / static_cast<float>(s.chainLength));
         for (engine::Transform* t = last; t; t = t->parent()) {
             t->setRotation(share * t->rotation());
             if (t == first) break;

@@ -217,8 +217,8 @@ void HealthScript::GetLife2() {
             if (!(life < StartLife - static_cast<float>(k) * a)) continue;
             if (engine::SkinnedMeshRenderer* mesh = PlayerMeshM.get())
                 if (engine::Material* m = mesh->material())
-                    m->SetTexture("_Overlay", i < CutsTexture.size() ? CutsTexture.at(i).get()
-                                                                     : nullptr);
+                    m->SetTexture("_Overlay",
+                                  i < CutsTexture.size() ? CutsTexture.at(i).get() : nullptr);
             if (modes::PlaySingleAudio* cheer = cheeringAudio.get()) cheer->SucessSound();
             OnceCutBool.at(i) = true;
             if (match::CameraScript* cam = camScript.get()) cam->StartSingleShake();
@@ -298,8 +298,10 @@ void HealthScript::specialButtonMeter() {
 }
 
 void HealthScript::fillSpecialButton(int k) {
-    engine::GameObject* button =
-        (k == 1 ? SuperPunchBtn1 : k == 2 ? SuperPunchBtn2 : SuperPunchBtn3).get();
+    engine::GameObject* button = (k == 1   ? SuperPunchBtn1
+                                  : k == 2 ? SuperPunchBtn2
+                                           : SuperPunchBtn3)
+                                     .get();
     if (!button) return;
     fight::InputScript* user = Other_Inputscript.get();
     fight::Controller* controller = Controller_Script.get();
@@ -313,8 +315,9 @@ void HealthScript::fillSpecialButton(int k) {
     };
     auto controllerSlot = [&]() -> engine::Handle<engine::GameObject>* {
         if (!controller) return nullptr;
-        return k == 1 ? &controller->GroundBtnGO1
-                      : k == 2 ? &controller->GroundBtnGO2 : &controller->GroundBtnGO3;
+        return k == 1   ? &controller->GroundBtnGO1
+               : k == 2 ? &controller->GroundBtnGO2
+                        : &controller->GroundBtnGO3;
     };
     auto setSlots = [&](engine::GameObject* to) {
         if (auto* s = inputSlot()) *s = to;
@@ -338,14 +341,19 @@ void HealthScript::fillSpecialButton(int k) {
 
     button->setActive(true);
     PlayParticleSound();
-    const std::string& kind = SpecialGenerationList.at(static_cast<size_t>(SpecialGenerationCounter));
+    const std::string& kind =
+        SpecialGenerationList.at(static_cast<size_t>(SpecialGenerationCounter));
     if (kind == "P" || kind == "K") {
         bool punch = kind == "P";
         int index = punch ? nextPicture(PunchImage, PunchImage_Counter)
                           : nextPicture(KickImage, KickImage_Counter);
         if (user) {
-            int& id = punch ? (k == 1 ? user->Punch_ID1 : k == 2 ? user->Punch_ID2 : user->Punch_ID3)
-                            : (k == 1 ? user->Kick_ID1 : k == 2 ? user->Kick_ID2 : user->Kick_ID3);
+            int& id = punch ? (k == 1   ? user->Punch_ID1
+                               : k == 2 ? user->Punch_ID2
+                                        : user->Punch_ID3)
+                            : (k == 1   ? user->Kick_ID1
+                               : k == 2 ? user->Kick_ID2
+                                        : user->Kick_ID3);
             id = index;
         }
         setCode(punch ? 1 : 2);
@@ -463,7 +471,8 @@ void HealthScript::standUpKnockout() {
     fight::AIMovement* footwork = computer ? computer->getComponent<fight::AIMovement>() : nullptr;
     if (footwork) footwork->ResetMovement();
     if (computer)
-        if (auto* combat = computer->getComponent<fight::AICombat>()) combat->NoAttacksAIBool2 = true;
+        if (auto* combat = computer->getComponent<fight::AICombat>())
+            combat->NoAttacksAIBool2 = true;
 
     engine::Animator* own = PlayerAnimator.get();
     engine::Animator* opponent = OtherPlayerAnimC.get();
@@ -509,16 +518,23 @@ void HealthScript::CheckAttackKoInt(int AttackInt) {
         return;
     }
     switch (AttackInt) {
-        case 200: own->SetInteger("Passiv", 130); break;
-        case 201: own->SetInteger("Passiv", 131); break;
+        case 200:
+            own->SetInteger("Passiv", 130);
+            break;
+        case 201:
+            own->SetInteger("Passiv", 131);
+            break;
         case 202:
-        case 203: own->SetInteger("Passiv", 132); break;
+        case 203:
+            own->SetInteger("Passiv", 132);
+            break;
         case 500:
             own->SetInteger("SubmissionInt", 500);
             if (engine::Animator* other = OtherPlayerAnimC.get())
                 other->SetInteger("SubmissionInt", 501);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -89,11 +89,20 @@ void InputScript::AttackFunction(int AttackInt) {
     if (!entry) return;
     fight::HitScript* hitbox = nullptr;
     switch (entry->hitbox) {
-        case StrikeHitbox::LeftHand: hitbox = MyLeftHand.get(); break;
-        case StrikeHitbox::RightHand: hitbox = MyRightHand.get(); break;
-        case StrikeHitbox::RightLegLow: hitbox = MyRightLegLow.get(); break;
-        case StrikeHitbox::LeftLegLow: hitbox = MyLeftLegLow.get(); break;
-        case StrikeHitbox::None: break;
+        case StrikeHitbox::LeftHand:
+            hitbox = MyLeftHand.get();
+            break;
+        case StrikeHitbox::RightHand:
+            hitbox = MyRightHand.get();
+            break;
+        case StrikeHitbox::RightLegLow:
+            hitbox = MyRightLegLow.get();
+            break;
+        case StrikeHitbox::LeftLegLow:
+            hitbox = MyLeftLegLow.get();
+            break;
+        case StrikeHitbox::None:
+            break;
     }
     if (!hitbox) return;
     hitbox->HitCheckBool = true;
@@ -101,19 +110,32 @@ void InputScript::AttackFunction(int AttackInt) {
     AttackInt_Passiv = entry->passiv;
     if (defender) {
         switch (entry->sound) {
-            case StrikeSound::PunchSound1: defender->PunchSound = PunchSound1; break;
-            case StrikeSound::PunchSound2: defender->PunchSound = PunchSound2; break;
-            case StrikeSound::KickSound1: defender->PunchSound = KickSound1; break;
-            case StrikeSound::KickSound2: defender->PunchSound = KickSound2; break;
+            case StrikeSound::PunchSound1:
+                defender->PunchSound = PunchSound1;
+                break;
+            case StrikeSound::PunchSound2:
+                defender->PunchSound = PunchSound2;
+                break;
+            case StrikeSound::KickSound1:
+                defender->PunchSound = KickSound1;
+                break;
+            case StrikeSound::KickSound2:
+                defender->PunchSound = KickSound2;
+                break;
         }
     }
     switch (entry->extra) {
-        case StrikeExtra::KorvashSmall: KorvashKickSound_Smal(); break;
-        case StrikeExtra::KorvashBig: KorvashKickSound_Big(); break;
+        case StrikeExtra::KorvashSmall:
+            KorvashKickSound_Smal();
+            break;
+        case StrikeExtra::KorvashBig:
+            KorvashKickSound_Big();
+            break;
         case StrikeExtra::HardBreak:
             if (engine::Animator* other = OtherPlayerAnimC.get()) other->SetBool("HardBreak", true);
             break;
-        case StrikeExtra::None: break;
+        case StrikeExtra::None:
+            break;
     }
     hitbox->gameObject()->setActive(true);
 }
@@ -122,8 +144,7 @@ void InputScript::PassivFunction() {
     engine::Animator* defender = OtherPlayerAnimC.get();
     if (!defender) return;
     float weight = 1.0f;
-    bool defenderFree =
-        inState(defender, 1, "NoAttack") && defender->GetInteger("Attack") == 0;
+    bool defenderFree = inState(defender, 1, "NoAttack") && defender->GetInteger("Attack") == 0;
     if (!defenderFree) {
         engine::Animator* own = PlayerAnimator.get();
         weight = own && own->GetInteger("Attack") < 13 ? 0.35f : 1.0f;

@@ -44,7 +44,8 @@ void LookAtScript::FixedUpdate() {
     if (engine::Animator* animator = PlayerAnimator.get())
         noAttack = animator->GetCurrentAnimatorStateInfo(2).IsName("NoAttack");
     float factor = noAttack ? TimerFloat : TimerFloat / 1.5f;
-    transform()->setRotation(engine::Quaternion::Lerp(transform()->rotation(), newRotation, factor));
+    transform()->setRotation(
+        engine::Quaternion::Lerp(transform()->rotation(), newRotation, factor));
 }
 
 void LookAtScript::ResetSmooth() {

@@ -72,22 +72,69 @@ const StrikeEntry* FindStrike(int attackId) {
 
 int KoCodeFor(int attackId) {
     switch (attackId) {
-        case 7: case 8: case 9: case 10: case 11: case 12:
-        case 14: case 16: case 17: case 19: case 23: case 24: case 25: case 40: case 41:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+        case 16:
+        case 17:
+        case 19:
+        case 23:
+        case 24:
+        case 25:
+        case 40:
+        case 41:
             return 1;
-        case 1: case 4: case 104: case 108: case 113:
+        case 1:
+        case 4:
+        case 104:
+        case 108:
+        case 113:
             return 2;
-        case 2: case 37: case 101: case 114: case 116:
+        case 2:
+        case 37:
+        case 101:
+        case 114:
+        case 116:
             return 3;
-        case 5: case 20: case 27: case 29: case 30: case 33: case 34: case 35: case 38: case 39:
-        case 42: case 100: case 102:
+        case 5:
+        case 20:
+        case 27:
+        case 29:
+        case 30:
+        case 33:
+        case 34:
+        case 35:
+        case 38:
+        case 39:
+        case 42:
+        case 100:
+        case 102:
             return 4;
-        case 3: case 6: case 15: case 22: case 103: case 105: case 106: case 107: case 109:
-        case 110: case 112: case 115:
+        case 3:
+        case 6:
+        case 15:
+        case 22:
+        case 103:
+        case 105:
+        case 106:
+        case 107:
+        case 109:
+        case 110:
+        case 112:
+        case 115:
             return 5;
-        case 21: case 26: case 28: case 31: case 32:
+        case 21:
+        case 26:
+        case 28:
+        case 31:
+        case 32:
             return 6;
-        case 13: case 36:
+        case 13:
+        case 36:
             return 999;
         case 18:
             return 21;

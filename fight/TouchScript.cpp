@@ -58,9 +58,9 @@ void TouchScript::Update() {
 
 void TouchScript::ResetMovement() {
     engine::Animator* a = PlayerAnimator.get();
-    for (const char* flag : {"StepForward", "StepBackward", "StepRight", "StepLeft",
-                             "BigStepForward", "BigStepBackward", "BigStepRight", "BigStepLeft",
-                             "Injured"})
+    for (const char* flag :
+         {"StepForward", "StepBackward", "StepRight", "StepLeft", "BigStepForward",
+          "BigStepBackward", "BigStepRight", "BigStepLeft", "Injured"})
         setBool(a, flag, false);
 }
 
@@ -195,7 +195,7 @@ void TouchScript::trackSwipes() {
             case engine::TouchPhase::Ended: {
                 EndVector2 = ScreenScaleV2 - StartVector2;
                 directionAttack = EndVector2.magnitude() > 0.00001f ? EndVector2.normalized()
-                                                                   : engine::Vector2(0, 0);
+                                                                    : engine::Vector2(0, 0);
                 EndVector2 = engine::Vector2(std::fabs(EndVector2.x), std::fabs(EndVector2.y));
                 Punches();
                 break;

@@ -19,8 +19,8 @@ void TouchScriptCustomization::Start() {
         if (engine::RectTransform* rect = base->getComponent<engine::RectTransform>())
             UI_Rect = rect->screenRect();
     engine::Log::Info("UI_Rect (" + std::to_string(UI_Rect.x) + ", " + std::to_string(UI_Rect.y) +
-                      ", " + std::to_string(UI_Rect.width) + ", " +
-                      std::to_string(UI_Rect.height) + ")");
+                      ", " + std::to_string(UI_Rect.width) + ", " + std::to_string(UI_Rect.height) +
+                      ")");
 }
 
 void TouchScriptCustomization::Update() {
@@ -42,7 +42,7 @@ void TouchScriptCustomization::Update() {
             case engine::TouchPhase::Ended:
                 EndVector2 = ScreenScaleV2 - StartVector2;
                 directionAttack = EndVector2.magnitude() > 0.00001f ? EndVector2.normalized()
-                                                                   : engine::Vector2(0, 0);
+                                                                    : engine::Vector2(0, 0);
                 EndVector2 = engine::Vector2(std::fabs(EndVector2.x), std::fabs(EndVector2.y));
                 break;
             default:
