@@ -164,125 +164,130 @@ bool AICombat::ReadyToStrike() const {
            !NoAttacksAIBool2;
 }
 
+namespace {
+
+enum class Cmd {
+    None,
+    TapJabHead,
+    SwipeR,
+    SwipeUP,
+    TapJabBody,
+    SwipeRLow,
+    SwipeDown,
+    SuperHit,
+    SuperKick,
+    Defensive,
+    BigStepBackward
+};
+enum class Combo { None, First, Second, Third };
+
+// One row of a strike picker: the strike, the combo started after it, and (close and far
+// bands) what is thrown instead at super time.
+struct Pick {
+    Cmd strike;
+    Combo combo;
+    Cmd atSuperTime;
+};
+
+using C = Cmd;
+using K = Combo;
+
+// CombatAI3 by RandomAttack 1 to 20.
+constexpr Pick kCloseAndFar[20] = {
+    {C::TapJabHead, K::First, C::SuperKick}, {C::SwipeR, K::Second, C::SuperKick},
+    {C::SwipeUP, K::None, C::SuperKick},     {C::TapJabHead, K::First, C::SuperKick},
+    {C::SwipeR, K::First, C::SuperHit},      {C::SwipeDown, K::Third, C::SuperHit},
+    {C::TapJabHead, K::Second, C::SuperHit}, {C::SwipeR, K::First, C::SuperHit},
+    {C::TapJabHead, K::First, C::SuperHit},  {C::SwipeDown, K::First, C::SuperKick},
+    {C::SwipeRLow, K::Second, C::SuperHit},  {C::TapJabBody, K::Third, C::SuperHit},
+    {C::TapJabHead, K::First, C::SuperKick}, {C::SwipeR, K::Second, C::SuperHit},
+    {C::SwipeUP, K::None, C::SuperHit},      {C::SwipeR, K::None, C::SuperKick},
+    {C::SuperHit, K::None, C::SuperHit},     {C::SuperKick, K::None, C::SuperKick},
+    {C::SuperHit, K::None, C::SuperHit},     {C::SuperKick, K::None, C::SuperKick},
+};
+
+// CombatAI by RandomAttack 1 to 9 (no super moves).
+constexpr Pick kMiddle[9] = {
+    {C::TapJabHead, K::First, C::None},     {C::SwipeR, K::Second, C::None},
+    {C::SwipeUP, K::Third, C::None},        {C::TapJabHead, K::First, C::None},
+    {C::SwipeR, K::First, C::None},         {C::SwipeDown, K::Third, C::None},
+    {C::TapJabHead, K::Second, C::None},    {C::Defensive, K::None, C::None},
+    {C::BigStepBackward, K::None, C::None},
+};
+
+}  // namespace
+
+void AICombat::run(int command, int comboKind) {
+    switch (static_cast<Cmd>(command)) {
+        case C::TapJabHead:
+            TapJabHead();
+            break;
+        case C::SwipeR:
+            SwipeR();
+            break;
+        case C::SwipeUP:
+            SwipeUP();
+            break;
+        case C::TapJabBody:
+            TapJabBody();
+            break;
+        case C::SwipeRLow:
+            SwipeRLow();
+            break;
+        case C::SwipeDown:
+            SwipeDown();
+            break;
+        case C::SuperHit:
+            RandomSuperHit();
+            break;
+        case C::SuperKick:
+            RandomSuperKick();
+            break;
+        case C::Defensive:
+            if (fight::AIMovement* footwork = AIMovement.get()) footwork->DefensiveMovement();
+            break;
+        case C::BigStepBackward:
+            if (engine::Animator* a = AI_Animator.get()) a->SetBool("BigStepBackward", true);
+            break;
+        case C::None:
+            break;
+    }
+    switch (static_cast<Combo>(comboKind)) {
+        case K::First:
+            startSequence(DoubleAttackAI(), "DoubleAttackAI");
+            break;
+        case K::Second:
+            startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
+            break;
+        case K::Third:
+            startSequence(DoubleAttackAI3(), "DoubleAttackAI3");
+            break;
+        case K::None:
+            break;
+    }
+}
+
 void AICombat::CombatAI3() {
     if (!ReadyToStrike()) return;
     BlockTimer = 0;
+    if (RandomAttack < 1 || RandomAttack > 20) return;
+    const Pick& pick = kCloseAndFar[RandomAttack - 1];
     fight::InputScript* input = AI_Inputscript.get();
     bool superTime = input && input->TotalPunches != 0 && input->TotalPunches % 5 == 0;
-    if (RandomAttack >= 1 && RandomAttack <= 16 && superTime) {
+    if (RandomAttack <= 16 && superTime) {
         ++input->TotalPunches;
-        switch (RandomAttack) {
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-            case 10:
-            case 13:
-            case 16:
-                RandomSuperKick();
-                break;
-            default:
-                RandomSuperHit();
-                break;
-        }
+        run(static_cast<int>(pick.atSuperTime), static_cast<int>(K::None));
         return;
     }
-    switch (RandomAttack) {
-        case 1:
-        case 4:
-        case 9:
-        case 13:
-            TapJabHead();
-            startSequence(DoubleAttackAI(), "DoubleAttackAI");
-            break;
-        case 2:
-        case 14:
-            SwipeR();
-            startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
-            break;
-        case 3:
-        case 15:
-            SwipeUP();
-            break;
-        case 5:
-        case 8:
-            SwipeR();
-            startSequence(DoubleAttackAI(), "DoubleAttackAI");
-            break;
-        case 6:
-            SwipeDown();
-            startSequence(DoubleAttackAI3(), "DoubleAttackAI3");
-            break;
-        case 7:
-            TapJabHead();
-            startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
-            break;
-        case 10:
-            SwipeDown();
-            startSequence(DoubleAttackAI(), "DoubleAttackAI");
-            break;
-        case 11:
-            SwipeRLow();
-            startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
-            break;
-        case 12:
-            TapJabBody();
-            startSequence(DoubleAttackAI3(), "DoubleAttackAI3");
-            break;
-        case 16:
-            SwipeR();
-            break;
-        case 17:
-        case 19:
-            RandomSuperHit();
-            break;
-        case 18:
-        case 20:
-            RandomSuperKick();
-            break;
-        default:
-            break;
-    }
+    run(static_cast<int>(pick.strike), static_cast<int>(pick.combo));
 }
 
 void AICombat::CombatAI() {
     if (!ReadyToStrike()) return;
     BlockTimer = 0;
-    switch (RandomAttack) {
-        case 1:
-        case 4:
-            TapJabHead();
-            startSequence(DoubleAttackAI(), "DoubleAttackAI");
-            break;
-        case 2:
-            SwipeR();
-            startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
-            break;
-        case 3:
-            SwipeUP();
-            startSequence(DoubleAttackAI3(), "DoubleAttackAI3");
-            break;
-        case 5:
-            SwipeR();
-            startSequence(DoubleAttackAI(), "DoubleAttackAI");
-            break;
-        case 6:
-            SwipeDown();
-            startSequence(DoubleAttackAI3(), "DoubleAttackAI3");
-            break;
-        case 7:
-            TapJabHead();
-            startSequence(DoubleAttackAI2(), "DoubleAttackAI2");
-            break;
-        case 8:
-            if (fight::AIMovement* footwork = AIMovement.get()) footwork->DefensiveMovement();
-            break;
-        case 9:
-            if (engine::Animator* a = AI_Animator.get()) a->SetBool("BigStepBackward", true);
-            break;
-        default:
-            break;
-    }
+    if (RandomAttack < 1 || RandomAttack > 9) return;
+    const Pick& pick = kMiddle[RandomAttack - 1];
+    run(static_cast<int>(pick.strike), static_cast<int>(pick.combo));
 }
 
 // --- strike commands ------------------------------------------------------------------------

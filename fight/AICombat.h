@@ -130,6 +130,8 @@ class AICombat : public engine::Behaviour {
     void standUpDecision(float dt);
     void blockHold(float dt);
     void strike(const char* testedState, int leftCode, int rightCode);
+    // A picker row's command and combo (the enums of the pickers' tables, as ints).
+    void run(int command, int comboKind);
     engine::Sequence combo(int second);
     float distance() const;
     bool layerIs(engine::Animator* animator, int layer, const char* state) const;

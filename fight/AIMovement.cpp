@@ -110,42 +110,28 @@ void AIMovement::ResetMovement() {
 }
 
 void AIMovement::MoveRandom2() {
-    switch (RandomMovementInt) {
-        case 1:
+    // By RandomMovementInt 1 to 24: R right, L left, E escape, D defensive, W wait then back,
+    // F forward when not too close (else turn round the opponent).
+    static constexpr char kMoves[] = "RFLFFFFEDFEDEEFFFFFWEDFE";
+    if (RandomMovementInt < 1 || RandomMovementInt > 24) return;
+    switch (kMoves[RandomMovementInt - 1]) {
+        case 'R':
             set("StepRight");
             break;
-        case 3:
+        case 'L':
             set("StepLeft");
             break;
-        case 8:
-        case 11:
-        case 13:
-        case 14:
-        case 21:
-        case 24:
+        case 'E':
             Escape();
             break;
-        case 9:
-        case 12:
-        case 22:
+        case 'D':
             DefensiveMovement();
             break;
-        case 20:
+        case 'W':
             WaitForOpponent();
             set("StepBackward");
             break;
-        case 2:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 10:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
-        case 23: {
+        default: {
             auto* facing = getComponent<fight::LookAtScript>();
             if (facing && facing->Distance > 1.05f)
                 set("StepForward");
@@ -153,8 +139,6 @@ void AIMovement::MoveRandom2() {
                 RotationMovement();
             break;
         }
-        default:
-            break;
     }
 }
 

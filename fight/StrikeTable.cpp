@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace fight {
 
@@ -71,76 +72,24 @@ const StrikeEntry* FindStrike(int attackId) {
 }
 
 int KoCodeFor(int attackId) {
-    switch (attackId) {
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 14:
-        case 16:
-        case 17:
-        case 19:
-        case 23:
-        case 24:
-        case 25:
-        case 40:
-        case 41:
-            return 1;
-        case 1:
-        case 4:
-        case 104:
-        case 108:
-        case 113:
-            return 2;
-        case 2:
-        case 37:
-        case 101:
-        case 114:
-        case 116:
-            return 3;
-        case 5:
-        case 20:
-        case 27:
-        case 29:
-        case 30:
-        case 33:
-        case 34:
-        case 35:
-        case 38:
-        case 39:
-        case 42:
-        case 100:
-        case 102:
-            return 4;
-        case 3:
-        case 6:
-        case 15:
-        case 22:
-        case 103:
-        case 105:
-        case 106:
-        case 107:
-        case 109:
-        case 110:
-        case 112:
-        case 115:
-            return 5;
-        case 21:
-        case 26:
-        case 28:
-        case 31:
-        case 32:
-            return 6;
-        case 13:
-        case 36:
-            return 999;
-        case 18:
-            return 21;
-        default:
-            return 0;
-    }
+    struct KoRow {
+        int code;
+        std::vector<int> ids;
+    };
+    static const KoRow kRows[] = {
+        {1, {7, 8, 9, 10, 11, 12, 14, 16, 17, 19, 23, 24, 25, 40, 41}},
+        {2, {1, 4, 104, 108, 113}},
+        {3, {2, 37, 101, 114, 116}},
+        {4, {5, 20, 27, 29, 30, 33, 34, 35, 38, 39, 42, 100, 102}},
+        {5, {3, 6, 15, 22, 103, 105, 106, 107, 109, 110, 112, 115}},
+        {6, {21, 26, 28, 31, 32}},
+        {999, {13, 36}},
+        {21, {18}},
+    };
+    for (const KoRow& row : kRows)
+        for (int id : row.ids)
+            if (id == attackId) return row.code;
+    return 0;
 }
 
 }  // namespace fight
