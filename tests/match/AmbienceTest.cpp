@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "match/CageHitSound.h"
 #include "match/CamInside.h"
 #include "match/CamShake.h"
-#include "match/CageHitSound.h"
 #include "match/ColorScript.h"
 #include "match/FansRandomAnim.h"
 #include "match/HighLightIt.h"
@@ -87,7 +87,8 @@ TEST_F(AmbienceTest, FireTriggerKnocksOutTheFirstFighterOnce) {
 TEST_F(AmbienceTest, LaserColoursCycleRedBlueWhite) {
     auto laser = std::make_shared<engine::Material>();
     load([&] {
-        GameObject::Create("Lasers")->addComponent<match::ColorScript>()->LightMaterial = laser.get();
+        GameObject::Create("Lasers")->addComponent<match::ColorScript>()->LightMaterial =
+            laser.get();
     });
     step(2);
     EXPECT_EQ(laser->GetColor("_TintColor"), engine::Color(1, 0, 0, 1));
