@@ -5,6 +5,7 @@
 #include "fighters/FighterRecord.h"
 #include "match/SpawnScript.h"
 #include "match/WinBoard.h"
+#include "platform/Scene.h"
 #include "platform/UI.h"
 #include "tests/match/MatchFixture.h"
 
@@ -126,13 +127,16 @@ TEST_F(BoardTest, ButtonsNameTheSceneFlowOperations) {
     auto* rematch = engine::UiQuery::findButton("EXITgame", "RestartLevel");
     ASSERT_NE(rematch, nullptr);
     EXPECT_EQ(rematch->gameObject()->name(), "RematchBtn");
-    // The receiver comes with the scene flow; until then a click only logs.
-    engine::UiQuery::clickWidget(*rematch);
-    step();
-    EXPECT_NE(errors().find("RestartLevel"), std::string::npos);
     auto& quit = *child("Canvas", "WinBoard/QuitBtn").getComponent<engine::Button>();
     ASSERT_EQ(quit.onClick.persistentCallCount(), 1);
     EXPECT_EQ(quit.onClick.persistentCalls().at(0).method, "Exit_InGame");
+    // Rematch reloads the fight scene: the board's objects go with the old one.
+    engine::Handle<engine::GameObject> oldBoard(rematch->gameObject());
+    engine::UiQuery::clickWidget(*rematch);
+    step(3);
+    EXPECT_EQ(errors(), "");
+    EXPECT_TRUE(oldBoard == nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MMA_GameScene");
 }
 
 TEST_F(BoardTest, MissingCareerStageIsCreatedWithOne) {
