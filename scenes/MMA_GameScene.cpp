@@ -523,7 +523,7 @@ void scenes::BuildMMA_GameScene() {
         rig->health->camScript = camScript;
         rig->health->StartScriptS = start;
         rig->health->EndingS = ending;
-        rig->health->TimerGO = logic;
+        rig->health->TimerGO = clock->gameObject();  // the clock display
         rig->health->WinboardGO = board;
     }
     p2.combat->CamScript = camScript;

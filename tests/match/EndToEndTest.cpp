@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
+#include "app/Autoplay.h"
 #include "fighters/FighterRecord.h"
 #include "match/SpawnScript.h"
 #include "match/WinBoard.h"
@@ -91,6 +93,29 @@ TEST_F(EndToEndTest, QuickFightToAKnockoutSavesTheRewards) {
     EXPECT_EQ(engine::StoredSettings::GetInt("Silver"), 500 + silver);
     EXPECT_EQ(engine::StoredSettings::GetInt("ShowCoins"), silver);
     EXPECT_EQ(engine::StoredSettings::GetInt("Shown_Ads"), 1);
+}
+
+// The fight's own health model finishes the fight: the scripted player strikes through the
+// input queue until a clean hit knocks out a computer left with almost no life.
+TEST_F(EndToEndTest, ScriptedPlayerKnocksOutTheComputer) {
+    handOver("QuickFight", "Dakko", "Harl");
+    loadFight();
+    std::ostringstream out;
+    engine::GameObject::Create("Autoplay")->addComponent<app::Autoplay>()->configure(&out, 5);
+    ASSERT_TRUE(runUntil([&] { return clockRunning(); }, 20));
+    runSeconds(1);  // the health model has started
+    health(2).life = 1;
+    auto& ending = logic<match::Ending>();
+    ASSERT_TRUE(runUntil([&] { return ending.KO_Bool; }, 120))
+        << out.str() << " life " << health(2).life << " landed " << input(1).TotalPunches;
+    EXPECT_TRUE(ending.Player1WinsBool);
+    EXPECT_GT(input(1).TotalPunches + input(1).TotalKicks, 0);
+    ASSERT_TRUE(runUntil([&] { return engine().quitRequested(); }, 60));
+    EXPECT_NE(out.str().find("result: player (Dakko) wins by knockout in round 1"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(boardText("VictoryLooseText"), "获胜者");
+    EXPECT_GT(engine::StoredSettings::GetInt("Silver"), 0);
 }
 
 TEST_F(EndToEndTest, CareerWinAdvancesTheStage) {
