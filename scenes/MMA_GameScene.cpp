@@ -543,6 +543,12 @@ void scenes::BuildMMA_GameScene() {
     spawn->Player2_Dummy_Mesh = dummyMesh2;
     // The strike and hit colliders stay where the fighter rig puts them: the fight's clips
     // move them as named children of the fighter (the bodies have no animated skeleton).
+    // The drops hang on the head bone, where dressing the body removes every child but the
+    // worn hair and beard and the ones named "NotDestroy".
+    for (fight::FighterRig* rig : {&p1, &p2}) {
+        rig->waterDrops->setName("NotDestroy");
+        rig->bloodDrops->setName("NotDestroy");
+    }
     spawn->WaterDropsPlayer1 = p1.waterDrops;
     spawn->BloodDropsPlayer1 = p1.bloodDrops;
     spawn->GlasGO = glas;
