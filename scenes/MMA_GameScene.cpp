@@ -44,6 +44,7 @@
 #include "match/StartFireHim.h"
 #include "match/StartScript.h"
 #include "match/SunScript.h"
+#include "match/TestCamC.h"
 #include "match/TriggerSounds.h"
 #include "match/WinBoard.h"
 #include "match/WinningByPoints.h"
@@ -306,6 +307,9 @@ void scenes::BuildMMA_GameScene() {
     GameObject* shakeCam = camera("ShakeCam", mainCam, 1, true, {}, {}, false);
     shakeCam->addComponent<match::CamShake>();
     auto* nextRoundCamScript = lastCamBig->addComponent<match::NextRoundCam>();
+    // The development camera, switched on by hand.
+    GameObject* devCam = camera("TestCam", cams, 9, false, {0, 3, -3});
+    devCam->addComponent<match::TestCamC>()->target = p1.fighter->transform();
 
     // --- arenas -----------------------------------------------------------------
     GameObject* arenas = make("Arenas");
