@@ -4,9 +4,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -92,12 +94,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     bool headless = o.headless;
     long long frames = o.frames ? *o.frames : -1;
+    std::unique_ptr<FrontEnd> window;
     if (!headless && !o.listScene) {
-        err << "mma: "
-            << (displayAvailable() ? "no window backend in this build" : "no display found")
-            << "; running headless\n";
-        headless = true;
-        if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+        std::string why;
+        if (!displayAvailable())
+            why = "no display found";
+        else if (!frontEndFactory())
+            why = "no window backend in this build";
+        else
+            window = frontEndFactory()(why);
+        if (!window) {
+            err << "mma: " << why << "; running headless\n";
+            headless = true;
+            if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+        }
     }
 
     engine::EngineConfig config;
@@ -107,6 +117,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
 
     engine::Engine engine(config);
+    if (window) window->attach(engine);
     bool fightAutoplay = o.autoplay && scene == AutoplayFightScene();
     if (fightAutoplay) PrepareAutoplayFight(config.seed);
     if (scene.empty())
@@ -139,8 +150,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     interrupted = false;
     auto previous = std::signal(SIGINT, onInterrupt);
     for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted;
-         ++n)
+         ++n) {
+        if (window) window->beforeFrame(engine);
         engine.step();
+        if (window) {
+            window->afterFrame(engine);
+            if (window->closed()) break;
+        }
+    }
     std::signal(SIGINT, previous);
 
     engine.storage().FlushFrame();
