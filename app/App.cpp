@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/SessionAutoplay.h"
 #include "app/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
@@ -147,12 +149,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         player->addComponent<Autoplay>()->configure(&out, config.seed);
     }
 
+    // Autoplay from anywhere but the fight itself drives the whole session.
+    std::optional<SessionAutoplay> session;
+    if (o.autoplay && !fightAutoplay) {
+        session.emplace(out, config.seed);
+        session->attach(engine);
+    }
+
     interrupted = false;
     auto previous = std::signal(SIGINT, onInterrupt);
     for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted;
          ++n) {
         if (window) window->beforeFrame(engine);
         engine.step();
+        if (session) session->afterFrame(engine);
         if (window) {
             window->afterFrame(engine);
             if (window->closed()) break;
