@@ -34,10 +34,6 @@ bool displayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-// Frames a run without a display and without --frames or --autoplay lasts, so that
-// the start command ends on a machine without one.
-constexpr long long kFallbackFrames = 600;
-
 void describeObject(const engine::GameObject& go, int depth, std::string& out) {
     std::string indent(static_cast<size_t>(depth) * 2, ' ');
     out += indent + go.name();
@@ -95,6 +91,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
 
     bool headless = o.headless;
+    bool autoplay = o.autoplay;
     long long frames = o.frames ? *o.frames : -1;
     std::unique_ptr<FrontEnd> window;
     if (!headless && !o.listScene) {
@@ -108,7 +105,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (!window) {
             err << "mma: " << why << "; running headless\n";
             headless = true;
-            if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+            // Without a window, a plain start plays the whole session by itself and ends.
+            if (frames < 0) autoplay = true;
         }
     }
 
@@ -120,7 +118,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     engine::Engine engine(config);
     if (window) window->attach(engine);
-    bool fightAutoplay = o.autoplay && scene == AutoplayFightScene();
+    bool fightAutoplay = autoplay && scene == AutoplayFightScene();
     if (fightAutoplay) PrepareAutoplayFight(config.seed);
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
@@ -151,7 +149,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     // Autoplay from anywhere but the fight itself drives the whole session.
     std::optional<SessionAutoplay> session;
-    if (o.autoplay && !fightAutoplay) {
+    if (autoplay && !fightAutoplay) {
         session.emplace(out, config.seed);
         session->attach(engine);
     }
