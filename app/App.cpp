@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/SessionAutoplay.h"
 #include "app/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
@@ -31,10 +33,6 @@ bool displayAvailable() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
-
-// Frames a run without a display and without --frames or --autoplay lasts, so that
-// the start command ends on a machine without one.
-constexpr long long kFallbackFrames = 600;
 
 void describeObject(const engine::GameObject& go, int depth, std::string& out) {
     std::string indent(static_cast<size_t>(depth) * 2, ' ');
@@ -93,6 +91,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
 
     bool headless = o.headless;
+    bool autoplay = o.autoplay;
     long long frames = o.frames ? *o.frames : -1;
     std::unique_ptr<FrontEnd> window;
     if (!headless && !o.listScene) {
@@ -106,7 +105,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (!window) {
             err << "mma: " << why << "; running headless\n";
             headless = true;
-            if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+            // Without a window, a plain start plays the whole session by itself and ends.
+            if (frames < 0) autoplay = true;
         }
     }
 
@@ -118,7 +118,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     engine::Engine engine(config);
     if (window) window->attach(engine);
-    bool fightAutoplay = o.autoplay && scene == AutoplayFightScene();
+    bool fightAutoplay = autoplay && scene == AutoplayFightScene();
     if (fightAutoplay) PrepareAutoplayFight(config.seed);
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
@@ -147,12 +147,20 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         player->addComponent<Autoplay>()->configure(&out, config.seed);
     }
 
+    // Autoplay from anywhere but the fight itself drives the whole session.
+    std::optional<SessionAutoplay> session;
+    if (autoplay && !fightAutoplay) {
+        session.emplace(out, config.seed);
+        session->attach(engine);
+    }
+
     interrupted = false;
     auto previous = std::signal(SIGINT, onInterrupt);
     for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted;
          ++n) {
         if (window) window->beforeFrame(engine);
         engine.step();
+        if (session) session->afterFrame(engine);
         if (window) {
             window->afterFrame(engine);
             if (window->closed()) break;

@@ -1,12 +1,18 @@
 #pragma once
-// The special-button bar.
+// The bar that holds the player's special buttons.
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 namespace fight {
 
 class ComboBarsScript : public engine::Behaviour {
   public:
-    void ShowComboBtns() {}
+    engine::Handle<engine::GameObject> ComboBarGO;
+
+    void ShowComboBtns();
+    void HideComboBtns();
+
+    static void Reflect(engine::ClassBuilder<ComboBarsScript>& c);
 };
 
 }  // namespace fight

@@ -1,40 +1,140 @@
 #pragma once
-// A fighter's strike and hit events: the values the fight set-up and the move-set loader
-// write before the fight, and the counters the match reads. The fight behaviour is added
-// with the fight.
+// Each fighter's animation-event hub. Input or the computer only writes "Attack"; the strike
+// clip then calls AttackFunction with the strike's AttackId, which arms one hitbox, pays the
+// stamina cost, loads the damage into the defender's health model and picks the defender's
+// reaction. The clips' other events end strikes, reactions, blocks and knockouts, try a
+// dodge, ask the computer to block and play sounds.
+#include <string>
 #include <vector>
 
+#include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 namespace fight {
 
+class AICombat;
+class Controller;
+class HealthScript;
+class HitScript;
+class LookAtScript;
+
 class InputScript : public engine::Behaviour {
   public:
-    bool AI_Bool = false;  // the computer's copy
-    // Damage of each AttackId (the entry at index AttackId), as negative numbers. The move-set
-    // loader appends 150 entries per load.
-    std::vector<float> AttackListDmg;
-    // AttackIds of the special buttons' super kicks and super punches.
-    std::vector<int> SuperKicksF;
-    std::vector<int> SuperPunchesF;
-    // Chance in percent to dodge a strike.
-    float DodgeChance = 0;
-    float BlockChanceF = 0;
-    // Set for the fighter with the surname "Varn".
-    bool KorvashBool = false;
-    // Clean hits landed this round; read and reset at each round end.
+    InputScript();
+
     int RoundHits = 0;
-    // Punches and kicks landed and thrown in the fight.
+    engine::Handle<engine::GameObject> GroundBtnGO1;
+    engine::Handle<engine::GameObject> GroundBtnGO2;
+    engine::Handle<engine::GameObject> GroundBtnGO3;
+    engine::Handle<fight::HitScript> MyRightHand;
+    engine::Handle<fight::HitScript> MyLeftHand;
+    engine::Handle<fight::HitScript> MyRightLegLow;
+    engine::Handle<fight::HitScript> MyLeftLegLow;
+    engine::Handle<engine::Animator> PlayerAnimator;
+    float BlockChanceF = 0;
+    std::vector<int> HardKickList;
+    int TotalBlocks = 0;
+    int TotalKicks = 0;
     int TotalPunches = 0;
     int TotalPunchesStarted = 0;
-    int TotalKicks = 0;
     int TotalKicksStarted = 0;
+    engine::Handle<engine::AudioClip> GroundKOSound;
+    engine::Handle<engine::GameObject> KnockDownSoundGO;
+    // Percent chance to dodge a punch of the player's fighter (see SendDodge).
+    float DodgeChance = 0;
+    // Damage per AttackId (index 0 to 149), negative numbers.
+    std::vector<float> AttackListDmg;
+    bool NoPunchesKnockedOn = false;
+    // Own facing component (its Distance is the fighters' distance).
+    engine::Handle<fight::LookAtScript> LookAtScript;
+    engine::Handle<engine::AudioClip> KorvashPunchClip;
+    engine::Handle<engine::AudioClip> KorvashKick1Clip;
+    engine::Handle<engine::AudioClip> KorvashKick2Clip;
+    bool KorvashBool = false;
+    bool YouCanCounterBool = false;
+    bool AI_Bool = false;
+    // The computer's combat component (the player's fighter asks it to block).
+    engine::Handle<fight::AICombat> AI_CombatScript;
+    engine::Handle<engine::Animator> OtherPlayerAnimC;
+    bool HittedEnemyBool = false;
+    bool NoEventBool = false;
+    // The opponent's health model: the defender of this fighter's strikes.
+    engine::Handle<fight::HealthScript> HealthScript;
+    engine::Handle<engine::GameObject> SuperPunchBtn1;
+    engine::Handle<engine::GameObject> SuperPunchBtn2;
+    engine::Handle<engine::GameObject> SuperPunchBtn3;
+    int SuperPunchAvaibleCounter = 0;
+    std::vector<int> SuperPunchesF;
+    int SuperPunchCounter = 0;
+    engine::Handle<fight::Controller> ControllerScript;
+    int SuperBtn1Counter = 0;
     int SuperBtn1Int = 0;
     int SuperBtn2Int = 0;
+    int SuperBtn3Int = 0;
+    int Check_Activ_PunchesInt = 0;
+    int Punch_ID1 = 0;
+    int Punch_ID2 = 0;
+    int Punch_ID3 = 0;
+    int SuperKicksAvaibleCounter = 0;
+    std::vector<int> SuperKicksF;
+    int SuperKicksCounter = 0;
+    int Check_Activ_KicksInt = 0;
+    int Kick_ID1 = 0;
+    int Kick_ID2 = 0;
+    int Kick_ID3 = 0;
+    engine::Handle<engine::AudioClip> PunchSound1;
+    engine::Handle<engine::AudioClip> PunchSound2;
+    engine::Handle<engine::AudioClip> KickSound1;
+    engine::Handle<engine::AudioClip> KickSound2;
+    // PassivCode picked by the last AttackFunction, applied when the hit lands.
+    int AttackInt_Passiv = 0;
 
-    void ResetInputScript() {}
+    void Awake() override;
+    // Every physics step: the computer's strike cancel, then the special buttons' refresh.
+    void FixedUpdate() override;
+
+    // --- clip events -----------------------------------------------------------------
+    void AttackFunction(int AttackInt);
+    void PassivFunction();
+    void GotHitted2();
+    void SendDodge(int DodgeInt);
+    void CancledDodge();
+    void CheckDistance(float neededDistance);
+    void EndOfAttack();
+    void EndOfHitTrigger();
+    void EndOfPassiv();
+    void EndOfBlock();
+    void EndOFKO();
+    void EndingEnd();
+    void IdleEnd();
+    void EndOfEtnry();
+    void EndOfMovement();
+    void BlockBreaker();
+    void HardBreakFalse();
+    void YouCanCounter();
+    void HeadBlockBool();
+    void BodyBlockBool();
+    void KnockDown_SoundF();
+    void KorvashPunchSound();
+    void KorvashKickSound_Smal();
+    void KorvashKickSound_Big();
+    // Empty operations (the match calls ResetInputScript when it stops the fight).
+    void ResetInputScript();
+    void CheckGeneration();
+
+    // The special buttons' per-step refresh comes with the special buttons; until then this
+    // does nothing and logs nothing.
+    void RefreshSpecialButtons();
 
     static void Reflect(engine::ClassBuilder<InputScript>& c);
+
+  private:
+    void disarm(fight::HitScript* hitbox, bool hideObject);
+    void playOwn(engine::AudioClip* clip);
+    fight::HealthScript* ownHealth() const;
+    fight::InputScript* opponentInput() const;
 };
 
 }  // namespace fight

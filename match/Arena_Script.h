@@ -88,6 +88,7 @@ class Arena_Script : public engine::Behaviour {
 
   private:
     void mediumLook(const char* texture);
+    void playAmbient();
     void careerArena(int a);
 };
 

@@ -12,7 +12,9 @@
 #include "fight/ComboBarsScript.h"
 #include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
+#include "fight/FighterRig.h"
 #include "fight/HealthScript.h"
+#include "fight/HitScript.h"
 #include "fight/InputScript.h"
 #include "fight/JoyStickShow.h"
 #include "fight/LookAtScript.h"
@@ -42,6 +44,7 @@
 #include "match/StartFireHim.h"
 #include "match/StartScript.h"
 #include "match/SunScript.h"
+#include "match/TestCamC.h"
 #include "match/TriggerSounds.h"
 #include "match/WinBoard.h"
 #include "match/WinningByPoints.h"
@@ -89,6 +92,14 @@ engine::AudioClip* clip(const std::string& name) {
     return engine::Resources::Load<engine::AudioClip>("MatchSounds/" + name);
 }
 
+engine::Animator* animatorWith(GameObject* go, const std::string& controller) {
+    auto* anim = go->addComponent<engine::Animator>();
+    if (auto* c =
+            engine::Resources::Load<engine::AnimatorController>("MatchAnimators/" + controller))
+        anim->setRuntimeAnimatorController(c);
+    return anim;
+}
+
 engine::Material* material(const std::string& name) {
     return engine::Resources::Load<engine::Material>("ArenaMaterials/" + name);
 }
@@ -107,7 +118,7 @@ GameObject* camera(const std::string& name, GameObject* parent, float depth, boo
 GameObject* animatedCamera(const std::string& name, GameObject* parent, float depth, bool active,
                            Vector3 pos = {}, Vector3 euler = {}, bool cameraOn = true) {
     GameObject* go = camera(name, parent, depth, active, pos, euler, cameraOn);
-    go->addComponent<engine::Animator>();
+    animatorWith(go, "MatchCamera");
     return go;
 }
 
@@ -133,71 +144,6 @@ engine::Button* button(const std::string& name, GameObject* parent, Vector2 pos,
     GameObject* go = ui(name, parent, pos, size, active);
     go->addComponent<engine::Image>();
     return go->addComponent<engine::Button>();
-}
-
-GameObject* hitbox(const std::string& name, GameObject* fighter, const std::string& tag,
-                   float radius) {
-    GameObject* go = make(name, fighter);
-    go->setTag(tag);
-    auto* c = go->addComponent<engine::SphereCollider>();
-    c->radius = radius;
-    c->isTrigger = true;
-    return go;
-}
-
-struct Fighter {
-    GameObject* go;
-    GameObject* legLeft;
-    GameObject* legPassivLeft;
-    GameObject* legRight;
-    GameObject* legPassivRight;
-    GameObject* armLeft;
-    GameObject* armRight;
-    GameObject* head;
-    GameObject* body;
-    GameObject* water;
-    GameObject* blood;
-};
-
-// A fighter object with the fight components; its body comes from the set-up.
-Fighter fighter(const std::string& name, bool computer, Vector3 pos, Vector3 euler) {
-    Fighter f{};
-    f.go = at(make(name), pos, euler);
-    f.go->setTag(computer ? "Player2" : "Player1");
-    auto* anim = f.go->addComponent<engine::Animator>();
-    if (auto* controller = engine::Resources::Load<engine::AnimatorController>("NewBoxerAC 1"))
-        anim->setRuntimeAnimatorController(controller);
-    auto* rb = f.go->addComponent<engine::Rigidbody>();
-    rb->constraints = engine::RigidbodyConstraints::FreezeRotation;
-    auto* capsule = f.go->addComponent<engine::CapsuleCollider>();
-    capsule->height = 1.8f;
-    capsule->radius = 0.3f;
-    capsule->center = Vector3(0, 0.9f, 0);
-    f.go->addComponent<engine::AudioSource>();
-    f.go->addComponent<fight::HealthScript>()->AIBool = computer;
-    f.go->addComponent<fight::InputScript>()->AI_Bool = computer;
-    auto* tackle = f.go->addComponent<fight::Tackle>();
-    tackle->AiBool = computer;
-    tackle->setEnabled(false);
-    f.go->addComponent<fight::LookAtScript>()->setEnabled(false);
-    if (computer) {
-        f.go->addComponent<fight::AICombat>()->setEnabled(false);
-        f.go->addComponent<fight::AIMovement>()->setEnabled(false);
-    }
-    std::string side = computer ? "P2" : "P1";
-    f.legLeft = hitbox("LowerLegLeg_Left", f.go, "Leg" + side, 0.12f);
-    f.legPassivLeft = hitbox("LowerLegPassiv_Left", f.go, "LegPassiv" + side, 0.12f);
-    f.legRight = hitbox("LowerLegLeg_Right", f.go, "Leg" + side, 0.12f);
-    f.legPassivRight = hitbox("LowerLegPassiv_Right", f.go, "LegPassiv" + side, 0.12f);
-    f.armLeft = hitbox("LeftArm", f.go, "Arm" + side, 0.1f);
-    f.armRight = hitbox("RightArm", f.go, "Arm" + side, 0.1f);
-    f.head = hitbox("Head", f.go, "Head" + side, 0.13f);
-    f.body = hitbox("BodyCollider", f.go, "Body" + side, 0.25f);
-    f.water = make("WaterDrops", f.go);
-    f.water->addComponent<engine::ParticleSystem>();
-    f.blood = make("BloodDrops", f.go);
-    f.blood->addComponent<engine::ParticleSystem>();
-    return f;
 }
 
 GameObject* soundObject(const std::string& name, GameObject* parent, const std::string& clipName) {
@@ -230,7 +176,7 @@ Arena arena(const std::string& name, GameObject* parent, bool active) {
     a.crowd2D = make("Crowd2D", a.go);
     for (int i = 0; i < 3; ++i) {
         GameObject* fan = meshObject("Fan" + std::to_string(i), a.crowd3D, material("Crowd"));
-        auto* anim = fan->addComponent<engine::Animator>();
+        auto* anim = animatorWith(fan, "CrowdMember");
         auto* fans = fan->addComponent<match::FansRandomAnim>();
         fans->FanAnimC = anim;
         fans->IntervallTime = 3.0f + static_cast<float>(i);
@@ -247,13 +193,24 @@ void scenes::BuildMMA_GameScene() {
     engine::RenderSettings::setFogColor(engine::Color(0.05f, 0.05f, 0.08f, 1));
     engine::RenderSettings::setFogDensity(0.02f);
 
-    // --- fighters -------------------------------------------------------------
-    Fighter p1 = fighter("Player1", false, {0, 0, -2}, {0, 0, 0});
-    Fighter p2 = fighter("Player2", true, {0, 0, 2}, {0, 180, 0});
-    GameObject* dummyRig1 = make("Player1_Dummy_Rig", p1.go);
-    GameObject* dummyMesh1 = make("Player1_Dummy_Mesh", p1.go);
-    GameObject* dummyRig2 = make("Player2_Dummy_Rig", p2.go);
-    GameObject* dummyMesh2 = make("Player2_Dummy_Mesh", p2.go);
+    // --- fighters and the fight's controls ----------------------------------------
+    GameObject* logic = make("GameLogic");
+    fight::FighterRigOptions userRig;
+    userRig.position = Vector3(0, 1.01f, -2);
+    fight::FighterRig p1 = fight::BuildFighterObject(userRig);
+    fight::FighterRigOptions computerRig;
+    computerRig.computer = true;
+    computerRig.position = Vector3(0, 1.01f, 2);
+    computerRig.yaw = 180;
+    fight::FighterRig p2 = fight::BuildFighterObject(computerRig);
+    fight::FightControls controls = fight::BuildFightControls(logic);
+    fight::MidPosition* mid = fight::BuildRingCentre();
+    fight::BuildFightFloor();
+    fight::WireFight(p1, p2, controls, mid);
+    GameObject* dummyRig1 = make("Player1_Dummy_Rig", p1.fighter);
+    GameObject* dummyMesh1 = make("Player1_Dummy_Mesh", p1.fighter);
+    GameObject* dummyRig2 = make("Player2_Dummy_Rig", p2.fighter);
+    GameObject* dummyMesh2 = make("Player2_Dummy_Mesh", p2.fighter);
 
     // --- sound banks ----------------------------------------------------------
     GameObject* soundsGO = make("Sounds");
@@ -292,8 +249,8 @@ void scenes::BuildMMA_GameScene() {
     GameObject* mainCam = animatedCamera("MainCamera", cams, 1, false, {0, 1.25f, -4});
     mainCam->addComponent<engine::AudioListener>();
     auto* camScript = mainCam->addComponent<match::CameraScript>();
-    camScript->Player1 = p1.go;
-    camScript->Player2 = p2.go;
+    camScript->Player1 = p1.fighter;
+    camScript->Player2 = p2.fighter;
     camScript->CameraAngle = 20;
     camScript->ReduceY = 2;
     camScript->Ground_Offset = Vector3(0, 0.6f, 0);
@@ -350,6 +307,9 @@ void scenes::BuildMMA_GameScene() {
     GameObject* shakeCam = camera("ShakeCam", mainCam, 1, true, {}, {}, false);
     shakeCam->addComponent<match::CamShake>();
     auto* nextRoundCamScript = lastCamBig->addComponent<match::NextRoundCam>();
+    // The development camera, switched on by hand.
+    GameObject* devCam = camera("TestCam", cams, 9, false, {0, 3, -3});
+    devCam->addComponent<match::TestCamC>()->target = p1.fighter->transform();
 
     // --- arenas -----------------------------------------------------------------
     GameObject* arenas = make("Arenas");
@@ -359,10 +319,6 @@ void scenes::BuildMMA_GameScene() {
     Arena big = arena("BigArena", arenas, true);
     GameObject* ring = meshObject("Ring", arenas, material("Ring"));
     meshObject("Floor", arenas, material("Floor"));
-    GameObject* floor = make("RingFloor", arenas);
-    auto* floorBox = floor->addComponent<engine::BoxCollider>();
-    floorBox->size = Vector3(30, 1, 30);
-    floorBox->center = Vector3(0, -0.5f, 0);
     // The cage: four walls around the ring.
     GameObject* cage = make("Cage", arenas);
     for (int i = 0; i < 4; ++i) {
@@ -430,21 +386,18 @@ void scenes::BuildMMA_GameScene() {
     GameObject* coaches[4];
     for (int i = 0; i < 4; ++i) {
         coaches[i] = meshObject("MMA_Coach" + std::to_string(i + 1), corner, material("Crowd"));
-        coaches[i]->addComponent<engine::Animator>();
+        animatorWith(coaches[i], "Coach");
     }
     GameObject* sit1 = at(make("Player1SittingPos", cornerRoot), {0, 0, -3.4f}, {0, 0, 0});
     GameObject* sit2 = at(make("Player2SittingPos", cornerRoot), {0, 0, 3.4f}, {0, 180, 0});
     GameObject* glas = meshObject("Glas", cornerRoot, material("Crowd"), false);
     GameObject* celebrationPos = at(make("BigCelebrationPosition"), {0, 0, 0.5f});
+    GameObject* confetti = make("Confetti", cornerRoot, false);
+    confetti->addComponent<engine::ParticleSystem>();
     GameObject* posWinner = at(make("PosWinner"), {0.5f, 0, -0.5f}, {0, 0, 0});
     GameObject* posLooser = at(make("PosLooser"), {-0.5f, 0, 0.8f}, {0, 180, 0});
     GameObject* winnerPlace = at(make("WinnerPlaceEnd"), {0.6f, 0, 0}, {0, -90, 0});
     GameObject* looserPlace = at(make("LooserPlaceEnd"), {-0.9f, 0, 0.6f}, {0, 90, 0});
-    GameObject* midRing = make("MidPosition");
-    auto* midTrigger = midRing->addComponent<engine::BoxCollider>();
-    midTrigger->size = Vector3(5, 2, 5);
-    midTrigger->isTrigger = true;
-    auto* mid = midRing->addComponent<fight::MidPosition>();
 
     // --- UI ---------------------------------------------------------------------------
     GameObject* canvasGO = make("Canvas");
@@ -469,24 +422,18 @@ void scenes::BuildMMA_GameScene() {
         score2.push_back(text("Round" + std::to_string(i + 1) + "Player2", scoreBoard, "",
                               {-100.0f + 100.0f * static_cast<float>(i), -30}, false));
     }
-    GameObject* joystickGO = ui("Joystick", fightUi, {-700, -300}, {400, 400}, false);
-    joystickGO->addComponent<engine::VirtualJoystick>()->setJoystickName("Movement");
-    GameObject* attackBtnsGO = ui("AttackBtnsGO", fightUi, {700, -300}, {400, 300}, false);
-    GameObject* attackBtns = ui("AttackBtns", attackBtnsGO, {0, 0}, {400, 300});
-    for (int i = 1; i <= 5; ++i) {
-        GameObject* b = ui(std::to_string(i), attackBtns,
-                           {-160.0f + 80.0f * static_cast<float>(i - 1), 0}, {70, 70});
-        b->addComponent<engine::Image>();
-        b->addComponent<engine::TouchButton>()->setButtonName(std::to_string(i));
-    }
-    GameObject* groundBtns1 = ui("GroundBtns1", fightUi, {700, -100}, {300, 100}, false);
-    GameObject* groundBtns2 = ui("GroundBtns2", fightUi, {700, -200}, {300, 100}, false);
+    GameObject* joystickGO = controls.joystick;
+    joystickGO->setActive(false);
+    GameObject* attackBtnsGO = controls.attackButtons;
+    attackBtnsGO->setActive(false);
+    GameObject* attackBtns = attackBtnsGO;
+    GameObject* groundBtns1 = controls.groundButtonsTop;
+    GameObject* groundBtns2 = controls.groundButtonsBottom;
     GameObject* groundPassiv = ui("AllGround_Passiv", fightUi, {0, -200}, {600, 100}, false);
-    GameObject* comboBar = ui("ComboBar", fightUi, {0, -450}, {600, 80});
-    comboBar->addComponent<fight::ComboBarsScript>();
+    GameObject* comboBar = controls.comboBar;
     GameObject* optionsGO = ui("Options", fightUi, {880, 480}, {80, 80});
     auto* optionsShow = optionsGO->addComponent<fight::JoyStickShow>();
-    auto* joystickShow = joystickGO->addComponent<fight::JoyStickShow>();
+    auto* joystickShow = controls.joystickShow;
     GameObject* tapBar = ui("MiniGame", fightUi, {0, -100}, {600, 60}, false);
     tapBar->addComponent<fight::CornerMiniGame>();
     GameObject* highlight = ui("HitHighlight", fightUi, {0, 0}, {1920, 1080});
@@ -499,10 +446,10 @@ void scenes::BuildMMA_GameScene() {
     text("Label", skipBtn->gameObject(), "跳过", {0, 0});
     GameObject* logo = ui("LogoTransition", canvasGO, {0, 0}, {1920, 1080}, false);
     logo->addComponent<engine::Image>()->setRaycastTarget(false);
-    logo->addComponent<engine::Animator>();
+    animatorWith(logo, "MatchOverlay");
     GameObject* flash = ui("EndingFlashingUI", canvasGO, {0, 0}, {1920, 1080}, false);
     flash->addComponent<engine::Image>()->setRaycastTarget(false);
-    flash->addComponent<engine::Animator>();
+    animatorWith(flash, "MatchOverlay");
     engine::Button* endingSkip = button("EndingSkip", canvasGO, {820, -460}, {200, 80}, false);
     text("Label", endingSkip->gameObject(), "跳过", {0, 0});
 
@@ -560,7 +507,6 @@ void scenes::BuildMMA_GameScene() {
     rematch->onClick.addPersistentCall(exitGame, "RestartLevel");
 
     // --- GameLogic ----------------------------------------------------------------------
-    GameObject* logic = make("GameLogic");
     logic->addComponent<engine::AudioSource>();
     auto* spawn = logic->addComponent<match::SpawnScript>();
     auto* moves = logic->addComponent<fighters::Load_Moves>();
@@ -573,42 +519,45 @@ void scenes::BuildMMA_GameScene() {
     auto* byPoints = logic->addComponent<match::WinningByPoints>();
     auto* ending = logic->addComponent<match::Ending>();
     auto* arenaScript = logic->addComponent<match::Arena_Script>();
-    auto* controller = logic->addComponent<fight::Controller>();
-    controller->setEnabled(false);
-    logic->addComponent<fight::TouchScript>()->setEnabled(false);
+    auto* controller = controls.controller;
+
+    // The fight's references to the match.
+    for (fight::FighterRig* rig : {&p1, &p2}) {
+        rig->health->MainCamGO = mainCam;
+        rig->health->camScript = camScript;
+        rig->health->StartScriptS = start;
+        rig->health->EndingS = ending;
+        rig->health->TimerGO = clock->gameObject();  // the clock display
+        rig->health->WinboardGO = board;
+    }
+    p2.combat->CamScript = camScript;
+    controller->CamScript = camScript;
+    controller->camScript = camScript;
 
     skipBtn->onClick.addPersistentCall(skip, "SkipIntro");
     endingSkip->onClick.addPersistentCall(ending, "SkipEnding");
 
     spawn->Player1Text = p1Names;
     spawn->Player2Text = p2Names;
-    spawn->Player1 = p1.go;
-    spawn->Player2 = p2.go;
+    spawn->Player1 = p1.fighter;
+    spawn->Player2 = p2.fighter;
     spawn->Player1_Dummy_Rig = dummyRig1;
     spawn->Player1_Dummy_Mesh = dummyMesh1;
     spawn->Player2_Dummy_Rig = dummyRig2;
     spawn->Player2_Dummy_Mesh = dummyMesh2;
-    spawn->LowerLegLegPlayer1_Left = p1.legLeft;
-    spawn->LowerLegPassivPlayer1_Left = p1.legPassivLeft;
-    spawn->LowerLegLegPlayer1_Right = p1.legRight;
-    spawn->LowerLegPassivPlayer1_Right = p1.legPassivRight;
-    spawn->LeftArmPlayer1 = p1.armLeft;
-    spawn->RightArmPlayer1 = p1.armRight;
-    spawn->HeadPlayer1 = p1.head;
-    spawn->BodyColliderPlayer1 = p1.body;
-    spawn->WaterDropsPlayer1 = p1.water;
-    spawn->BloodDropsPlayer1 = p1.blood;
+    // The strike and hit colliders stay where the fighter rig puts them: the fight's clips
+    // move them as named children of the fighter (the bodies have no animated skeleton).
+    // The drops hang on the head bone, where dressing the body removes every child but the
+    // worn hair and beard and the ones named "NotDestroy".
+    for (fight::FighterRig* rig : {&p1, &p2}) {
+        rig->waterDrops->setName("NotDestroy");
+        rig->bloodDrops->setName("NotDestroy");
+    }
+    spawn->WaterDropsPlayer1 = p1.waterDrops;
+    spawn->BloodDropsPlayer1 = p1.bloodDrops;
     spawn->GlasGO = glas;
-    spawn->LowerLegLeg_Player2_Left = p2.legLeft;
-    spawn->LowerLegPassiv_Player2_Left = p2.legPassivLeft;
-    spawn->LowerLegLeg_Player2_Right = p2.legRight;
-    spawn->LowerLegPassiv_Player2_Right = p2.legPassivRight;
-    spawn->LeftArm_Player2 = p2.armLeft;
-    spawn->RightArm_Player2 = p2.armRight;
-    spawn->Head_Player2 = p2.head;
-    spawn->BodyCollider_Player2 = p2.body;
-    spawn->WaterDrops_Player2 = p2.water;
-    spawn->BloodDrops_Player2 = p2.blood;
+    spawn->WaterDrops_Player2 = p2.waterDrops;
+    spawn->BloodDrops_Player2 = p2.bloodDrops;
     spawn->Winboard_FlagPlayer1 = flag1;
     spawn->Winboard_FlagPlayer2 = flag2;
     spawn->TutorialBool = false;
@@ -617,8 +566,8 @@ void scenes::BuildMMA_GameScene() {
     start->JoystickShowS = joystickShow;
     start->JoyStickGO = joystickGO;
     start->SoundsGO = soundsGO;
-    start->Player1 = p1.go;
-    start->Player2 = p2.go;
+    start->Player1 = p1.fighter;
+    start->Player2 = p2.fighter;
     start->SoundGo = bellGO;
     start->RedCornerCam = redCornerCam;
     start->BlueCornerCam = blueCornerCam;
@@ -672,21 +621,21 @@ void scenes::BuildMMA_GameScene() {
     timer->Round2ImageGO = round2;
     timer->Round3ImageGO = round3;
     timer->controllerscript = controller;
-    timer->aiscript = p2.go->getComponent<fight::AICombat>();
+    timer->aiscript = p2.fighter->getComponent<fight::AICombat>();
 
     points->RoundsTextPlayer1 = score1;
     points->RoundsTextPlayer2 = score2;
     points->ScoreBoardGO = scoreBoard;
 
-    byPoints->Player1 = p1.go;
-    byPoints->Player2 = p2.go;
+    byPoints->Player1 = p1.fighter;
+    byPoints->Player2 = p2.fighter;
     byPoints->SoundsGO = soundsGO;
     byPoints->MiniGameGO = tapBar;
     byPoints->WinBoardGO = board;
     byPoints->JoyStickGO = joystickGO;
 
-    ending->Player1GO = p1.go;
-    ending->Player2GO = p2.go;
+    ending->Player1GO = p1.fighter;
+    ending->Player2GO = p2.fighter;
     ending->EndingFlashingUI = flash;
     ending->AnnouncerGO = announcerGO;
     ending->NimbraAdsGO = adsGO;
@@ -721,13 +670,13 @@ void scenes::BuildMMA_GameScene() {
     ending->VeryLastCamAngle = lastCamBig;
     ending->WinboardGO = board;
     ending->SkipGO = endingSkip->gameObject();
-    ending->BigCelebrationShow = {bigCelebration, laserLights};
+    ending->BigCelebrationShow = {confetti, bigCelebration, laserLights};
     ending->BigCelebrationHide = {big.crowd2D};
     ending->Stage_100_130SoundGO = milestoneGO;
     ending->BigCelebrationPosition = celebrationPos;
 
-    winBoard->Player1 = p1.go;
-    winBoard->Player2 = p2.go;
+    winBoard->Player1 = p1.fighter;
+    winBoard->Player2 = p2.fighter;
     winBoard->GameLogicGO = logic;
     winBoard->ControllerGO = logic;
 

@@ -124,18 +124,30 @@ TEST_P(BigArenaLooks, ColoursTheBigArena) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, BigArenaLooks,
-    ::testing::Values(
-        BigCase{55, "Arena Red", "Screen Red", true, {1, 0, 0, 1}, "RedCommercial"},
-        BigCase{60, "Arena Blue", "Screen Blue", true, {0, 0, 1, 1}, "BlueCommercial"},
-        BigCase{65, "Arena Red", "Screen Red", false, {}, "RedCommercial"},
-        BigCase{70, "Arena Red", "Screen Red", false, {}, "RedCommercial"},
-        BigCase{73, "Arena Red", "Screen Red", true, {1, 0, 0, 1}, "RedCommercial"},
-        BigCase{80, "Arena Yellow", "Screen Yellow", true, {1, 235.0f / 255, 4.0f / 255, 1},
-                "YellowCommercial"},
-        BigCase{100, "Arena Yellow", "Screen Yellow", true, {1, 235.0f / 255, 4.0f / 255, 1},
-                "YellowCommercial"},
-        BigCase{120, "Arena Yellow", "Screen Yellow", true, {1, 235.0f / 255, 4.0f / 255, 1},
-                "YellowCommercial"}),
+    ::testing::Values(BigCase{55, "Arena Red", "Screen Red", true, {1, 0, 0, 1}, "RedCommercial"},
+                      BigCase{
+                          60, "Arena Blue", "Screen Blue", true, {0, 0, 1, 1}, "BlueCommercial"},
+                      BigCase{65, "Arena Red", "Screen Red", false, {}, "RedCommercial"},
+                      BigCase{70, "Arena Red", "Screen Red", false, {}, "RedCommercial"},
+                      BigCase{73, "Arena Red", "Screen Red", true, {1, 0, 0, 1}, "RedCommercial"},
+                      BigCase{80,
+                              "Arena Yellow",
+                              "Screen Yellow",
+                              true,
+                              {1, 235.0f / 255, 4.0f / 255, 1},
+                              "YellowCommercial"},
+                      BigCase{100,
+                              "Arena Yellow",
+                              "Screen Yellow",
+                              true,
+                              {1, 235.0f / 255, 4.0f / 255, 1},
+                              "YellowCommercial"},
+                      BigCase{120,
+                              "Arena Yellow",
+                              "Screen Yellow",
+                              true,
+                              {1, 235.0f / 255, 4.0f / 255, 1},
+                              "YellowCommercial"}),
     [](const auto& info) { return "Stage" + std::to_string(info.param.a); });
 
 TEST_F(ArenaTest, MediumLooksByStage) {
@@ -161,8 +173,9 @@ TEST_F(ArenaTest, Stage100SetsTheMilestoneClipAndStage99IsRedOrBlue) {
     careerAt(98);
     std::string look = mainTexture("Big_Arena_Blue");
     EXPECT_TRUE(look == "Arena Red" || look == "Arena Blue") << look;
-    EXPECT_EQ(object("Stage_100_130Sound").getComponent<modes::PlaySingleAudio>()->SoundFile->name(),
-              "CrowdCheer");
+    EXPECT_EQ(
+        object("Stage_100_130Sound").getComponent<modes::PlaySingleAudio>()->SoundFile->name(),
+        "CrowdCheer");
 }
 
 TEST_F(ArenaTest, ChallengeStagesPickTheirArena) {
@@ -170,8 +183,8 @@ TEST_F(ArenaTest, ChallengeStagesPickTheirArena) {
         int stage;
         const char* arena;
     };
-    for (Case c : {Case{0, "SmalArena"}, Case{1, "MediumArena"}, Case{4, "BigArena"},
-                   Case{7, "BigArena"}}) {
+    for (Case c :
+         {Case{0, "SmalArena"}, Case{1, "MediumArena"}, Case{4, "BigArena"}, Case{7, "BigArena"}}) {
         SCOPED_TRACE(c.stage);
         handOver("LW_Challenge", "Dakko", "Harl");
         engine::StoredSettings::SetInt("My_Slected_Opponent_Stage", c.stage);

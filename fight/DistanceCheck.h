@@ -1,0 +1,19 @@
+#pragma once
+// Scene data only: two fighters and their animators. It has no behaviour.
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace fight {
+
+class DistanceCheck : public engine::Behaviour {
+  public:
+    engine::Handle<engine::Transform> Player1Pos;
+    engine::Handle<engine::Transform> Player2Pos;
+    engine::Handle<engine::Animator> Player1AnimC;
+    engine::Handle<engine::Animator> Player2AnimC;
+
+    static void Reflect(engine::ClassBuilder<DistanceCheck>& c);
+};
+
+}  // namespace fight
