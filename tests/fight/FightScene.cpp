@@ -8,6 +8,7 @@
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
+#include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
 #include "platform/Animator.h"
@@ -76,9 +77,13 @@ void FightScene::build(const SceneOptions& options) {
             start->player2Inputscript = p2.input;
             start->Controller_Script = controls.controller;
             start->JoyStickGO = controls.joystick;
+            auto* cam = engine::GameObject::Create("MainCamera");
+            camera = cam->addComponent<match::CameraScript>();
+            camera->setEnabled(false);
             for (fight::FighterRig* r : {&p1, &p2}) {
                 r->health->EndingS = ending;
                 r->health->StartScriptS = start;
+                r->health->MainCamGO = cam;
             }
         }
     });
