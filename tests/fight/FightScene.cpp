@@ -28,7 +28,8 @@ float FightScene::damageOf(int attackId) {
 
 void FightScene::build(const SceneOptions& options) {
     options_ = options;
-    if (options.dev || options.seed != 12345) {
+    const engine::EngineConfig& current = engine_->config();
+    if (options.dev != current.dev || options.seed != current.seed) {
         engine_.reset();
         engine::EngineConfig config;
         config.seed = options.seed;
