@@ -206,7 +206,9 @@ TEST_F(Computer, PickersFollowTheirTables) {
             ai()->CombatAI();
         EXPECT_EQ(attack(p2), r.attack) << r.closeOrFar << " " << r.roll;
         EXPECT_EQ(ai()->NoMoreAttack, r.combo) << r.closeOrFar << " " << r.roll;
-        if (*r.step) EXPECT_TRUE(p2.animator->GetBool(r.step));
+        if (*r.step) {
+            EXPECT_TRUE(p2.animator->GetBool(r.step));
+        }
         stepSeconds(1.5f);
     }
     // A picker does nothing while the computer is not ready.
