@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 
+#include "app/Autoplay.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -48,7 +49,8 @@ void describeObject(const engine::GameObject& go, int depth, std::string& out) {
         for (const auto& [field, value] : engine::describeFields(*c))
             out += indent + "      " + field + " = " + value + "\n";
     }
-    for (const std::string& line : engine::UiQuery::describe(go)) out += indent + "    " + line + "\n";
+    for (const std::string& line : engine::UiQuery::describe(go))
+        out += indent + "    " + line + "\n";
     for (engine::Transform* child : go.transform()->children())
         describeObject(*child->gameObject(), depth + 1, out);
 }
@@ -105,6 +107,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
 
     engine::Engine engine(config);
+    bool fightAutoplay = o.autoplay && scene == AutoplayFightScene();
+    if (fightAutoplay) PrepareAutoplayFight(config.seed);
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
     else
@@ -125,6 +129,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         // A scripted run without a frame count ends when its script does.
         if (!o.frames) playback.onFinished([&engine] { engine.requestQuit(); });
+    }
+
+    if (fightAutoplay) {
+        engine::GameObject* player = engine::GameObject::Create("Autoplay");
+        player->addComponent<Autoplay>()->configure(&out, config.seed);
     }
 
     interrupted = false;

@@ -96,9 +96,15 @@ void ReadRecord(FighterStats& f, const std::string& file, RecordReaderVariant va
             f.Chinesef = load<float>(file, "Chinese");
     }
     switch (variant) {
-        case V::Full: f.PantsBool = f.Shorts_Name.empty() || f.Shorts_Name == "NoShorts"; break;
-        case V::FaceOff: f.PantsBool = f.Shorts_Name.empty(); break;
-        case V::Creator: f.PantsBool = storedPants; break;
+        case V::Full:
+            f.PantsBool = f.Shorts_Name.empty() || f.Shorts_Name == "NoShorts";
+            break;
+        case V::FaceOff:
+            f.PantsBool = f.Shorts_Name.empty();
+            break;
+        case V::Creator:
+            f.PantsBool = storedPants;
+            break;
     }
     f.Gloves_Name = load<std::string>(file, "Gloves_Name");
     f.haircolor = static_cast<FighterStats::HairColor>(load<int>(file, "ColorEnum"));

@@ -114,15 +114,15 @@ void FighterStats::Fighting_Style() {
     SpecialPunchDmg = row.specialPunchDmg;
 }
 
-#define FIGHTERS_PUNCH_SLOT(n)                                                            \
-    void FighterStats::Super_Punches##n() {                                               \
-        int v = static_cast<int>(superpunches##n);                                        \
-        addSlot(SuperPunchesList, SuperPunchAttackId(n, v), v, punchMax(n));               \
+#define FIGHTERS_PUNCH_SLOT(n)                                               \
+    void FighterStats::Super_Punches##n() {                                  \
+        int v = static_cast<int>(superpunches##n);                           \
+        addSlot(SuperPunchesList, SuperPunchAttackId(n, v), v, punchMax(n)); \
     }
-#define FIGHTERS_KICK_SLOT(n)                                                             \
-    void FighterStats::Super_Kicks##n() {                                                 \
-        int v = static_cast<int>(superkicks##n);                                          \
-        addSlot(SuperKicksList, SuperKickAttackId(n, v), v, kickMax(n));                   \
+#define FIGHTERS_KICK_SLOT(n)                                            \
+    void FighterStats::Super_Kicks##n() {                                \
+        int v = static_cast<int>(superkicks##n);                         \
+        addSlot(SuperKicksList, SuperKickAttackId(n, v), v, kickMax(n)); \
     }
 FIGHTERS_PUNCH_SLOT(1)
 FIGHTERS_PUNCH_SLOT(2)
@@ -269,24 +269,243 @@ void FighterStats::Reflect(engine::ClassBuilder<FighterStats>& c) {
 ENGINE_REGISTER(FighterStats);
 
 namespace {
-const engine::EnumRegistration<FighterStats::WeightClass> regWeightClass({"Lightweight", "Middleweight", "Heavyweight"});
-const engine::EnumRegistration<FighterStats::SuperPunches1> regSuperPunches1({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
-const engine::EnumRegistration<FighterStats::SuperPunches2> regSuperPunches2({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
-const engine::EnumRegistration<FighterStats::SuperPunches3> regSuperPunches3({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
-const engine::EnumRegistration<FighterStats::SuperPunches4> regSuperPunches4({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
-const engine::EnumRegistration<FighterStats::SuperPunches5> regSuperPunches5({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow", "SuperJab"});
-const engine::EnumRegistration<FighterStats::SuperPunches6> regSuperPunches6({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "SuperManPunch", "Spinning_SuperManPunch"});
-const engine::EnumRegistration<FighterStats::SuperPunches7> regSuperPunches7({"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L", "LeftUpperCut", "RightUppercut", "SuperManPunch", "Spinning_SuperManPunch", "SuperHook"});
-const engine::EnumRegistration<FighterStats::SuperKicks1> regSuperKicks1({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
-const engine::EnumRegistration<FighterStats::SuperKicks2> regSuperKicks2({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
-const engine::EnumRegistration<FighterStats::SuperKicks3> regSuperKicks3({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
-const engine::EnumRegistration<FighterStats::SuperKicks4> regSuperKicks4({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
-const engine::EnumRegistration<FighterStats::SuperKicks5> regSuperKicks5({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
-const engine::EnumRegistration<FighterStats::SuperKicks6> regSuperKicks6({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39"});
-const engine::EnumRegistration<FighterStats::SuperKicks7> regSuperKicks7({"None", "LowKick_13", "MidKick_14", "HighKick_15", "Left_Mid_Kick_16", "KneeKick_17", "CissorKick_18", "RoundHouseKick_19", "SpinKick_L_20", "FrontKick_21", "AxeKick_22", "SideKick_23", "HeadSideKick_24", "LeftSideKick_25", "CapueraFrontKick_26", "CapueraSpinKick_27", "CapueraSideKick_28", "CapueraHighKick_29", "Chapaeu_kick_30", "JumpingKneeKick_31", "JumpKick_32", "SpinKick_R_33", "MMA_JumpKick_R_34", "SuperJumpMidKick_R_35", "Inversed_LowKick_R_36", "SpinningHeelKick_37", "TornadoKick_38", "JumpStichKick_39", "KneeKick_40", "SwitchKick_41"});
-const engine::EnumRegistration<FighterStats::HairColor> regHairColor({"Blond_Light", "Medium_Blond", "Blond_Dark", "Brown", "Brown_Dark", "Brown_VeryDark", "Black", "LightRed", "Medium_Red", "Red", "Orange", "Gray", "Purple", "Blue", "Green"});
-const engine::EnumRegistration<FighterStats::BeardColor> regBeardColor({"Nothing", "Blond_Light", "Medium_Blond", "Blond_Dark", "Brown", "Brown_Dark", "Brown_VeryDark", "Black", "LightRed", "Medium_Red", "Red", "Orange", "Gray", "Purple", "Blue", "Green"});
-const engine::EnumRegistration<FighterStats::FightingStyle> regFightingStyle({"Wrestling", "Kickboxing", "Boxing", "Brawling", "Sambo", "Gaidojutso", "Muay_Thai", "BJJ", "Karate", "Jeet_Kune_Do", "Judo", "Teakwondo", "Wushu", "Capoeira"});
+const engine::EnumRegistration<FighterStats::WeightClass> regWeightClass({"Lightweight",
+                                                                          "Middleweight",
+                                                                          "Heavyweight"});
+const engine::EnumRegistration<FighterStats::SuperPunches1> regSuperPunches1(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow",
+     "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches2> regSuperPunches2(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow",
+     "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches3> regSuperPunches3(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow",
+     "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches4> regSuperPunches4(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow",
+     "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches5> regSuperPunches5(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "OverheadJumpPunch", "SupermanPunch", "BlitzElbow",
+     "SuperJab"});
+const engine::EnumRegistration<FighterStats::SuperPunches6> regSuperPunches6(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "SuperManPunch", "Spinning_SuperManPunch"});
+const engine::EnumRegistration<FighterStats::SuperPunches7> regSuperPunches7(
+    {"None", "BackFist_L", "BackFist_R", "Elbow_L", "OverHeadPunch_R", "ElbowR", "OverHeadPunch_L",
+     "LeftUpperCut", "RightUppercut", "SuperManPunch", "Spinning_SuperManPunch", "SuperHook"});
+const engine::EnumRegistration<FighterStats::SuperKicks1> regSuperKicks1({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks2> regSuperKicks2({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks3> regSuperKicks3({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks4> regSuperKicks4({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks5> regSuperKicks5({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks6> regSuperKicks6({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39"});
+const engine::EnumRegistration<FighterStats::SuperKicks7> regSuperKicks7({"None",
+                                                                          "LowKick_13",
+                                                                          "MidKick_14",
+                                                                          "HighKick_15",
+                                                                          "Left_Mid_Kick_16",
+                                                                          "KneeKick_17",
+                                                                          "CissorKick_18",
+                                                                          "RoundHouseKick_19",
+                                                                          "SpinKick_L_20",
+                                                                          "FrontKick_21",
+                                                                          "AxeKick_22",
+                                                                          "SideKick_23",
+                                                                          "HeadSideKick_24",
+                                                                          "LeftSideKick_25",
+                                                                          "CapueraFrontKick_26",
+                                                                          "CapueraSpinKick_27",
+                                                                          "CapueraSideKick_28",
+                                                                          "CapueraHighKick_29",
+                                                                          "Chapaeu_kick_30",
+                                                                          "JumpingKneeKick_31",
+                                                                          "JumpKick_32",
+                                                                          "SpinKick_R_33",
+                                                                          "MMA_JumpKick_R_34",
+                                                                          "SuperJumpMidKick_R_35",
+                                                                          "Inversed_LowKick_R_36",
+                                                                          "SpinningHeelKick_37",
+                                                                          "TornadoKick_38",
+                                                                          "JumpStichKick_39",
+                                                                          "KneeKick_40",
+                                                                          "SwitchKick_41"});
+const engine::EnumRegistration<FighterStats::HairColor> regHairColor(
+    {"Blond_Light", "Medium_Blond", "Blond_Dark", "Brown", "Brown_Dark", "Brown_VeryDark", "Black",
+     "LightRed", "Medium_Red", "Red", "Orange", "Gray", "Purple", "Blue", "Green"});
+const engine::EnumRegistration<FighterStats::BeardColor> regBeardColor(
+    {"Nothing", "Blond_Light", "Medium_Blond", "Blond_Dark", "Brown", "Brown_Dark",
+     "Brown_VeryDark", "Black", "LightRed", "Medium_Red", "Red", "Orange", "Gray", "Purple", "Blue",
+     "Green"});
+const engine::EnumRegistration<FighterStats::FightingStyle> regFightingStyle(
+    {"Wrestling", "Kickboxing", "Boxing", "Brawling", "Sambo", "Gaidojutso", "Muay_Thai", "BJJ",
+     "Karate", "Jeet_Kune_Do", "Judo", "Teakwondo", "Wushu", "Capoeira"});
 }  // namespace
 
 }  // namespace fighters

@@ -15,29 +15,373 @@
 namespace fighters {
 
 class FighterStats : public engine::Behaviour {
-public:
+  public:
     enum class WeightClass : int { Lightweight = 0, Middleweight = 1, Heavyweight = 2 };
     enum class FightingStyle : int {
-        Wrestling = 0, Kickboxing = 1, Boxing = 2, Brawling = 3, Sambo = 4, Gaidojutso = 5,
-        Muay_Thai = 6, BJJ = 7, Karate = 8, Jeet_Kune_Do = 9, Judo = 10, Teakwondo = 11,
-        Wushu = 12, Capoeira = 13
+        Wrestling = 0,
+        Kickboxing = 1,
+        Boxing = 2,
+        Brawling = 3,
+        Sambo = 4,
+        Gaidojutso = 5,
+        Muay_Thai = 6,
+        BJJ = 7,
+        Karate = 8,
+        Jeet_Kune_Do = 9,
+        Judo = 10,
+        Teakwondo = 11,
+        Wushu = 12,
+        Capoeira = 13
     };
-    enum class SuperPunches1 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, OverheadJumpPunch = 9, SupermanPunch = 10, BlitzElbow = 11, SuperJab = 12 };
-    enum class SuperPunches2 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, OverheadJumpPunch = 9, SupermanPunch = 10, BlitzElbow = 11, SuperJab = 12 };
-    enum class SuperPunches3 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, OverheadJumpPunch = 9, SupermanPunch = 10, BlitzElbow = 11, SuperJab = 12 };
-    enum class SuperPunches4 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, OverheadJumpPunch = 9, SupermanPunch = 10, BlitzElbow = 11, SuperJab = 12 };
-    enum class SuperPunches5 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, OverheadJumpPunch = 9, SupermanPunch = 10, BlitzElbow = 11, SuperJab = 12 };
-    enum class SuperPunches6 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, SuperManPunch = 9, Spinning_SuperManPunch = 10 };
-    enum class SuperPunches7 : int { None = 0, BackFist_L = 1, BackFist_R = 2, Elbow_L = 3, OverHeadPunch_R = 4, ElbowR = 5, OverHeadPunch_L = 6, LeftUpperCut = 7, RightUppercut = 8, SuperManPunch = 9, Spinning_SuperManPunch = 10, SuperHook = 11 };
-    enum class SuperKicks1 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27 };
-    enum class SuperKicks2 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27 };
-    enum class SuperKicks3 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27 };
-    enum class SuperKicks4 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27 };
-    enum class SuperKicks5 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27 };
-    enum class SuperKicks6 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27 };
-    enum class SuperKicks7 : int { None = 0, LowKick_13 = 1, MidKick_14 = 2, HighKick_15 = 3, Left_Mid_Kick_16 = 4, KneeKick_17 = 5, CissorKick_18 = 6, RoundHouseKick_19 = 7, SpinKick_L_20 = 8, FrontKick_21 = 9, AxeKick_22 = 10, SideKick_23 = 11, HeadSideKick_24 = 12, LeftSideKick_25 = 13, CapueraFrontKick_26 = 14, CapueraSpinKick_27 = 15, CapueraSideKick_28 = 16, CapueraHighKick_29 = 17, Chapaeu_kick_30 = 18, JumpingKneeKick_31 = 19, JumpKick_32 = 20, SpinKick_R_33 = 21, MMA_JumpKick_R_34 = 22, SuperJumpMidKick_R_35 = 23, Inversed_LowKick_R_36 = 24, SpinningHeelKick_37 = 25, TornadoKick_38 = 26, JumpStichKick_39 = 27, KneeKick_40 = 28, SwitchKick_41 = 29 };
-    enum class HairColor : int { Blond_Light = 0, Medium_Blond = 1, Blond_Dark = 2, Brown = 3, Brown_Dark = 4, Brown_VeryDark = 5, Black = 6, LightRed = 7, Medium_Red = 8, Red = 9, Orange = 10, Gray = 11, Purple = 12, Blue = 13, Green = 14 };
-    enum class BeardColor : int { Nothing = 0, Blond_Light = 1, Medium_Blond = 2, Blond_Dark = 3, Brown = 4, Brown_Dark = 5, Brown_VeryDark = 6, Black = 7, LightRed = 8, Medium_Red = 9, Red = 10, Orange = 11, Gray = 12, Purple = 13, Blue = 14, Green = 15 };
+    enum class SuperPunches1 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        OverheadJumpPunch = 9,
+        SupermanPunch = 10,
+        BlitzElbow = 11,
+        SuperJab = 12
+    };
+    enum class SuperPunches2 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        OverheadJumpPunch = 9,
+        SupermanPunch = 10,
+        BlitzElbow = 11,
+        SuperJab = 12
+    };
+    enum class SuperPunches3 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        OverheadJumpPunch = 9,
+        SupermanPunch = 10,
+        BlitzElbow = 11,
+        SuperJab = 12
+    };
+    enum class SuperPunches4 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        OverheadJumpPunch = 9,
+        SupermanPunch = 10,
+        BlitzElbow = 11,
+        SuperJab = 12
+    };
+    enum class SuperPunches5 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        OverheadJumpPunch = 9,
+        SupermanPunch = 10,
+        BlitzElbow = 11,
+        SuperJab = 12
+    };
+    enum class SuperPunches6 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        SuperManPunch = 9,
+        Spinning_SuperManPunch = 10
+    };
+    enum class SuperPunches7 : int {
+        None = 0,
+        BackFist_L = 1,
+        BackFist_R = 2,
+        Elbow_L = 3,
+        OverHeadPunch_R = 4,
+        ElbowR = 5,
+        OverHeadPunch_L = 6,
+        LeftUpperCut = 7,
+        RightUppercut = 8,
+        SuperManPunch = 9,
+        Spinning_SuperManPunch = 10,
+        SuperHook = 11
+    };
+    enum class SuperKicks1 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27
+    };
+    enum class SuperKicks2 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27
+    };
+    enum class SuperKicks3 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27
+    };
+    enum class SuperKicks4 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27
+    };
+    enum class SuperKicks5 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27
+    };
+    enum class SuperKicks6 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27
+    };
+    enum class SuperKicks7 : int {
+        None = 0,
+        LowKick_13 = 1,
+        MidKick_14 = 2,
+        HighKick_15 = 3,
+        Left_Mid_Kick_16 = 4,
+        KneeKick_17 = 5,
+        CissorKick_18 = 6,
+        RoundHouseKick_19 = 7,
+        SpinKick_L_20 = 8,
+        FrontKick_21 = 9,
+        AxeKick_22 = 10,
+        SideKick_23 = 11,
+        HeadSideKick_24 = 12,
+        LeftSideKick_25 = 13,
+        CapueraFrontKick_26 = 14,
+        CapueraSpinKick_27 = 15,
+        CapueraSideKick_28 = 16,
+        CapueraHighKick_29 = 17,
+        Chapaeu_kick_30 = 18,
+        JumpingKneeKick_31 = 19,
+        JumpKick_32 = 20,
+        SpinKick_R_33 = 21,
+        MMA_JumpKick_R_34 = 22,
+        SuperJumpMidKick_R_35 = 23,
+        Inversed_LowKick_R_36 = 24,
+        SpinningHeelKick_37 = 25,
+        TornadoKick_38 = 26,
+        JumpStichKick_39 = 27,
+        KneeKick_40 = 28,
+        SwitchKick_41 = 29
+    };
+    enum class HairColor : int {
+        Blond_Light = 0,
+        Medium_Blond = 1,
+        Blond_Dark = 2,
+        Brown = 3,
+        Brown_Dark = 4,
+        Brown_VeryDark = 5,
+        Black = 6,
+        LightRed = 7,
+        Medium_Red = 8,
+        Red = 9,
+        Orange = 10,
+        Gray = 11,
+        Purple = 12,
+        Blue = 13,
+        Green = 14
+    };
+    enum class BeardColor : int {
+        Nothing = 0,
+        Blond_Light = 1,
+        Medium_Blond = 2,
+        Blond_Dark = 3,
+        Brown = 4,
+        Brown_Dark = 5,
+        Brown_VeryDark = 6,
+        Black = 7,
+        LightRed = 8,
+        Medium_Red = 9,
+        Red = 10,
+        Orange = 11,
+        Gray = 12,
+        Purple = 13,
+        Blue = 14,
+        Green = 15
+    };
     bool Not_In_Career = false;
     bool Avaible_Store = false;
     bool YourFighter = false;

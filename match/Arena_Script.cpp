@@ -98,6 +98,16 @@ void Arena_Script::careerArena(int a) {
             sound->SoundFile = Stage_100_130;
 }
 
+// The choice runs while the scene wakes, possibly before the ambient source is live: it then
+// starts as soon as it is.
+void Arena_Script::playAmbient() {
+    if (!AmbientSoundGO) return;
+    if (AmbientSoundGO->isActiveAndEnabled())
+        AmbientSoundGO->Play();
+    else
+        AmbientSoundGO->setPlayOnAwake(true);
+}
+
 void Arena_Script::mediumLook(const char* path) {
     MediumArena();
     setMain(Medium_Arena_Material, path);
@@ -122,7 +132,7 @@ void Arena_Script::SmalArena() {
     show(SmalArenaGO);
     if (AmbientSoundGO) {
         AmbientSoundGO->setClip(Smal_Arena_Sound_Clip.get());
-        AmbientSoundGO->Play();
+        playAmbient();
     }
     ArenaCams("Smal");
 }
@@ -146,7 +156,7 @@ void Arena_Script::MediumArena() {
     show(MediumArenaGO);
     if (AmbientSoundGO) {
         AmbientSoundGO->setClip(Medium_Arena_Sound_Clip.get());
-        AmbientSoundGO->Play();
+        playAmbient();
     }
     ArenaCams("Medium");
 }
@@ -165,7 +175,7 @@ void Arena_Script::BigArena() {
     show(BigArenaGO);
     if (AmbientSoundGO) {
         AmbientSoundGO->setClip(Big_Arena_Sound_Clip.get());
-        AmbientSoundGO->Play();
+        playAmbient();
     }
     for (const auto& go : Crowd2DBigArena) setRendererMaterial(go, CrowdDark2D);
     for (const auto& go : Crowd3DBigArena) setRendererMaterial(go, CrowdDark3D);
@@ -227,10 +237,14 @@ void Arena_Script::DestroyFog() {
     destroy(BigCelebrationGO);
 }
 
+Arena_Script::BigColour Arena_Script::QuickFightColour(int r) {
+    return r <= 332 ? BigColour::Red : r <= 665 ? BigColour::Blue : BigColour::Yellow;
+}
+
 void Arena_Script::RandomBigArena() {
     int r = engine::Random::Range(0, 1000);
     BigArena();
-    BigArenaColour(r <= 332 ? BigColour::Red : r <= 665 ? BigColour::Blue : BigColour::Yellow);
+    BigArenaColour(QuickFightColour(r));
 }
 
 void Arena_Script::Challange_Arenas() {

@@ -81,11 +81,14 @@ class Arena_Script : public engine::Behaviour {
     // Big arena colours.
     enum class BigColour { Red, RedKeepTint, Blue, Yellow };
     void BigArenaColour(BigColour colour);
+    // The quick fight's colour for a draw r of 0..999: red to 332, blue to 665, then yellow.
+    static BigColour QuickFightColour(int r);
 
     static void Reflect(engine::ClassBuilder<Arena_Script>& c);
 
   private:
     void mediumLook(const char* texture);
+    void playAmbient();
     void careerArena(int a);
 };
 

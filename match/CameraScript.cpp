@@ -139,7 +139,11 @@ void CameraScript::GroundTONormal_Cam() {
     AdjustCamBool = true;
 }
 
-void CameraScript::StartSingleShake() { startSequence(CamShakeOff(), "CamShakeOff"); }
+void CameraScript::StartSingleShake() {
+    // Hits keep landing while another view shows (the ending): no shake for a hidden camera.
+    if (!gameObject()->activeInHierarchy()) return;
+    startSequence(CamShakeOff(), "CamShakeOff");
+}
 
 engine::Sequence CameraScript::CamShakeOff() {
     RandomCamMovementGround();

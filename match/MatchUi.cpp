@@ -1,15 +1,11 @@
 #include "match/MatchUi.h"
 
 #include "platform/GameObject.h"
-#if __has_include("platform/Widgets.h")
 #include "platform/VirtualJoystick.h"
 #include "platform/Widgets.h"
-#define MATCH_HAS_WIDGETS 1
-#endif
 
 namespace match::ui {
 
-#ifdef MATCH_HAS_WIDGETS
 void setText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->setText(value);
 }
@@ -32,15 +28,5 @@ void setImageColor(engine::GameObject* go, const engine::Color& color) {
 void relayoutJoystick(const std::string& name) {
     if (auto* stick = engine::VirtualJoystick::Get(name)) stick->Relayout();
 }
-#else
-// Until the widgets land the match runs without its texts.
-void setText(const engine::Handle<engine::Text>&, const std::string&) {}
-std::string textOf(const engine::Handle<engine::Text>&) { return {}; }
-void setActive(const engine::Handle<engine::Text>&, bool) {}
-void setSprite(const engine::Handle<engine::Image>&, engine::Object*) {}
-void setColor(engine::Image*, const engine::Color&) {}
-void setImageColor(engine::GameObject*, const engine::Color&) {}
-void relayoutJoystick(const std::string&) {}
-#endif
 
 }  // namespace match::ui

@@ -36,11 +36,16 @@ const char* argKindName(ArgKind k) {
 }
 }  // namespace
 
-std::string demangledShortName(const std::type_info& type) {
+std::string demangledName(const std::type_info& type) {
     int status = 0;
     char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string full = (status == 0 && raw) ? raw : type.name();
     std::free(raw);
+    return full;
+}
+
+std::string demangledShortName(const std::type_info& type) {
+    std::string full = demangledName(type);
     // Strip namespaces, but not inside template arguments.
     int depth = 0;
     size_t cut = 0;
@@ -92,7 +97,7 @@ std::vector<const ClassInfo*> ClassInfo::all() {
     return out;
 }
 
-std::string ClassInfo::dump() {
+std::string ClassInfo::dump(std::string_view qualifiedPrefix) {
     static const std::pair<unsigned, const char*> hookNames[] = {
         {HookAwake, "Awake"},
         {HookOnEnable, "OnEnable"},
@@ -108,6 +113,7 @@ std::string ClassInfo::dump() {
     };
     std::ostringstream out;
     for (auto& [name, info] : registry()) {
+        if (!info->qualifiedName.starts_with(qualifiedPrefix)) continue;
         out << name;
         if (info->base) out << " : " << info->base->name;
         if (info->executionOrder != 0) out << " order " << info->executionOrder;

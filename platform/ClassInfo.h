@@ -57,6 +57,7 @@ enum Hook : unsigned {
 
 struct ClassInfo {
     std::string name;                 // unqualified class name, as the game writes it
+    std::string qualifiedName;        // with its namespace ("fight::HealthScript")
     const ClassInfo* base = nullptr;  // nearest registered base class
     unsigned hooks = 0;
     int executionOrder = 0;  // lower runs first; ties keep creation order
@@ -81,13 +82,15 @@ struct ClassInfo {
     // Registered classes by name (ENGINE_REGISTER or first use).
     static const ClassInfo* find(std::string_view name);
     static std::vector<const ClassInfo*> all();
-    // Sorted text listing (class, hooks, methods, fields) for the registry check.
-    static std::string dump();
+    // Sorted text listing (class, hooks, methods, fields) for the registry check; with a
+    // prefix, only classes whose qualified name starts with it ("fight::").
+    static std::string dump(std::string_view qualifiedPrefix = {});
 
     static void add(const ClassInfo* info);
 };
 
 std::string demangledShortName(const std::type_info& type);
+std::string demangledName(const std::type_info& type);
 
 template <class T>
 class ClassBuilder {

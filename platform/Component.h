@@ -136,6 +136,7 @@ constexpr bool overrides(Fn fn) {
 template <class T>
 void buildClassInfo(ClassInfo& info) {
     info.name = demangledShortName(typeid(T));
+    info.qualifiedName = demangledName(typeid(T));
     info.type = &typeid(T);
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         unsigned h = 0;

@@ -10,7 +10,7 @@ using namespace engine;
 using namespace fighters;
 
 class FighterRecordTest : public testing_support::EngineTest {
-protected:
+  protected:
     FighterStats* make(const std::string& name) {
         auto* f = GameObject::Create(name)->addComponent<FighterStats>();
         f->Name = name;
@@ -76,11 +76,11 @@ TEST_F(FighterRecordTest, ReaderVariantsAndShortsRule) {
         RecordReaderVariant variant;
         bool pants;
     };
-    for (const Case& c : {Case{"NoShorts", RecordReaderVariant::Full, true},
-                          Case{"NoShorts", RecordReaderVariant::FaceOff, false},
-                          Case{"", RecordReaderVariant::Full, true},
-                          Case{"", RecordReaderVariant::FaceOff, true},
-                          Case{"Shorts_Red", RecordReaderVariant::Full, false}}) {
+    for (const Case& c :
+         {Case{"NoShorts", RecordReaderVariant::Full, true},
+          Case{"NoShorts", RecordReaderVariant::FaceOff, false},
+          Case{"", RecordReaderVariant::Full, true}, Case{"", RecordReaderVariant::FaceOff, true},
+          Case{"Shorts_Red", RecordReaderVariant::Full, false}}) {
         saved->Shorts_Name = c.shorts;
         WriteRecord(*saved, "Kai", RecordWriterVariant::Full, true);
         FighterStats* fresh = GameObject::Create("Fresh")->addComponent<FighterStats>();

@@ -10,7 +10,7 @@ using fighters::FighterStats;
 using Strings = std::vector<std::string>;
 
 class FighterStatsTest : public testing_support::EngineTest {
-protected:
+  protected:
     FighterStats* f = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
@@ -77,11 +77,11 @@ TEST_F(FighterStatsTest, SuperSlotsBuildListsInSlotOrder) {
     EXPECT_TRUE(f->SuperPunchesList.empty());
     EXPECT_TRUE(f->SuperKicksList.empty());
 
-    f->superpunches1 = FighterStats::SuperPunches1::OverheadJumpPunch;     // 9 -> 108
-    f->superpunches2 = FighterStats::SuperPunches2::SupermanPunch;         // 10 -> 113
-    f->superpunches3 = FighterStats::SuperPunches3::SuperJab;              // 12 -> 115
-    f->superpunches4 = FighterStats::SuperPunches4::BackFist_L;            // 1 -> 100
-    f->superpunches6 = FighterStats::SuperPunches6::SuperManPunch;         // 9 -> 108
+    f->superpunches1 = FighterStats::SuperPunches1::OverheadJumpPunch;       // 9 -> 108
+    f->superpunches2 = FighterStats::SuperPunches2::SupermanPunch;           // 10 -> 113
+    f->superpunches3 = FighterStats::SuperPunches3::SuperJab;                // 12 -> 115
+    f->superpunches4 = FighterStats::SuperPunches4::BackFist_L;              // 1 -> 100
+    f->superpunches6 = FighterStats::SuperPunches6::SuperManPunch;           // 9 -> 108
     f->superpunches7 = FighterStats::SuperPunches7::Spinning_SuperManPunch;  // 10 -> 109
     f->superkicks2 = FighterStats::SuperKicks2::LowKick_13;
     f->superkicks5 = FighterStats::SuperKicks5::LowKick_13;

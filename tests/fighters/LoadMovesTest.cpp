@@ -122,6 +122,7 @@ class LoadMovesTest : public fighter_tests::ContentTest {
                 fighter->setTag(tag);
                 fighter->addComponent<fight::InputScript>();
                 auto* tackle = fighter->addComponent<fight::Tackle>();
+                tackle->TakeDownDamageF.clear();
                 for (int i = 0; i < takedownSlots; ++i)
                     tackle->TakeDownDamageF.push_back(-1.0f - i);
                 fighter->addComponent<fight::HealthScript>();

@@ -1,0 +1,232 @@
+#include "app/Autoplay.h"
+
+#include <ostream>
+#include <vector>
+
+#include "fight/InputScript.h"
+#include "fighters/FighterStats.h"
+#include "match/Ending.h"
+#include "match/RoundPoints.h"
+#include "match/RoundTimer.h"
+#include "match/SpawnScript.h"
+#include "match/StartScript.h"
+#include "match/WinBoard.h"
+#include "match/WinningByPoints.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/SaveFiles.h"
+#include "platform/Screen.h"
+#include "platform/StoredSettings.h"
+#include "platform/UI.h"
+#include "scenes/MMA_GameScene.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kStickFinger = 1;
+constexpr int kStrikeFinger = 2;
+constexpr int kBlockFinger = 3;
+
+template <class T>
+T* find(const char* object) {
+    engine::GameObject* go = engine::GameObject::Find(object);
+    return go ? go->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+const char* AutoplayFightScene() { return scenes::MMA_GameSceneName(); }
+
+void PrepareAutoplayFight(uint32_t seed) {
+    namespace S = engine::StoredSettings;
+    if (engine::SaveFiles::Exists("Current_GameMode.txt?tag=Name") &&
+        !S::GetString("Player1").empty() && !S::GetString("Player2").empty())
+        return;
+    std::vector<std::string> roster;
+    for (auto* stats : engine::Resources::LoadAll<fighters::FighterStats>("Fighters"))
+        if (stats->QuickFight) roster.push_back(stats->Name);
+    if (roster.size() < 2) return;
+    engine::RandomGenerator pick(seed);
+    auto n = static_cast<int>(roster.size());
+    int a = pick.Range(0, n);
+    int b = pick.Range(0, n - 1);
+    if (b >= a) ++b;
+    engine::SaveFiles::Save("Current_GameMode.txt?tag=Name", std::string("QuickFight"));
+    S::SetString("Player1", roster.at(static_cast<size_t>(a)));
+    S::SetString("Player2", roster.at(static_cast<size_t>(b)));
+}
+
+void Autoplay::configure(std::ostream* out, uint32_t seed) {
+    out_ = out;
+    rng_.SetSeed(seed ^ 0x9e3779b9u);
+    skipAt_ = rng_.Range(5.5f, 8.5f);
+}
+
+std::string Autoplay::clockText() const {
+    auto* timer = find<match::RoundTimer>("GameLogic");
+    if (!timer || !timer->RoundTimerText) return "?";
+    return timer->RoundTimerText->text();
+}
+
+Autoplay::Counts Autoplay::counts(bool computer) const {
+    auto* input = find<fight::InputScript>(computer ? "Player2" : "Player1");
+    if (!input) return {};
+    return {input->TotalPunchesStarted + input->TotalKicksStarted,
+            input->TotalPunches + input->TotalKicks};
+}
+
+void Autoplay::printRound(int round, const char* how) {
+    Counts c1 = counts(false), c2 = counts(true);
+    auto* points = find<match::WinningByPoints>("GameLogic");
+    int p1 = points ? points->Player1Points : 0, p2 = points ? points->Player2Points : 0;
+    if (out_)
+        *out_ << "round " << round << ": " << how << " at " << lastClock_ << ", score "
+              << (p1 - points1_) << "-" << (p2 - points2_) << ", strikes player "
+              << (c1.thrown - reported1_.thrown) << " thrown " << (c1.landed - reported1_.landed)
+              << " landed, computer " << (c2.thrown - reported2_.thrown) << " thrown "
+              << (c2.landed - reported2_.landed) << " landed\n";
+    endClock_ = lastClock_;
+    points1_ = p1;
+    points2_ = p2;
+    reported1_ = c1;
+    reported2_ = c2;
+    roundsReported_ = round;
+}
+
+void Autoplay::Update() {
+    if (finished_) return;
+    auto* start = find<match::StartScript>("GameLogic");
+    auto* timer = find<match::RoundTimer>("GameLogic");
+    auto* ending = find<match::Ending>("GameLogic");
+    if (!start || !timer || !ending) return;
+
+    // The clock as it stood at the end of the last frame (a round end resets it to 5:00).
+    std::string clockNow = clockText();
+    struct Restore {
+        std::string& last;
+        std::string now;
+        ~Restore() { last = now; }
+    } restore{lastClock_, clockNow};
+
+    if (!steps_.empty()) {
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+
+    bool between = match::StartScript::BetweenTheRoundBool;
+    if (between && !wasBetween_) printRound(timer->RoundsInt1 - 1, "ended");
+    wasBetween_ = between;
+
+    bool finish = ending->KO_Bool || ending->TKO_Bool || ending->WinnerBySubmission ||
+                  ending->WinnerByDecissionBool;
+    if (finish && !endingSeen_) {
+        endingSeen_ = true;
+        steps_.clear();
+        engine::Input::queue().touchUp(kStickFinger);
+        engine::Input::queue().touchUp(kStrikeFinger);
+        engine::Input::queue().touchUp(kBlockFinger);
+        if (ending->WinnerByDecissionBool)
+            printRound(3, "ended");
+        else
+            printRound(timer->RoundsInt1, "stopped");
+    }
+
+    if (!endingSeen_) {
+        if (!skipped_ && !start->SkipStartBool && engine::Time::time() >= skipAt_) {
+            skipped_ = true;
+            if (auto* skip = engine::UiQuery::findButton("SkipScript", "SkipIntro"))
+                engine::UiQuery::clickWidget(*skip);
+        }
+        if (timer->isActiveAndEnabled()) playRound();
+        return;
+    }
+
+    auto* board = find<match::WinBoard>("Canvas/WinBoard");
+    if (!board) return;
+    if (boardTime_ < 0) boardTime_ = engine::Time::time();
+    if (engine::Time::time() - boardTime_ < 3.0f) return;
+
+    Counts c1 = counts(false);
+    const char* how = ending->WinnerByDecissionBool ? "decision"
+                      : ending->WinnerBySubmission  ? "submission"
+                      : ending->TKO_Bool            ? "technical knockout"
+                                                    : "knockout";
+    auto* spawn = find<match::SpawnScript>("GameLogic");
+    auto* user = spawn ? spawn->Script_Prefab_Player1.raw() : nullptr;
+    auto* cpu = spawn ? spawn->Script_Prefab_Player2.raw() : nullptr;
+    std::string winner = ending->Player1WinsBool ? "player" : "computer";
+    std::string name = ending->Player1WinsBool ? (user ? user->Name : "") : (cpu ? cpu->Name : "");
+    if (out_)
+        *out_ << "result: " << winner << " (" << name << ") wins by " << how << " in round "
+              << roundsReported_ << " at " << endClock_ << ", player strikes " << c1.thrown
+              << " thrown " << c1.landed << " landed, silver paid "
+              << static_cast<int>(board->TotalPointsF) << "\n";
+    finished_ = true;
+    engine::Engine::current().requestQuit();
+}
+
+void Autoplay::playRound() {
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (!steps_.empty()) return;
+    queueAction();
+    waitFrames_ = rng_.Range(15, 60);
+}
+
+void Autoplay::queueAction() {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    auto& q = engine::Input::queue();
+    int kind = rng_.Range(0, 10);
+    if (kind < 3) {
+        // A step: the thumb on the stick, pushed one way for a moment.
+        float cx = w * 0.15f, cy = h * 0.22f;
+        float dx = rng_.Range(-1.0f, 1.0f) * w * 0.08f, dy = rng_.Range(-1.0f, 1.0f) * h * 0.1f;
+        q.touchDown(kStickFinger, cx, cy);
+        int hold = rng_.Range(8, 30);
+        for (int i = 1; i <= 4; ++i) {
+            float t = static_cast<float>(i) / 4.0f;
+            steps_.push_back(
+                [=] { engine::Input::queue().touchMove(kStickFinger, cx + dx * t, cy + dy * t); });
+        }
+        for (int i = 0; i < hold; ++i) steps_.push_back([] {});
+        steps_.push_back([] { engine::Input::queue().touchUp(kStickFinger); });
+    } else if (kind < 8) {
+        // A swipe or a tap on the right half: uppercut (up), hook (right), body (down), jab.
+        float x = w * rng_.Range(0.6f, 0.8f), y = h * rng_.Range(0.4f, 0.6f);
+        int dir = rng_.Range(0, 4);
+        float ex = x, ey = y;
+        if (dir == 0) ey += h * 0.25f;
+        if (dir == 1) ex += w * 0.15f;
+        if (dir == 2) ey -= h * 0.25f;
+        q.touchDown(kStrikeFinger, x, y);
+        if (dir < 3)
+            for (int i = 1; i <= 4; ++i) {
+                float t = static_cast<float>(i) / 4.0f;
+                steps_.push_back([=] {
+                    engine::Input::queue().touchMove(kStrikeFinger, x + (ex - x) * t,
+                                                     y + (ey - y) * t);
+                });
+            }
+        steps_.push_back([] { engine::Input::queue().touchUp(kStrikeFinger); });
+    } else {
+        // A block: two fingers held on the right half.
+        float x = w * 0.7f, y = h * 0.5f;
+        q.touchDown(kStrikeFinger, x, y);
+        q.touchDown(kBlockFinger, x + w * 0.1f, y);
+        int hold = rng_.Range(20, 50);
+        for (int i = 0; i < hold; ++i) steps_.push_back([] {});
+        steps_.push_back([] {
+            engine::Input::queue().touchUp(kStrikeFinger);
+            engine::Input::queue().touchUp(kBlockFinger);
+        });
+    }
+}
+
+}  // namespace app

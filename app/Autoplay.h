@@ -1,0 +1,63 @@
+#pragma once
+// The scripted player of `mma --autoplay`: plays the user's side of a fight through the
+// input queue as a person would (stick steps, swipes, taps, two-finger blocks) and prints
+// one line per round and one for the result. Same seed, same output.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Random.h"
+
+namespace app {
+
+// Writes a quick-fight hand-over (game mode, both fighters from the roster, picked with the
+// seed) unless one is stored already. Call before the fight scene loads.
+void PrepareAutoplayFight(uint32_t seed);
+
+// The name the registry knows the fight scene by (keeps its builder in the program).
+const char* AutoplayFightScene();
+
+class Autoplay : public engine::Behaviour {
+  public:
+    Autoplay() : rng_(1) {}
+    Autoplay(const Autoplay& other) : Behaviour(other), rng_(1) {}
+
+    // Where the summary lines go and the seed of the player's choices; before the first frame.
+    void configure(std::ostream* out, uint32_t seed);
+    void Update() override;
+    bool finished() const { return finished_; }
+
+  private:
+    struct Counts {
+        int thrown = 0;
+        int landed = 0;
+    };
+    void playIntro();
+    void playRound();
+    void report();
+    void queueAction();
+    std::string clockText() const;
+    Counts counts(bool computer) const;
+    void printRound(int round, const char* how);
+
+    std::ostream* out_ = nullptr;
+    engine::RandomGenerator rng_;
+    std::deque<std::function<void()>> steps_;  // one input step per frame
+    int waitFrames_ = 0;
+    float skipAt_ = 7.0f;
+    bool skipped_ = false;
+    bool wasBetween_ = false;
+    int roundsReported_ = 0;
+    Counts reported1_, reported2_;
+    int points1_ = 0, points2_ = 0;
+    bool endingSeen_ = false;
+    float boardTime_ = -1;
+    std::string lastClock_ = "5:00";
+    std::string endClock_;
+    bool finished_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "economy/AddGold.h"
+
+#include "economy/Counters.h"
+#include "platform/Engine.h"
+#include "platform/StoredSettings.h"
+
+namespace economy {
+
+void AddGold::Start() {
+    if (!engine::Engine::current().config().dev) return;
+    AddToCounter("Silver", 50000);
+    AddToCounter("Gold", 1000000);
+    engine::StoredSettings::SetInt("AbillityPoints", 500);
+}
+
+ENGINE_REGISTER(AddGold);
+
+}  // namespace economy

@@ -1,0 +1,16 @@
+#include "economy/Coins.h"
+
+#include "platform/Fields.h"
+
+namespace economy {
+
+void Coins::CalcCoins(int) {}
+
+void Coins::Reflect(engine::ClassBuilder<Coins>& c) {
+    c.method("CalcCoins", &Coins::CalcCoins);
+    c.field("CurrentCoins", &Coins::CurrentCoins);
+}
+
+ENGINE_REGISTER(Coins);
+
+}  // namespace economy

@@ -1,0 +1,94 @@
+#include "economy/EconomyUi.h"
+
+#include "economy/Boosts.h"
+#include "economy/TipsMgr.h"
+#include "modes/PlaySingleAudio.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Canvas.h"
+#include "platform/Widgets.h"
+
+namespace economy::ui {
+
+engine::GameObject* AddUiObject(engine::Transform* parent, std::string name, engine::Rect rect) {
+    auto* go = engine::GameObject::Create(std::move(name), parent);
+    auto* rt = go->addComponent<engine::RectTransform>();
+    rt->setAnchors({0, 0}, {0, 0});
+    rt->setPivot({0, 0});
+    rt->setAnchoredPosition(rect.position());
+    rt->setSizeDelta(rect.size());
+    return go;
+}
+
+engine::Text* AddText(engine::Transform* parent, std::string name, engine::Rect rect,
+                      std::string text) {
+    auto* widget = AddUiObject(parent, std::move(name), rect)->addComponent<engine::Text>();
+    widget->setText(std::move(text));
+    widget->setRaycastTarget(false);
+    return widget;
+}
+
+engine::Button* AddButton(engine::Transform* parent, std::string name, engine::Rect rect,
+                          engine::Component* target, std::string method) {
+    engine::GameObject* go = AddUiObject(parent, std::move(name), rect);
+    go->addComponent<engine::Image>();
+    auto* button = go->addComponent<engine::Button>();
+    button->onClick.addPersistentCall(target, std::move(method));
+    return button;
+}
+
+modes::PlaySingleAudio* AddSoundPlayer(engine::GameObject& object, engine::AudioClip* clip) {
+    if (!object.getComponent<engine::AudioSource>()) object.addComponent<engine::AudioSource>();
+    auto* player = object.addComponent<modes::PlaySingleAudio>();
+    player->SoundFile = clip;
+    return player;
+}
+
+TipsMgr* CreateTipsMgr() {
+    auto* root = engine::GameObject::Create("TipsMgr");
+    root->addComponent<engine::RectTransform>();
+    root->addComponent<engine::Canvas>()->setSortingOrder(100);
+    // The popup covers the screen while it shows, so a click meanwhile buys nothing else.
+    engine::GameObject* tips = AddUiObject(root->transform(), "Tips", {0, 0, 1920, 1080});
+    auto* backdrop = tips->addComponent<engine::Image>();
+    backdrop->setColor(engine::Color(0, 0, 0, 0.6f));
+    AddText(tips->transform(), "Text", {660, 490, 600, 100}, kNotEnoughMoneyTip);
+    tips->setActive(false);
+    auto* mgr = root->addComponent<TipsMgr>();
+    mgr->Tips = tips;
+    return mgr;
+}
+
+BoostPanel AddBoostPanel(engine::Transform* parent, engine::Rect rect,
+                         engine::AudioClip* refusalClip) {
+    BoostPanel panel;
+    engine::GameObject* root = AddUiObject(parent, "Boosts", rect);
+    root->addComponent<engine::Text>()->setRaycastTarget(false);
+    AddSoundPlayer(*root, refusalClip);
+    panel.boosts = root->addComponent<Boosts>();
+
+    const float w = rect.width, h = rect.height;
+    panel.button = AddButton(root->transform(), "BoostButton", {w * 0.5f, 0, w * 0.5f, h},
+                             panel.boosts, "Add_Boost_Points");
+
+    panel.infoBorder = AddUiObject(root->transform(), "InfoBorder", {0, h, w, h});
+    panel.infoBorder->addComponent<engine::Image>()->setRaycastTarget(false);
+    AddText(panel.infoBorder->transform(), "Text", {0, 0, w, h}, kBoostLimitNotice);
+    panel.infoBorder->setActive(false);
+
+    panel.flash = AddUiObject(root->transform(), "BoostFlash", {0, 0, w, h});
+    panel.flash->addComponent<engine::Image>()->setRaycastTarget(false);
+    panel.flash->addComponent<engine::Animator>();
+    panel.flash->setActive(false);
+
+    panel.effect = AddUiObject(root->transform(), "BoostEffect", {0, 0, w, h});
+    panel.effect->addComponent<engine::Image>()->setRaycastTarget(false);
+    panel.effect->setActive(false);
+
+    panel.boosts->InfoBorder = panel.infoBorder;
+    panel.boosts->Boost_Flash_Light_GO = panel.flash;
+    panel.boosts->UI_SequenceGO = panel.effect;
+    return panel;
+}
+
+}  // namespace economy::ui

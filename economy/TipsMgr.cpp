@@ -1,0 +1,47 @@
+#include "economy/TipsMgr.h"
+
+#include "platform/Engine.h"
+#include "platform/Fields.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace economy {
+
+engine::Handle<TipsMgr> TipsMgr::TipsMgrIns;
+
+namespace {
+engine::StaticReset resetInstance("TipsMgr", [] { TipsMgr::TipsMgrIns = nullptr; });
+}
+
+void TipsMgr::Awake() {
+    if (TipsMgrIns && TipsMgrIns.get() != this) {
+        // The scene that holds the popup was loaded again: the surviving one stays.
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    TipsMgrIns = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void TipsMgr::ShowTips() {
+    if (!Tips) {
+        engine::Log::Warning("TipsMgr on '" + gameObject()->path() + "' has no Tips object");
+        return;
+    }
+    Tips->setActive(true);
+    invoke("HideTips", kShowSeconds);
+}
+
+void TipsMgr::HideTips() {
+    if (Tips) Tips->setActive(false);
+}
+
+void TipsMgr::Reflect(engine::ClassBuilder<TipsMgr>& c) {
+    c.method("ShowTips", &TipsMgr::ShowTips);
+    c.method("HideTips", &TipsMgr::HideTips);
+    c.field("Tips", &TipsMgr::Tips);
+}
+
+ENGINE_REGISTER(TipsMgr);
+
+}  // namespace economy

@@ -1,0 +1,108 @@
+#include "platform/Device.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct DeviceState {
+    RuntimePlatform platform = RuntimePlatform::Android;
+    NetworkReachability reachability =
+        Device::reachabilityFromText(std::getenv("MMA_NETWORK") ? std::getenv("MMA_NETWORK") : "");
+    bool externalStorage = true;
+    bool downloadsDeliver = true;
+    int downloadRequests = 0;
+};
+
+DeviceState& state() { return Engine::current().service<DeviceState>(); }
+
+std::string existing(std::string_view folder, const char* name) {
+    if (folder.empty()) return {};
+    std::filesystem::path p = std::filesystem::path(std::string(folder)) / name;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec) ? p.string() : std::string();
+}
+
+}  // namespace
+
+namespace Device {
+
+RuntimePlatform platform() { return state().platform; }
+void setPlatform(RuntimePlatform platform) { state().platform = platform; }
+NetworkReachability internetReachability() { return state().reachability; }
+void setInternetReachability(NetworkReachability reachability) {
+    state().reachability = reachability;
+}
+
+NetworkReachability reachabilityFromText(std::string_view text) {
+    if (text == "none") return NetworkReachability::NotReachable;
+    if (text == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
+    return NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+}  // namespace Device
+
+namespace ExpansionFiles {
+
+bool runningOnAndroid() { return state().platform == RuntimePlatform::Android; }
+
+std::string folder() {
+    if (!state().externalStorage) return {};
+    return (Engine::current().dataDir() / "obb").string();
+}
+
+std::string mainFilePath(std::string_view folder) { return existing(folder, kMainFileName); }
+std::string patchFilePath(std::string_view folder) { return existing(folder, kPatchFileName); }
+
+void startDownload() {
+    DeviceState& s = state();
+    ++s.downloadRequests;
+    std::string dir = folder();
+    if (!s.downloadsDeliver || dir.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const char* name : {kMainFileName, kPatchFileName}) {
+        std::filesystem::path p = std::filesystem::path(dir) / name;
+        if (std::filesystem::exists(p, ec)) continue;
+        std::ofstream out(p, std::ios::binary);
+        out << kPlaceholderContent;
+        if (!out) Log::Error("Expansion-file download could not write " + p.string());
+    }
+}
+
+int downloadRequests() { return state().downloadRequests; }
+void setExternalStorage(bool available) { state().externalStorage = available; }
+void setDownloadsDeliver(bool deliver) { state().downloadsDeliver = deliver; }
+
+bool readFileUrl(std::string_view url, std::string& bytes, std::string& error) {
+    constexpr std::string_view scheme = "file://";
+    if (url.substr(0, scheme.size()) != scheme) {
+        error = "unsupported address: " + std::string(url);
+        return false;
+    }
+    std::string path(url.substr(scheme.size()));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "Couldn't open file " + path;
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "Couldn't read file " + path;
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
+}  // namespace ExpansionFiles
+
+}  // namespace engine

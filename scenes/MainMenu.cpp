@@ -1,0 +1,101 @@
+#include "scenes/MainMenu.h"
+
+#include <string>
+
+#include "economy/EconomyUi.h"
+#include "economy/GlobalExpScript.h"
+#include "economy/GlobalGoldScript.h"
+#include "modes/ButtonSound.h"
+#include "modes/CheckOnline.h"
+#include "modes/EXITgame.h"
+#include "modes/GameMode.h"
+#include "modes/LoadLevel.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+#include "platform/UI.h"
+#include "scenes/MenuParts.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct MenuEntry {
+    const char* object;
+    const char* label;
+    const char* mode;   // stored as the game mode first, or null
+    const char* scene;  // what LoadLevelFunc loads
+    engine::Vector2 pos;
+};
+
+// Scenes that later screens build are wired now; until they exist a click logs the unknown
+// scene and the menu stays as it is.
+constexpr MenuEntry kEntries[] = {
+    {"QuickFightBtn", "快速比赛", modes::GameMode::QuickFight, "CharacterScene", {-300, 160}},
+    {"CareerBtn", "职业生涯", modes::GameMode::Career, "Career", {-300, 20}},
+    {"ChallengesBtn", "挑战赛", nullptr, "Ch_Selection", {-300, -120}},
+    {"CreatorBtn", "创建拳手", nullptr, "Customization", {300, 160}},
+    {"StoreBtn", "商店", nullptr, "Store", {300, 20}},
+    {"FighterStoreBtn", "拳手商店", nullptr, "FighterStore", {300, -120}},
+};
+
+}  // namespace
+
+void scenes::BuildMainMenu() {
+    menu::mainCamera();
+    menu::menuMusic(true);
+    modes::ButtonSound* click = menu::buttonSound();
+
+    GameObject* canvas = menu::canvas();
+    menu::fullScreen("Background", canvas)
+        ->addComponent<engine::Image>()
+        ->setSprite(engine::Resources::Load<engine::Sprite>("MenuTextures/MenuBackground"));
+    menu::text("Title", canvas, "综合格斗", {0, 400}, {900, 120}, 80);
+    // The balances, grouped as "1.000".
+    GameObject* wallet = menu::ui("Currencies", canvas, {640, 470}, {600, 80});
+    menu::text("GoldLabel", wallet, "金币", {-230, 0}, {120, 60}, 32);
+    menu::text("Gold", wallet, "0", {-80, 0}, {180, 60}, 32)
+        ->gameObject()
+        ->addComponent<economy::GlobalGoldScript>();
+    menu::text("SilverLabel", wallet, "银币", {70, 0}, {120, 60}, 32);
+    menu::text("Silver", wallet, "0", {220, 0}, {180, 60}, 32)
+        ->gameObject()
+        ->addComponent<economy::GlobalExpScript>();
+    GameObject* buttons = menu::ui("Menu", canvas, {0, 0}, {1920, 1080});
+    GameObject* offline = menu::ui("OfflineBadge", canvas, {-760, 480}, {320, 70}, false);
+    menu::text("Text", offline, "离线模式", {0, 0}, {320, 70}, 32);
+    GameObject* notice = menu::ui("NoInternetBorder", canvas, {0, 0}, {900, 420}, false);
+    notice->addComponent<engine::Image>()->setColor(engine::Color(0.1f, 0.1f, 0.1f, 0.95f));
+    menu::text("Text", notice, "没有网络连接", {0, 80}, {800, 80}, 48);
+    engine::Button* close = menu::button("CloseBtn", notice, "关闭", {0, -110}, {300, 100});
+    close->onClick.addPersistentCall(click, "PressedBtnSound");
+    close->onClick.addPersistentCall(notice, "SetActive", 0);
+
+    // Last on the canvas, so the blocker and the loading screen cover everything else.
+    modes::LoadLevel* loader = menu::levelLoader(canvas, false);
+    GameObject* loaderGO = loader->gameObject();
+    auto* exitGame = loaderGO->addComponent<modes::EXITgame>();
+    auto* check = loaderGO->addComponent<modes::CheckOnline>();
+    check->OfflineGO.push_back(offline);
+    check->NoInternetBorderGO = notice;
+    check->LoadLevelGO = loaderGO;
+    check->loadlevelscript = loader;
+
+    for (const MenuEntry& e : kEntries) {
+        engine::Button* b = menu::button(e.object, buttons, e.label, e.pos);
+        b->onClick.addPersistentCall(click, "PressedBtnSound");
+        if (e.mode) b->onClick.addPersistentCall(loader, "SaveGameMode", std::string(e.mode));
+        b->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(e.scene));
+    }
+    engine::Button* quit = menu::button("QuitBtn", buttons, "退出游戏", {760, -460}, {300, 90});
+    quit->onClick.addPersistentCall(click, "PressedBtnSound");
+    quit->onClick.addPersistentCall(exitGame, "ExitGame");
+
+    // The stores' not-enough-money popup starts here and survives every later load.
+    economy::ui::CreateTipsMgr();
+}
+
+namespace {
+const engine::SceneRegistration reg(scenes::kMainMenu, scenes::kMainMenuIndex,
+                                    scenes::BuildMainMenu);
+}  // namespace
