@@ -1,6 +1,7 @@
 #include "modes/ButtonSound.h"
 
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 
 namespace modes {
 

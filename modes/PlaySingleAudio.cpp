@@ -1,6 +1,7 @@
 #include "modes/PlaySingleAudio.h"
 
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 
 namespace modes {
 
