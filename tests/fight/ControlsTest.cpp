@@ -64,10 +64,6 @@ const Vector2 kSwipeStart{1400, 600};
 
 class Controls : public FightScene {
   protected:
-    void SetUp() override {
-        FightScene::SetUp();
-        Screen::setSize(1920, 1080);
-    }
     // Keeps the player's stamina where a test puts it.
     void freezeStamina(float energy) {
         p1.health->StaminaRegenerationCruve = AnimationCurve::Constant(0, 1, 0);

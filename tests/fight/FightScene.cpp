@@ -28,14 +28,12 @@ float FightScene::damageOf(int attackId) {
 
 void FightScene::build(const SceneOptions& options) {
     options_ = options;
-    const engine::EngineConfig& current = engine_->config();
-    if (options.dev != current.dev || options.seed != current.seed) {
-        engine_.reset();
-        engine::EngineConfig config;
-        config.seed = options.seed;
-        config.dev = options.dev;
-        engine_ = std::make_unique<engine::Engine>(config);
-    }
+    // Every build starts a fresh engine, so a seed replays exactly.
+    engine_.reset();
+    engine::EngineConfig config;
+    config.seed = options.seed;
+    config.dev = options.dev;
+    engine_ = std::make_unique<engine::Engine>(config);
     load([&] {
         fight::BuildFightFloor();
         mid = fight::BuildRingCentre();

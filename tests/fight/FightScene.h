@@ -31,6 +31,7 @@ struct SceneOptions {
 
 class FightScene : public testing_support::EngineTest {
   protected:
+    // Starts a fresh engine (headless, 1920 x 1080) and loads the scene.
     void build(const SceneOptions& options = {});
     // What the round controller does for the fight components when a round goes live.
     void goLive();
