@@ -591,3 +591,29 @@ TEST_F(DevShortcuts, WorkWithDevAndAreAbsentWithout) {
         EXPECT_EQ(logged("U"), dev);
     }
 }
+
+TEST_F(Controls, ClinchGlideAndContinueTime) {
+    build(SceneOptions{.distance = 2.0f});
+    quiet();
+    auto* spot = GameObject::Create("ClinchSpot");
+    spot->transform()->setPosition({0.5f, 1.01f, 0});
+    controls.controller->ClinchStayPos = spot->transform();
+    controls.controller->ClinchPosFixBool = true;
+    p1.body->isKinematic = true;  // as the grapple starters leave it
+    Vector3 from = p1.fighter->transform()->position();
+    stepSeconds(0.5f);
+    Vector3 mid = p1.fighter->transform()->position();
+    EXPECT_GT(Vector3::Distance(mid, from), 0.1f);
+    EXPECT_LT(Vector3::Distance(mid, spot->transform()->position()),
+              Vector3::Distance(from, spot->transform()->position()));
+    stepSeconds(1.1f);
+    EXPECT_FALSE(controls.controller->ClinchPosFixBool);
+    EXPECT_FLOAT_EQ(controls.controller->SmoothF, 0);
+    Vector3 end = p1.fighter->transform()->position();
+    stepSeconds(0.3f);
+    EXPECT_EQ(p1.fighter->transform()->position(), end) << "the glide has ended";
+
+    Time::setTimeScale(0.4f);
+    controls.controller->ContinueTime();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}

@@ -651,3 +651,38 @@ TEST_F(Health, ZeroLifeAtSetUpKeepsTheBarsFinite) {
     EXPECT_TRUE(std::isfinite(width(controls.player.energyBar)));
     EXPECT_TRUE(std::isfinite(p1.health->energy));
 }
+
+// The operations no fight code calls but clips and controls may.
+TEST_F(Health, RestartStromatchHitPauseRegenAndResetKO) {
+    build();
+    step();
+    HealthScript* h = p1.health;
+    h->lifePercentage = 50;
+    h->Restart();
+    EXPECT_FLOAT_EQ(h->StartLife, 500);
+    EXPECT_FLOAT_EQ(h->life, 500);
+    EXPECT_FLOAT_EQ(h->LifePointMultiplicator, 600.0f / 500.0f);
+    EXPECT_FLOAT_EQ(width(controls.player.lifeBar), 600);
+    EXPECT_FLOAT_EQ(h->energy, 100);
+    EXPECT_FLOAT_EQ(h->energyRegen2, 100 / 35.0f + 8);
+
+    h->energy = 50;
+    h->StromatchHit(-70);
+    EXPECT_FLOAT_EQ(h->energy, 0);
+    EXPECT_EQ(controls.player.energyText->text(), "0");
+    h->StromatchHit(500);
+    EXPECT_FLOAT_EQ(h->energy, 100);
+
+    h->LifeRegenBool = false;
+    h->RegenTimer = 1.5f;
+    h->PauseRegen();
+    EXPECT_TRUE(h->LifeRegenBool);
+    EXPECT_FLOAT_EQ(h->RegenTimer, 0);
+
+    p1.animator->SetInteger("KO", 4);
+    h->ResetKO();
+    EXPECT_EQ(p1.animator->GetInteger("KO"), 0);
+    h->CrititcalDamage();  // does nothing
+    h->GetLifeGround(1);   // the ground intake comes with the ground fight
+    EXPECT_FLOAT_EQ(h->life, 500);
+}
