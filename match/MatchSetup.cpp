@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "fighters/FighterStats.h"
+#include "fighters/TransformDeepChildExtension.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
 #include "platform/SaveFiles.h"
 #include "platform/StoredSettings.h"
-#include "platform/Texture.h"
 #include "platform/Transform.h"
 
 namespace match {
@@ -87,38 +84,7 @@ int CareerStagesWon() {
 }
 
 engine::Transform* FindDeepChild(engine::Transform* parent, const std::string& name) {
-    if (!parent) return nullptr;
-    for (engine::Transform* child : parent->children())
-        if (child->gameObject()->name() == name) return child;
-    for (engine::Transform* child : parent->children())
-        if (engine::Transform* found = FindDeepChild(child, name)) return found;
-    return nullptr;
-}
-
-void DressBody(engine::SkinnedMeshRenderer& mesh, const fighters::FighterStats& stats,
-               engine::GameObject* visual) {
-    using engine::Resources::Load;
-    if (engine::Material* body = mesh.material()) {
-        auto setTex = [&](const char* prop, const std::string& folder, const std::string& name) {
-            if (name.empty()) return;
-            if (auto* tex = Load<engine::Texture>(folder + name)) body->SetTexture(prop, tex);
-        };
-        setTex("_DiffuseBase", "Skins/", stats.Skin_Name);
-        setTex("_NormalMap", "Normalmap/", stats.NormalMap_Name);
-        setTex("_Spec", "SpecularMap/", stats.SpecularMap_Name);
-        setTex("_Overlay_copy", "Tattoos/", stats.Tattoo_Name);
-    }
-    if (!visual) return;
-    // Hair and beard objects hang under the head bone; the ones not worn go.
-    if (engine::Transform* head = FindDeepChild(visual->transform(), "Bip001 Head")) {
-        for (engine::Transform* child : head->children()) {
-            const std::string& n = child->gameObject()->name();
-            bool worn = n == stats.Hair_Name || n == stats.Beard_Name || n == "NotDestroy";
-            // Only looks (renderers) go; hit colliders and effects hung on the head stay.
-            bool look = child->gameObject()->getComponent<engine::Renderer>() != nullptr;
-            if (look && !worn) engine::Object::Destroy(child->gameObject());
-        }
-    }
+    return fighters::TransformDeepChildExtension::FindDeepChild(parent, name);
 }
 
 }  // namespace match

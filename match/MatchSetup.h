@@ -7,7 +7,6 @@
 namespace engine {
 class Transform;
 class GameObject;
-class SkinnedMeshRenderer;
 }  // namespace engine
 namespace fighters {
 class FighterStats;
@@ -57,11 +56,6 @@ engine::Transform* FindDeepChild(engine::Transform* parent, const std::string& n
 // The first live component of that type among the active scene's objects.
 template <class T>
 T* FindObjectOfType();
-
-// Dresses a fighter body from its data: skin, normal and specular maps, tattoo, gloves,
-// shorts, hair and beard, fat and muscle blend shapes.
-void DressBody(engine::SkinnedMeshRenderer& mesh, const fighters::FighterStats& stats,
-               engine::GameObject* visual);
 
 }  // namespace match
 

@@ -7,6 +7,7 @@
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/Tackle.h"
+#include "fighters/AppearanceApplier.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
 #include "fighters/Fighting_Styles.h"
@@ -441,7 +442,8 @@ void SpawnScript::Load_Saved_PlayerStats_To_GO(GameObject* fighter, const std::s
 void SpawnScript::ChangeTextures(engine::SkinnedMeshRenderer* mesh, fighters::FighterStats* stats,
                                  GameObject* visual) {
     if (!mesh || !stats) return;
-    DressBody(*mesh, *stats, visual);
+    fighters::AppearanceApplier::ChangeTextures(fighters::AppearanceVariant::SpawnScript, mesh,
+                                                *stats, visual);
 }
 
 void SpawnScript::Reflect(engine::ClassBuilder<SpawnScript>& c) {

@@ -44,6 +44,7 @@
 #include "match/StartFireHim.h"
 #include "match/StartScript.h"
 #include "match/SunScript.h"
+#include "match/TestCamC.h"
 #include "match/TriggerSounds.h"
 #include "match/WinBoard.h"
 #include "match/WinningByPoints.h"
@@ -306,6 +307,9 @@ void scenes::BuildMMA_GameScene() {
     GameObject* shakeCam = camera("ShakeCam", mainCam, 1, true, {}, {}, false);
     shakeCam->addComponent<match::CamShake>();
     auto* nextRoundCamScript = lastCamBig->addComponent<match::NextRoundCam>();
+    // The development camera, switched on by hand.
+    GameObject* devCam = camera("TestCam", cams, 9, false, {0, 3, -3});
+    devCam->addComponent<match::TestCamC>()->target = p1.fighter->transform();
 
     // --- arenas -----------------------------------------------------------------
     GameObject* arenas = make("Arenas");
@@ -543,6 +547,12 @@ void scenes::BuildMMA_GameScene() {
     spawn->Player2_Dummy_Mesh = dummyMesh2;
     // The strike and hit colliders stay where the fighter rig puts them: the fight's clips
     // move them as named children of the fighter (the bodies have no animated skeleton).
+    // The drops hang on the head bone, where dressing the body removes every child but the
+    // worn hair and beard and the ones named "NotDestroy".
+    for (fight::FighterRig* rig : {&p1, &p2}) {
+        rig->waterDrops->setName("NotDestroy");
+        rig->bloodDrops->setName("NotDestroy");
+    }
     spawn->WaterDropsPlayer1 = p1.waterDrops;
     spawn->BloodDropsPlayer1 = p1.bloodDrops;
     spawn->GlasGO = glas;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "match/CameraScript.h"
+#include "match/TestCamC.h"
+#include "platform/Collider.h"
 #include "platform/Transform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -137,6 +139,61 @@ TEST_F(CameraTest, DevSlidersSetAngleDistanceAndHeight) {
     EXPECT_FLOAT_EQ(script->Offset.y, 1.25f);
     script->CameraHeightFunc(0.5f);
     EXPECT_FLOAT_EQ(script->Offset.y, 2.5f);
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+class DevCameraTest : public testing_support::EngineTest {
+  protected:
+    void build(bool wall, const char* wallTag = "Untagged") {
+        load([&] {
+            GameObject* target = GameObject::Create("Target");
+            if (wall) {
+                GameObject* w = GameObject::Create("Wall");
+                w->setTag(wallTag);
+                w->transform()->setPosition({0, 2, -1.5f});
+                w->addComponent<engine::BoxCollider>()->size = Vector3(4, 4, 0.2f);
+            }
+            GameObject* cam = GameObject::Create("DevCam");
+            cam_ = cam->addComponent<match::TestCamC>();
+            cam_->target = target->transform();
+        });
+    }
+    match::TestCamC* cam_ = nullptr;
+};
+
+TEST_F(DevCameraTest, OrbitsBehindTheTargetAtItsDistance) {
+    build(false);
+    step(2);
+    Vector3 p = cam_->transform()->position();
+    EXPECT_NEAR(p.z, -2.8f, 1e-4);
+    EXPECT_NEAR(p.y, 2.0f, 1e-4);
+}
+
+TEST_F(DevCameraTest, PitchWrapsThenClampsAndZoomStaysInRange) {
+    EXPECT_FLOAT_EQ(match::TestCamC::ClampAngle(370, -40, 80), 10);
+    EXPECT_FLOAT_EQ(match::TestCamC::ClampAngle(-380, -40, 80), -20);
+    EXPECT_FLOAT_EQ(match::TestCamC::ClampAngle(100, -40, 80), 80);
+    build(false);
+    cam_->distance = 50;
+    step();
+    EXPECT_FLOAT_EQ(cam_->distance, 10.0f);
+}
+
+TEST_F(DevCameraTest, ObstaclePullsTheCameraInFrontOfIt) {
+    build(true);
+    step(3);
+    EXPECT_NEAR(cam_->transform()->position().z, -1.4f, 0.05f);
+}
+
+TEST_F(DevCameraTest, FightersPushTheCameraOut) {
+    build(true, "Enemy");
+    step(3);
+    EXPECT_NEAR(cam_->transform()->position().z, -1.4f - 3.5f, 0.05f);
 }
 
 }  // namespace

@@ -95,9 +95,10 @@ TEST_P(CareerCelebration, ByTheStoredStage) {
     EXPECT_EQ(celebrating(), c.celebrates);
     EXPECT_EQ(object("Stage_100_130Sound").getComponent<engine::AudioSource>()->isPlaying(),
               c.milestone);
-    if (c.celebrates)
+    if (c.celebrates) {
         EXPECT_EQ(object("Player1").transform()->position(),
                   object("BigCelebrationPosition").transform()->position());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CareerCelebration,

@@ -9,6 +9,7 @@
 #include "fighters/FighterRecord.h"
 #include "match/MatchSetup.h"
 #include "match/SpawnScript.h"
+#include "platform/Renderer.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {
@@ -168,6 +169,28 @@ TEST_F(SetUpTest, PermanentBoostsAddToEveryFightAndStay) {
     EXPECT_FLOAT_EQ(health(1).StartLife, 2100.0f);
     EXPECT_FALSE(engine::SaveFiles::Exists("Dakko.txt?tag=Boosts"));
     EXPECT_EQ(engine::StoredSettings::GetInt("PermanentBoostDakko"), 5);
+}
+
+TEST_F(SetUpTest, BodiesAreDressedWithTheDropsOnTheHeadAndTheDrinkInTheHand) {
+    handOver("QuickFight", "Dakko", "Harl");
+    loadFight();
+    step();
+    for (int player : {1, 2}) {
+        SCOPED_TRACE(player);
+        ASSERT_TRUE(health(player).PlayerMeshM);
+        EXPECT_EQ(health(player).PlayerMeshM->gameObject()->name(), "Mesh");
+        engine::Transform* head = match::FindDeepChild(
+            object(player == 1 ? "Player1" : "Player2").transform(), "Bip001 Head");
+        ASSERT_NE(head, nullptr);
+        int drops = 0;
+        for (engine::Transform* c : head->children())
+            if (c->gameObject()->name() == "NotDestroy") ++drops;
+        EXPECT_GE(drops, 2);  // the water and blood drops (the body may have its own)
+    }
+    engine::Transform* glas = match::FindDeepChild(object("Player1").transform(), "Glas");
+    ASSERT_NE(glas, nullptr);
+    EXPECT_EQ(glas->parent()->gameObject()->name(), "Bip001 R Hand");
+    EXPECT_EQ(errors(), "");
 }
 
 TEST_F(SetUpTest, HeightsPullTheOpponentTowardsTheUser) {
