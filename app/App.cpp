@@ -4,9 +4,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/SessionAutoplay.h"
+#include "app/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -29,10 +33,6 @@ bool displayAvailable() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
-
-// Frames a run without a display and without --frames or --autoplay lasts, so that
-// the start command ends on a machine without one.
-constexpr long long kFallbackFrames = 600;
 
 void describeObject(const engine::GameObject& go, int depth, std::string& out) {
     std::string indent(static_cast<size_t>(depth) * 2, ' ');
@@ -91,13 +91,23 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
 
     bool headless = o.headless;
+    bool autoplay = o.autoplay;
     long long frames = o.frames ? *o.frames : -1;
+    std::unique_ptr<FrontEnd> window;
     if (!headless && !o.listScene) {
-        err << "mma: "
-            << (displayAvailable() ? "no window backend in this build" : "no display found")
-            << "; running headless\n";
-        headless = true;
-        if (frames < 0 && !o.autoplay) frames = kFallbackFrames;
+        std::string why;
+        if (!displayAvailable())
+            why = "no display found";
+        else if (!frontEndFactory())
+            why = "no window backend in this build";
+        else
+            window = frontEndFactory()(why);
+        if (!window) {
+            err << "mma: " << why << "; running headless\n";
+            headless = true;
+            // Without a window, a plain start plays the whole session by itself and ends.
+            if (frames < 0) autoplay = true;
+        }
     }
 
     engine::EngineConfig config;
@@ -107,7 +117,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
 
     engine::Engine engine(config);
-    bool fightAutoplay = o.autoplay && scene == AutoplayFightScene();
+    if (window) window->attach(engine);
+    bool fightAutoplay = autoplay && scene == AutoplayFightScene();
     if (fightAutoplay) PrepareAutoplayFight(config.seed);
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
@@ -136,11 +147,25 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         player->addComponent<Autoplay>()->configure(&out, config.seed);
     }
 
+    // Autoplay from anywhere but the fight itself drives the whole session.
+    std::optional<SessionAutoplay> session;
+    if (autoplay && !fightAutoplay) {
+        session.emplace(out, config.seed);
+        session->attach(engine);
+    }
+
     interrupted = false;
     auto previous = std::signal(SIGINT, onInterrupt);
     for (long long n = 0; (frames < 0 || n < frames) && !engine.quitRequested() && !interrupted;
-         ++n)
+         ++n) {
+        if (window) window->beforeFrame(engine);
         engine.step();
+        if (session) session->afterFrame(engine);
+        if (window) {
+            window->afterFrame(engine);
+            if (window->closed()) break;
+        }
+    }
     std::signal(SIGINT, previous);
 
     engine.storage().FlushFrame();

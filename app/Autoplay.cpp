@@ -166,7 +166,7 @@ void Autoplay::Update() {
               << " thrown " << c1.landed << " landed, silver paid "
               << static_cast<int>(board->TotalPointsF) << "\n";
     finished_ = true;
-    engine::Engine::current().requestQuit();
+    if (quitWhenDone_) engine::Engine::current().requestQuit();
 }
 
 void Autoplay::playRound() {

@@ -27,6 +27,8 @@ class Autoplay : public engine::Behaviour {
 
     // Where the summary lines go and the seed of the player's choices; before the first frame.
     void configure(std::ostream* out, uint32_t seed);
+    // Whether the run ends with the fight (a fight-only run) or goes on (a whole session).
+    void setQuitWhenDone(bool quit) { quitWhenDone_ = quit; }
     void Update() override;
     bool finished() const { return finished_; }
 
@@ -58,6 +60,7 @@ class Autoplay : public engine::Behaviour {
     std::string lastClock_ = "5:00";
     std::string endClock_;
     bool finished_ = false;
+    bool quitWhenDone_ = true;
 };
 
 }  // namespace app

@@ -13,6 +13,13 @@ Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
+Component* Component::findComponent(bool (*test)(const Component*)) const {
+    if (!gameObject_) return nullptr;
+    for (const auto& c : gameObject_->components())
+        if (!c->destroyed() && test(c.get())) return c.get();
+    return nullptr;
+}
+
 const std::string& Component::objectName() const {
     static const std::string none;
     return gameObject_ ? gameObject_->name() : none;

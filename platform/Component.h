@@ -39,8 +39,13 @@ class Component : public Object {
     const std::string& tag() const;
     bool compareTag(std::string_view tag) const;
 
+    // The first live component of type T on this object (needs only this header).
     template <class T>
-    T* getComponent() const;
+    T* getComponent() const {
+        return static_cast<T*>(
+            findComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+    }
+    Component* findComponent(bool (*test)(const Component*)) const;
 
     // Calls a method by name on every component of this object that has it.
     void sendMessage(std::string_view method, const MethodArg& arg = {}) const;

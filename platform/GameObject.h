@@ -107,10 +107,6 @@ std::vector<T*> GameObject::getComponents() const {
     return out;
 }
 
-template <class T>
-T* Component::getComponent() const {
-    return gameObject_ ? gameObject_->getComponent<T>() : nullptr;
-}
 
 }  // namespace engine
 

@@ -155,9 +155,8 @@ TEST_F(CreatorFightTest, TheFightSceneSetsUpTheFighterAsEdited) {
 }
 
 // The fight scene's own dressing of the user's body with the set-up's applier variant: hair
-// and beard switched on in the hair colour, gloves, shorts and the body blends. Enabled once
-// the scene's set-up dresses its bodies with that variant.
-TEST_F(CreatorFightTest, DISABLED_TheFightSceneShowsTheWholeEditedLook) {
+// and beard switched on in the hair colour, gloves, shorts and the body blends.
+TEST_F(CreatorFightTest, TheFightSceneShowsTheWholeEditedLook) {
     editLightweight();
     handOver(kLW);
     engine().loadSceneNow(scenes::MMA_GameSceneName());

@@ -1,0 +1,69 @@
+#include "app/SessionAutoplay.h"
+
+#include <ostream>
+
+#include "app/Autoplay.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+
+namespace app {
+
+namespace {
+// Frames a screen is left to settle before the player clicks, as a person would look first.
+constexpr long long kLookFrames = 90;
+}  // namespace
+
+void SessionAutoplay::click(const char* cls, const char* method,
+                            std::optional<std::string_view> argument) {
+    if (engine::Button* b = engine::UiQuery::findButton(cls, method, argument)) {
+        engine::UiQuery::clickWidget(*b);
+        clicked_ = true;
+    }
+}
+
+void SessionAutoplay::attach(engine::Engine& engine) {
+    engine.onSceneLoaded([this](engine::Scene&) { loaded_ = true; });
+}
+
+void SessionAutoplay::afterFrame(engine::Engine& engine) {
+    engine::Scene* scene = engine.activeScene();
+    std::string name = scene ? scene->name() : std::string();
+    if (loaded_) {
+        loaded_ = false;
+        scene_ = name;
+        framesInScene_ = 0;
+        clicked_ = false;
+        playing_ = false;
+        out_ << "scene: " << name << std::endl;
+    }
+    ++framesInScene_;
+
+    if (name == "MainMenu" && !clicked_ && framesInScene_ >= kLookFrames) {
+        click("LoadLevel", "LoadLevelFunc", "CharacterScene");
+    } else if (name == "CharacterScene" && !clicked_ && framesInScene_ >= kLookFrames) {
+        click("LoadLevel", "LoadLevelFunc", "LoadingScene");
+    } else if (name == AutoplayFightScene()) {
+        if (!playing_) {
+            playing_ = true;
+            engine::GameObject* player = engine::GameObject::Create("Autoplay");
+            auto* autoplay = player->addComponent<Autoplay>();
+            autoplay->configure(&out_, seed_ + static_cast<uint32_t>(fightsDone_));
+            autoplay->setQuitWhenDone(false);
+        }
+        auto* fight = engine::GameObject::Find("Autoplay");
+        Autoplay* autoplay = fight ? fight->getComponent<Autoplay>() : nullptr;
+        if (autoplay && autoplay->finished() && !clicked_) {
+            ++fightsDone_;
+            if (fightsDone_ >= fights_) {
+                engine.requestQuit();
+                clicked_ = true;
+            } else {
+                click("EXITgame", "RestartLevel", std::nullopt);
+            }
+        }
+    }
+}
+
+}  // namespace app

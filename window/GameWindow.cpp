@@ -1,0 +1,446 @@
+#include "window/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/VirtualJoystick.h"
+#include "window/GlRenderer.h"
+#include "window/SoundMixer.h"
+#include "window/TextRaster.h"
+
+#ifndef MMA_FONT_PATH
+#define MMA_FONT_PATH "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+#endif
+
+namespace window {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::KeyCode;
+
+KeyCode keyFromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_KP_0:
+            return KeyCode::Keypad0;
+        case SDLK_KP_1:
+            return KeyCode::Keypad1;
+        case SDLK_KP_2:
+            return KeyCode::Keypad2;
+        case SDLK_KP_3:
+            return KeyCode::Keypad3;
+        case SDLK_KP_4:
+            return KeyCode::Keypad4;
+        case SDLK_KP_5:
+            return KeyCode::Keypad5;
+        case SDLK_KP_6:
+            return KeyCode::Keypad6;
+        case SDLK_KP_7:
+            return KeyCode::Keypad7;
+        case SDLK_KP_8:
+            return KeyCode::Keypad8;
+        case SDLK_KP_9:
+            return KeyCode::Keypad9;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_COMMA:
+            return KeyCode::Comma;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_PERIOD:
+            return KeyCode::Period;
+        case SDLK_SLASH:
+            return KeyCode::Slash;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        default:
+            return KeyCode::None;
+    }
+}
+
+void audioCallback(void* user, Uint8* stream, int bytes) {
+    static_cast<SoundMixer*>(user)->mix(reinterpret_cast<float*>(stream),
+                                        bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+struct GameWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool audioStarted = false;
+    SDL_AudioDeviceID audio = 0;
+    std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>();
+    std::unique_ptr<TextRaster> texts;
+    SoundMixer mixer{48000};
+    std::vector<std::string> warnings;  // logged once the engine is attached
+    engine::Engine* engine = nullptr;
+    std::optional<Clock::time_point> last;
+    int maxFps = 0;
+    bool fullScreen = false;
+    // The screen as the window last set it: a difference is the game's request.
+    int screenW = 0, screenH = 0;
+    bool screenFull = false;
+    std::filesystem::path shotPath;
+    long long shotFrame = -1;
+
+    ~Impl() {
+        if (audio) SDL_CloseAudioDevice(audio);
+        if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        texts.reset();
+        // The renderer's GL objects go while the context is still current.
+        renderer.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        // SDL video stays initialised: quitting it unloads the X and OpenGL libraries, after
+        // which the leak checker can no longer name (and suppress) what they keep.
+    }
+};
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+GameWindow::~GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!impl->window) {
+        error = std::string("SDL window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    if (!impl->renderer->init(error)) return nullptr;
+    impl->maxFps = options.maxFps;
+    impl->fullScreen = options.fullScreen;
+
+    impl->texts =
+        std::make_unique<TextRaster>(options.fontPath.empty() ? MMA_FONT_PATH : options.fontPath);
+    if (!impl->texts->ok()) {
+        impl->warnings.push_back("Window: " + impl->texts->error() + "; texts are not drawn");
+        impl->texts.reset();
+    }
+
+    if (options.sound) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            impl->warnings.push_back(std::string("Window: no sound (") + SDL_GetError() + ")");
+        } else {
+            impl->audioStarted = true;
+            SDL_AudioSpec want{};
+            want.freq = impl->mixer.sampleRate();
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            want.callback = audioCallback;
+            want.userdata = &impl->mixer;
+            impl->audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+            if (!impl->audio)
+                impl->warnings.push_back(std::string("Window: no sound device (") + SDL_GetError() +
+                                         ")");
+            else
+                SDL_PauseAudioDevice(impl->audio, 0);
+        }
+    }
+    SDL_StartTextInput();
+
+    std::unique_ptr<GameWindow> w(new GameWindow(std::move(impl)));
+    SDL_GL_GetDrawableSize(w->impl_->window, &w->width_, &w->height_);
+    return w;
+}
+
+void GameWindow::attach(engine::Engine& engine) {
+    impl_->engine = &engine;
+    for (const std::string& w : impl_->warnings) engine::Log::Warning(w);
+    impl_->warnings.clear();
+    input_.attach(engine.system<engine::InputSystem>());
+    engine::Screen::setFullScreen(impl_->fullScreen);
+    screenChanged();
+}
+
+void GameWindow::screenChanged() {
+    engine::Screen::setSize(width_, height_);
+    impl_->screenW = width_;
+    impl_->screenH = height_;
+    impl_->screenFull = engine::Screen::fullScreen();
+    if (!impl_->engine) return;
+    for (engine::GameObject* go : impl_->engine->allObjects(false))
+        for (engine::VirtualJoystick* j : go->getComponents<engine::VirtualJoystick>())
+            if (j->isLive()) j->Relayout();
+}
+
+void GameWindow::inject(const WindowEvent& event) {
+    if (!impl_->engine) return;
+    input_.handle(event, impl_->engine->system<engine::InputSystem>());
+}
+
+void GameWindow::pump(engine::Engine& engine) {
+    auto& input = engine.system<engine::InputSystem>();
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(impl_->window, &winW, &winH);
+    float sx = static_cast<float>(width_) / static_cast<float>(std::max(winW, 1));
+    float sy = static_cast<float>(height_) / static_cast<float>(std::max(winH, 1));
+    auto pixels = [&](int x, int y) {
+        return engine::Vector2((static_cast<float>(x) + 0.5f) * sx,
+                               static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) * sy);
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        WindowEvent we;
+        switch (e.type) {
+            case SDL_QUIT:
+                closed_ = true;
+                continue;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GL_GetDrawableSize(impl_->window, &width_, &height_);
+                    SDL_GetWindowSize(impl_->window, &winW, &winH);
+                    sx = static_cast<float>(width_) / static_cast<float>(std::max(winW, 1));
+                    sy = static_cast<float>(height_) / static_cast<float>(std::max(winH, 1));
+                    screenChanged();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    we.kind = WindowEvent::Kind::FocusLost;
+                    input_.handle(we, input);
+                } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    closed_ = true;
+                }
+                continue;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
+                we.kind = WindowEvent::Kind::MouseMove;
+                we.position = pixels(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) continue;
+                we.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::MouseDown
+                                                        : WindowEvent::Kind::MouseUp;
+                we.position = pixels(e.button.x, e.button.y);
+                we.button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                            : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                            : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                   : -1;
+                break;
+            case SDL_MOUSEWHEEL:
+                we.kind = WindowEvent::Kind::Wheel;
+                we.position =
+                    engine::Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y));
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                    if (!e.key.repeat) setFullScreen(!impl_->fullScreen);
+                    continue;
+                }
+                [[fallthrough]];
+            case SDL_KEYUP:
+                we.kind =
+                    e.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+                we.key = keyFromSdl(e.key.keysym.sym);
+                we.repeat = e.key.repeat != 0;
+                if (we.key == KeyCode::None) continue;
+                break;
+            case SDL_TEXTINPUT:
+                we.kind = WindowEvent::Kind::Text;
+                we.text = e.text.text;
+                break;
+            default:
+                continue;
+        }
+        input_.handle(we, input);
+    }
+}
+
+void GameWindow::beforeFrame(engine::Engine& engine) {
+    if (!impl_->engine) attach(engine);
+    Clock::time_point now = Clock::now();
+    if (impl_->last && impl_->maxFps > 0) {
+        auto budget = std::chrono::duration<double>(1.0 / impl_->maxFps);
+        auto spent = now - *impl_->last;
+        if (spent < budget) {
+            SDL_Delay(static_cast<Uint32>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+            now = Clock::now();
+        }
+    }
+    float dt = 1.0f / 60.0f;
+    if (impl_->last) dt = std::chrono::duration<float>(now - *impl_->last).count();
+    impl_->last = now;
+    engine.setNextFrameTime(std::clamp(dt, 0.0f, kMaxFrameSeconds));
+    pump(engine);
+    input_.update(engine.system<engine::InputSystem>());
+}
+
+void GameWindow::render() {
+    scene_ = collectScene();
+    ui_ = collectUi(input_.paused());
+    impl_->renderer->draw(scene_, ui_, width_, height_, impl_->texts.get());
+}
+
+void GameWindow::afterFrame(engine::Engine& engine) {
+    Clock::time_point start = Clock::now();
+    // The game's Screen.SetResolution and full-screen requests.
+    if (engine::Screen::fullScreen() != impl_->screenFull) {
+        setFullScreen(engine::Screen::fullScreen());
+    } else if (engine::Screen::width() != impl_->screenW ||
+               engine::Screen::height() != impl_->screenH) {
+        impl_->screenW = engine::Screen::width();
+        impl_->screenH = engine::Screen::height();
+        if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, impl_->screenW, impl_->screenH);
+    }
+    render();
+    if (impl_->shotFrame >= 0 && engine.frameCount() >= impl_->shotFrame) {
+        Screenshot shot{width_, height_, impl_->renderer->readPixels(width_, height_)};
+        std::string error;
+        if (writePng(shot, impl_->shotPath, error))
+            engine::Log::Info("Window: screenshot " + impl_->shotPath.string());
+        else
+            engine::Log::Warning("Window: " + error);
+        impl_->shotFrame = -1;
+    }
+    SDL_GL_SwapWindow(impl_->window);
+    if (impl_->audio) impl_->mixer.update(engine::AudioSystem::voices());
+    drawSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Screenshot GameWindow::capture() {
+    render();
+    return {width_, height_, impl_->renderer->readPixels(width_, height_)};
+}
+
+void GameWindow::resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
+void GameWindow::setFullScreen(bool on) {
+    impl_->fullScreen = on;
+    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    engine::Screen::setFullScreen(on);
+    impl_->screenFull = on;
+}
+
+bool GameWindow::hasSound() const { return impl_->audio != 0; }
+
+bool GameWindow::hasFont() const { return impl_->texts != nullptr; }
+
+std::string GameWindow::describe() const {
+    return impl_->renderer->describe() + "; " + std::to_string(width_) + "x" +
+           std::to_string(height_) + (hasSound() ? "; sound" : "; no sound") +
+           (hasFont() ? "" : "; no font");
+}
+
+void GameWindow::screenshotAt(std::filesystem::path path, long long frame) {
+    impl_->shotPath = std::move(path);
+    impl_->shotFrame = frame;
+}
+
+namespace {
+
+// mma's window: 1280x720 (MMA_WINDOW_SIZE=WxH), windowed (MMA_FULLSCREEN=1 for full screen),
+// vsync with a 120 fps cap, and MMA_SCREENSHOT=path@frame to save one frame as PNG.
+std::unique_ptr<app::FrontEnd> openForApp(std::string& error) {
+    WindowOptions options;
+    options.maxFps = 120;
+    if (const char* size = std::getenv("MMA_WINDOW_SIZE")) {
+        int w = 0, h = 0;
+        if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+            options.width = w;
+            options.height = h;
+        }
+    }
+    if (const char* full = std::getenv("MMA_FULLSCREEN")) options.fullScreen = *full == '1';
+    auto window = GameWindow::open(options, error);
+    if (!window) return nullptr;
+    if (const char* shot = std::getenv("MMA_SCREENSHOT")) {
+        std::string spec = shot;
+        size_t at = spec.rfind('@');
+        long long frame = 60;
+        if (at != std::string::npos) {
+            frame = std::atoll(spec.c_str() + at + 1);
+            spec.resize(at);
+        }
+        if (!spec.empty()) window->screenshotAt(spec, frame);
+    }
+    return window;
+}
+
+const bool registered = (app::registerFrontEnd(&openForApp), true);
+
+}  // namespace
+
+}  // namespace window

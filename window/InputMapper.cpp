@@ -1,0 +1,167 @@
+#include "window/InputMapper.h"
+
+#include "platform/Audio.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/VirtualJoystick.h"
+
+namespace window {
+
+namespace {
+
+using engine::KeyCode;
+using engine::Vector2;
+
+bool editingText() { return engine::UiEvents::current().focused() != nullptr; }
+
+}  // namespace
+
+void InputMapper::attach(engine::InputSystem& input) { input.setMouseAsTouch(true); }
+
+void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
+    engine::InputQueue& q = input.queue();
+    switch (e.kind) {
+        case WindowEvent::Kind::MouseMove:
+            mouse_ = e.position;
+            q.mouseMove(e.position.x, e.position.y);
+            break;
+        case WindowEvent::Kind::MouseDown:
+            if (e.button < 0 || e.button > 2) break;
+            mouse_ = e.position;
+            q.mouseMove(e.position.x, e.position.y);
+            q.mouseDown(e.button);
+            buttons_.insert(e.button);
+            if (e.button == 1) {
+                rightHeld_ = true;
+                blockHold(true, input);
+            }
+            break;
+        case WindowEvent::Kind::MouseUp:
+            if (e.button < 0 || e.button > 2) break;
+            mouse_ = e.position;
+            q.mouseMove(e.position.x, e.position.y);
+            q.mouseUp(e.button);
+            buttons_.erase(e.button);
+            if (e.button == 1) {
+                rightHeld_ = false;
+                blockHold(spaceHeld_, input);
+            }
+            break;
+        case WindowEvent::Kind::Wheel:
+            q.mouseScroll(e.position.x, e.position.y);
+            break;
+        case WindowEvent::Kind::KeyDown:
+            if (e.repeat || e.key == KeyCode::None || held_.count(e.key)) break;
+            held_.insert(e.key);
+            q.keyDown(e.key);
+            if (e.key == KeyCode::Space && !editingText()) {
+                spaceHeld_ = true;
+                blockHold(true, input);
+            }
+            if (e.key == KeyCode::Escape && !editingText()) setPaused(!paused_);
+            break;
+        case WindowEvent::Kind::KeyUp:
+            if (e.key == KeyCode::None || !held_.erase(e.key)) break;
+            q.keyUp(e.key);
+            if (e.key == KeyCode::Space) {
+                spaceHeld_ = false;
+                blockHold(rightHeld_, input);
+            }
+            break;
+        case WindowEvent::Kind::Text:
+            if (!e.text.empty()) q.text(e.text);
+            break;
+        case WindowEvent::Kind::FocusLost:
+            releaseAll(input);
+            break;
+    }
+}
+
+void InputMapper::update(engine::InputSystem& input) {
+    Vector2 dir(0, 0);
+    if (!paused_ && !editingText()) {
+        auto held = [&](KeyCode a, KeyCode b) { return held_.count(a) || held_.count(b); };
+        if (held(KeyCode::D, KeyCode::RightArrow)) dir.x += 1;
+        if (held(KeyCode::A, KeyCode::LeftArrow)) dir.x -= 1;
+        if (held(KeyCode::W, KeyCode::UpArrow)) dir.y += 1;
+        if (held(KeyCode::S, KeyCode::DownArrow)) dir.y -= 1;
+    }
+    const bool shift = held_.count(KeyCode::LeftShift) || held_.count(KeyCode::RightShift);
+    engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
+    engine::InputQueue& q = input.queue();
+    if (dir.sqrMagnitude() > 0 && stick && stick->isLive()) {
+        if (!stickDown_) {
+            if (stick->isHeld()) return;  // the mouse has it
+            stickAt_ = stick->area().center();
+            q.touchDown(kKeyStickFingerId, stickAt_.x, stickAt_.y);
+            stickDown_ = true;
+            return;
+        }
+        Vector2 target =
+            stick->centre() + dir.normalized() * (stick->radius() * (shift ? 1.0f : 0.5f));
+        if ((target - stickAt_).sqrMagnitude() > 0.25f) {
+            q.touchMove(kKeyStickFingerId, target.x, target.y);
+            stickAt_ = target;
+        }
+    } else if (stickDown_) {
+        q.touchUp(kKeyStickFingerId);
+        stickDown_ = false;
+    }
+}
+
+void InputMapper::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        scaleBeforePause_ = engine::Time::timeScale();
+        engine::Time::setTimeScale(0.0f);
+        engine::AudioListener::setPause(true);
+    } else {
+        if (engine::Time::timeScale() == 0.0f) engine::Time::setTimeScale(scaleBeforePause_);
+        engine::AudioListener::setPause(false);
+    }
+}
+
+void InputMapper::blockHold(bool held, engine::InputSystem& input) {
+    if (held == blockDown_) return;
+    if (held) {
+        Vector2 p = freeSpot();
+        input.queue().touchDown(kBlockFingerId, p.x, p.y);
+    } else {
+        input.queue().touchUp(kBlockFingerId);
+    }
+    blockDown_ = held;
+}
+
+void InputMapper::releaseAll(engine::InputSystem& input) {
+    engine::InputQueue& q = input.queue();
+    for (KeyCode k : held_) q.keyUp(k);
+    held_.clear();
+    for (int b : buttons_) q.mouseUp(b);
+    buttons_.clear();
+    rightHeld_ = spaceHeld_ = false;
+    blockHold(false, input);
+    if (stickDown_) {
+        q.touchUp(kKeyStickFingerId);
+        stickDown_ = false;
+    }
+}
+
+Vector2 InputMapper::freeSpot() const {
+    float w = static_cast<float>(engine::Screen::width());
+    float h = static_cast<float>(engine::Screen::height());
+    static const Vector2 shares[] = {{0.78f, 0.5f}, {0.88f, 0.3f},  {0.68f, 0.3f},
+                                     {0.88f, 0.7f}, {0.68f, 0.7f},  {0.6f, 0.5f},
+                                     {0.95f, 0.5f}, {0.75f, 0.12f}, {0.75f, 0.88f}};
+    const engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
+    for (const Vector2& s : shares) {
+        Vector2 p(s.x * w, s.y * h);
+        if (stick && stick->isLive() && stick->area().Contains(p)) continue;
+        if (engine::UiEvents::current().widgetAt(p)) continue;
+        return p;
+    }
+    return {shares[0].x * w, shares[0].y * h};
+}
+
+}  // namespace window

@@ -1,0 +1,74 @@
+#pragma once
+// Window input to the engine's input queue, through the input layer's public API only.
+//
+// - The mouse is the first finger: InputSystem::setMouseAsTouch(true), so the left button is
+//   finger kMouseTouchId (99) and the canvas UI takes it as that touch. A drag that starts on
+//   the left grabs the joystick, a swipe on the right strikes, a click presses buttons.
+// - Holding the right mouse button or the space bar adds a second finger (kBlockFingerId) that
+//   blocks: it goes down on a free spot of the right half (no widget, outside the joystick),
+//   so it presses nothing, and lifts when the last of the two is let go.
+// - W A S D and the arrow keys push the "Movement" joystick through a finger of their own
+//   (kKeyStickFingerId): it goes down at the stick's centre and moves half the radius towards
+//   the keys (the whole radius with Shift), while the stick is free. Keys still reach the queue
+//   as keys.
+// - Escape toggles the window's pause (see paused()), except while an input field is being
+//   edited, where it cancels the edit as the UI expects; the key reaches the queue either way.
+//   Pausing sets Time::setTimeScale(0) and AudioListener::setPause(true); resuming puts the
+//   time scale back (unless the game changed it meanwhile) and lifts the listener's pause.
+// - Losing the window's focus lifts every finger, key and button.
+#include <set>
+#include <string>
+
+#include "platform/Input.h"
+#include "platform/Vector.h"
+
+namespace window {
+
+// One event of the window, in the engine's coordinates (pixels from the bottom-left).
+struct WindowEvent {
+    enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Text, FocusLost };
+    Kind kind = Kind::MouseMove;
+    engine::Vector2 position;  // mouse events; Wheel: the scroll amounts
+    int button = 0;            // 0 left, 1 right, 2 middle
+    engine::KeyCode key = engine::KeyCode::None;
+    bool repeat = false;  // a key held down and repeating
+    std::string text;     // Text: UTF-8
+};
+
+class InputMapper {
+  public:
+    static constexpr int kBlockFingerId = 97;
+    static constexpr int kKeyStickFingerId = 96;
+    static constexpr const char* kJoystickName = "Movement";
+
+    // Turns the mouse into a touch; call once the engine exists.
+    void attach(engine::InputSystem& input);
+    // Into the queue at once (the engine applies it in the next frame's input phase).
+    void handle(const WindowEvent& event, engine::InputSystem& input);
+    // Once a frame before the engine steps: moves the keyboard's joystick finger.
+    void update(engine::InputSystem& input);
+
+    bool paused() const { return paused_; }
+    void setPaused(bool paused);
+
+    bool blockFingerDown() const { return blockDown_; }
+    bool keyStickFingerDown() const { return stickDown_; }
+
+  private:
+    void blockHold(bool held, engine::InputSystem& input);
+    void releaseAll(engine::InputSystem& input);
+    engine::Vector2 freeSpot() const;
+
+    engine::Vector2 mouse_;
+    bool rightHeld_ = false;
+    bool spaceHeld_ = false;
+    bool blockDown_ = false;
+    bool stickDown_ = false;
+    engine::Vector2 stickAt_;
+    std::set<engine::KeyCode> held_;
+    std::set<int> buttons_;
+    bool paused_ = false;
+    float scaleBeforePause_ = 1.0f;
+};
+
+}  // namespace window
