@@ -264,8 +264,8 @@ bool readReference(const JsonValue& v, Resources::TypeTest test, std::string_vie
         return true;
     }
     if (v.isObject() && v.has("$child")) {
-        JsonValue spec = v["$child"];
-        if (!spec.isString()) {
+        JsonValue childRef = v["$child"];
+        if (!childRef.isString()) {
             why = "expects {\"$child\": \"Path/To/Child\"} or \"Path:ClassName\", got " +
                   jsonForMessage(v);
             return false;
@@ -274,7 +274,7 @@ bool readReference(const JsonValue& v, Resources::TypeTest test, std::string_vie
             why = "names a child, but there is no object tree here";
             return false;
         }
-        std::string text = spec.asString();
+        std::string text = childRef.asString();
         size_t colon = text.rfind(':');
         std::string path = colon == std::string::npos ? text : text.substr(0, colon);
         std::string className = colon == std::string::npos ? "" : text.substr(colon + 1);

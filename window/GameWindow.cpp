@@ -433,15 +433,15 @@ std::unique_ptr<app::FrontEnd> openForApp(std::string& error) {
     if (!window) return nullptr;
     if (const char* shots = std::getenv("MMA_SCREENSHOT")) {
         std::stringstream list(shots);
-        std::string spec;
-        while (std::getline(list, spec, ',')) {
-            size_t at = spec.rfind('@');
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            size_t at = item.rfind('@');
             long long frame = 60;
             if (at != std::string::npos) {
-                frame = std::atoll(spec.c_str() + at + 1);
-                spec.resize(at);
+                frame = std::atoll(item.c_str() + at + 1);
+                item.resize(at);
             }
-            if (!spec.empty()) window->screenshotAt(spec, frame);
+            if (!item.empty()) window->screenshotAt(item, frame);
         }
     }
     return window;
