@@ -1,6 +1,7 @@
 #include "fight/FighterMotion.h"
 
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 
 namespace fight {
 

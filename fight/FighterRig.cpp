@@ -48,6 +48,10 @@ constexpr Vector3 kRightHandRest{0.22f, 0.45f, 0.25f};
 constexpr Vector3 kLeftLegRest{-0.15f, -0.55f, 0.05f};
 constexpr Vector3 kRightLegRest{0.15f, -0.55f, 0.05f};
 
+// LookAtScript.TimerFloat as the fight scene sets it: each facing update (every third physics
+// step) turns 0.3 of the way to the opponent, 0.45 during the walk-in.
+constexpr float kStandUpTurning = 0.45f;
+
 // Small effect controllers: the drop effect plays "Drops"; the body icon flashes.
 constexpr const char* kDropsController = R"({"layers": [{"states": [
     {"name": "Idle"}, {"name": "Drops", "clip": {"length": 0.8}}]}]})";
@@ -363,6 +367,9 @@ void WireFight(FighterRig& player, FighterRig& computer, FightControls& controls
 
         me.lookAt->OtherOpponent = other.fighter;
         me.lookAt->PlayerAnimator = me.animator;
+        // The scene's turning factor: without one the fighters would not face each other
+        // until a ground phase first starts the smoothing.
+        me.lookAt->TimerFloat = kStandUpTurning;
         me.ik->avatar = me.animator;
         me.ik->lookAtObj = other.head->transform();
 

@@ -1,6 +1,7 @@
 #include "fight/FixRotationOnKeyFrame.h"
 
 #include "fight/LookAtScript.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 
 namespace fight {

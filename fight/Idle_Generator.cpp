@@ -1,6 +1,7 @@
 #include "fight/Idle_Generator.h"
 
 #include "fight/LookAtScript.h"
+#include "platform/GameObject.h"
 #include "platform/RandomFacade.h"
 
 namespace fight {

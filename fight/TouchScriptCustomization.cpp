@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"

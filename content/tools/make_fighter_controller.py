@@ -386,7 +386,7 @@ def specials_layer():
 
 
 def block_layer():
-    guard = clip("Block", 0.6, curves=[
+    guard = clip("Block", 0.6, [event(0.2, "YouCanCounter")], curves=[
         curve(LEFT_HAND, [(0, 0.08, 0.2, -0.05)]), curve(RIGHT_HAND, [(0, -0.08, 0.2, -0.05)])],
         loop=True)
     brk = clip("BlockBreak", 0.8, [event(0.74, "BlockBreaker"), event(0.77, "EndOfBlock")],

@@ -8,6 +8,7 @@
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
+#include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
 #include "platform/Animator.h"
@@ -27,13 +28,12 @@ float FightScene::damageOf(int attackId) {
 
 void FightScene::build(const SceneOptions& options) {
     options_ = options;
-    if (options.dev || options.seed != 12345) {
-        engine_.reset();
-        engine::EngineConfig config;
-        config.seed = options.seed;
-        config.dev = options.dev;
-        engine_ = std::make_unique<engine::Engine>(config);
-    }
+    // Every build starts a fresh engine, so a seed replays exactly.
+    engine_.reset();
+    engine::EngineConfig config;
+    config.seed = options.seed;
+    config.dev = options.dev;
+    engine_ = std::make_unique<engine::Engine>(config);
     load([&] {
         fight::BuildFightFloor();
         mid = fight::BuildRingCentre();
@@ -76,9 +76,13 @@ void FightScene::build(const SceneOptions& options) {
             start->player2Inputscript = p2.input;
             start->Controller_Script = controls.controller;
             start->JoyStickGO = controls.joystick;
+            auto* cam = engine::GameObject::Create("MainCamera");
+            camera = cam->addComponent<match::CameraScript>();
+            camera->setEnabled(false);
             for (fight::FighterRig* r : {&p1, &p2}) {
                 r->health->EndingS = ending;
                 r->health->StartScriptS = start;
+                r->health->MainCamGO = cam;
             }
         }
     });

@@ -9,6 +9,7 @@
 #include "tests/support/EngineFixture.h"
 
 namespace match {
+class CameraScript;
 class Ending;
 class StartScript;
 }  // namespace match
@@ -18,7 +19,8 @@ namespace fight_test {
 struct SceneOptions {
     // Fighter centres this far apart on the z axis, the player at -z facing +z.
     float distance = 1.1f;
-    // Add the match's StartScript (switched off) and Ending on the GameLogic object.
+    // Add the match's StartScript (switched off) and Ending on the GameLogic object, and the
+    // fight camera's CameraScript (switched off).
     bool withMatch = true;
     // Switch the fight on at once, as the match does when a round goes live.
     bool live = true;
@@ -29,6 +31,7 @@ struct SceneOptions {
 
 class FightScene : public testing_support::EngineTest {
   protected:
+    // Starts a fresh engine (headless, 1920 x 1080) and loads the scene.
     void build(const SceneOptions& options = {});
     // What the round controller does for the fight components when a round goes live.
     void goLive();
@@ -60,6 +63,7 @@ class FightScene : public testing_support::EngineTest {
     fight::MidPosition* mid = nullptr;
     match::Ending* ending = nullptr;
     match::StartScript* start = nullptr;
+    match::CameraScript* camera = nullptr;  // switched off: it only records shakes and turns
 };
 
 }  // namespace fight_test

@@ -175,7 +175,8 @@ TEST_F(ControllerContent, EveryClipEventHasAReceiverOnTheFighter) {
           "EndOfBlock",     "EndOFKO",          "EndingEnd",       "IdleEnd",
           "EndOfEtnry",     "EndOfMovement",    "BlockBreaker",    "HardBreakFalse",
           "SendDodge",      "CancledDodge",     "CheckDistance",   "HeadBlockBool",
-          "BodyBlockBool",  "KnockDown_SoundF", "Rotation_TO_Fix", "GotHitted2"})
+          "BodyBlockBool",  "KnockDown_SoundF", "Rotation_TO_Fix", "GotHitted2",
+          "YouCanCounter"})
         EXPECT_TRUE(events.count(expected)) << expected;
     for (const std::string& e : events) EXPECT_TRUE(methods.count(e)) << e;
 }

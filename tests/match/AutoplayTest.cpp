@@ -29,7 +29,8 @@ std::string playFight(uint32_t seed) {
 TEST(Autoplay, SameSeedSameFight) {
     std::string first = playFight(11);
     EXPECT_EQ(first, playFight(11));
-    EXPECT_EQ(first.rfind("round 1: ended at 0:00, score ", 0), 0u) << first;
+    // A round ends on the clock or by a knockout; either way its line comes first.
+    EXPECT_EQ(first.rfind("round 1: ", 0), 0u) << first;
     EXPECT_NE(first.find("\nresult: "), std::string::npos) << first;
     EXPECT_NE(first.find(" wins by "), std::string::npos) << first;
     EXPECT_NE(first.find(", silver paid "), std::string::npos) << first;
