@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "fight/HealthScript.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -215,13 +216,33 @@ const engine::Transform* figureOf(const window::ScenePrimitive& p) {
     return nullptr;
 }
 
-TEST_F(WindowDraw, TheFightSceneShowsBothFightersWhereTheCameraPutsThem) {
+TEST_F(WindowDraw, TheFightSceneShowsBothFightersAndTheirHealthBars) {
     open();
     fixedFrameTime = 1.0f / 60.0f;
     app::PrepareAutoplayFight(7);
     loadScene(app::AutoplayFightScene());
-    frame(40);
+    frame(30);
+    // A swipe on the right half, as a strike starts.
+    Vector2 from(960, 300);
+    window_tests::pushMouseMove(*window, from.x, from.y);
+    window_tests::pushMouseButton(*window, true, from.x, from.y);
+    frame();
+    for (int i = 1; i <= 3; ++i) {
+        window_tests::pushMouseMove(*window, from.x + 40.0f * static_cast<float>(i),
+                                    from.y + 10.0f * static_cast<float>(i));
+        frame();
+    }
+    window_tests::pushMouseButton(*window, false, from.x + 120, from.y + 30);
+    frame(6);
+    EXPECT_EQ(engine::Input::touchCount(), 0);
     Screenshot shot = window->capture();
+    testing_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(window::writePng(shot, dir.path() / "window-fight.png", error)) << error;
+    if (const char* keep = std::getenv("MMA_TEST_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(dir.path() / "window-fight.png",
+                                   std::filesystem::path(keep) / "window-fight.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     const window::SceneView& view = window->lastScene();
     ASSERT_TRUE(view.hasCamera);
     std::map<const engine::Transform*, std::vector<const window::ScenePrimitive*>> figures;
@@ -245,6 +266,28 @@ TEST_F(WindowDraw, TheFightSceneShowsBothFightersWhereTheCameraPutsThem) {
         // Most parts show their colour; a few may hide behind the other fighter or the fog.
         EXPECT_GE(shown * 2, inView) << figure->gameObject()->path() << " shows " << shown
                                      << " of its " << inView << " parts in view";
+    }
+
+    // Each fighter's life bar shows in its look from one end of its width to the other.
+    std::vector<fight::HealthScript*> healths;
+    for (GameObject* go : engine().allObjects(false))
+        for (fight::HealthScript* h : go->getComponents<fight::HealthScript>())
+            healths.push_back(h);
+    ASSERT_EQ(healths.size(), 2u);
+    for (fight::HealthScript* h : healths) {
+        engine::Image* bar = h->LifeBar.get();
+        ASSERT_NE(bar, nullptr);
+        const window::UiItem* drawn = nullptr;
+        for (const window::UiItem& item : window->lastUi().items)
+            if (item.source == bar) drawn = &item;
+        ASSERT_NE(drawn, nullptr) << bar->gameObject()->path();
+        engine::Rect r = bar->rectTransform()->screenRect();
+        EXPECT_EQ(drawn->rect, r);
+        EXPECT_GT(r.width, 100.0f);
+        for (Vector2 end :
+             {Vector2(r.xMin() + 6, r.center().y), Vector2(r.xMax() - 6, r.center().y)})
+            EXPECT_TRUE(showsNear(shot, end, drawn->look.color, 1))
+                << bar->gameObject()->path() << ": " << describe(shot, end);
     }
 }
 
