@@ -410,16 +410,6 @@ void AICombat::blockHold(float dt) {
     }
 }
 
-// --- grapple and ground calls -------------------------------------------------------------------
-
-void AICombat::GroundTakeDowns() {}
-void AICombat::GroundFunction() {}
-void AICombat::GroundFunction_ThrowDown() {}
-void AICombat::ClinchFunction() {}
-void AICombat::Clinch_Knee_Kick() {}
-void AICombat::ON_GroundAI() {}
-void AICombat::RandomSubmissionEvent() {}
-
 void AICombat::Reflect(engine::ClassBuilder<AICombat>& c) {
     c.method("CombatAI3", &AICombat::CombatAI3)
         .method("CombatAI", &AICombat::CombatAI)

@@ -285,15 +285,6 @@ void Controller::ColliderON() {
         combat->NoAttacksAIBool2 = false;
 }
 
-// --- grapple starters ----------------------------------------------------------------------
-
-void Controller::GroundTakeDowns() {}
-void Controller::GroundFunction() {}
-void Controller::GroundFunction_ThrowDown() {}
-void Controller::GroundFunction_TripTakedown() {}
-void Controller::ClinchFunction() {}
-void Controller::Clinch_Knee_Kick() {}
-
 void Controller::Reflect(engine::ClassBuilder<Controller>& c) {
     c.method("TapJabHead", &Controller::TapJabHead)
         .method("SwipeR", &Controller::SwipeR)

@@ -274,10 +274,6 @@ void HealthScript::GetLife2() {
     writeLifeText();
 }
 
-void HealthScript::GetLifeGround(int /*PassivInt*/) {}
-
-void HealthScript::ResetGroundBtns() {}
-
 // --- the player's special-button meter (on the computer's health model) ---------------------
 
 void HealthScript::specialButtonMeter() {
