@@ -17,12 +17,6 @@ float StrengthRatio(float a, float b) {
     return a > 0 ? 3.0f : 1.0f;
 }
 
-Boosted BoostAttributes(const fighters::FighterStats& s, int boosts, int permanentBoosts) {
-    float b = static_cast<float>(boosts), pb = static_cast<float>(permanentBoosts);
-    auto boost = [&](float x) { return x * pb / 100.0f + (x + x * b / 100.0f); };
-    return {boost(s.Health), boost(s.Power), boost(s.Speed), boost(s.Stamina), boost(s.Defense)};
-}
-
 float AttackFactor(float power, float speed, float side) {
     return (power / 2000.0f + 0.1f + speed * (0.5f * power / 2000.0f) / 2000.0f) * side * 3.0f;
 }

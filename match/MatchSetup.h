@@ -22,11 +22,6 @@ inline constexpr float kMinDefenceValue = 0.05f;
 // and two empty strengths as equal.
 float StrengthRatio(float a, float b);
 
-struct Boosted {
-    float health, power, speed, stamina, defense;
-};
-// X' = X x PB / 100 + (X + X x B / 100) for each attribute.
-Boosted BoostAttributes(const fighters::FighterStats& s, int boosts, int permanentBoosts);
 // (P / 2000 + 0.1 + Sp x (0.5 x P / 2000) / 2000) x side x 3; side 0.75 user, 0.85 opponent.
 float AttackFactor(float power, float speed, float side);
 // St x 50 / 2000 + 75.

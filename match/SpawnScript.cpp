@@ -6,6 +6,7 @@
 #include "fight/AICombat.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
+#include "economy/FighterBoosts.h"
 #include "fight/Tackle.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterRecord.h"
@@ -206,19 +207,16 @@ void SpawnScript::setUpUserSide(GameObject* instance) {
     stats->Fighting_Style();
 
     // One-fight boosts are consumed by this fight; permanent ones stay.
-    std::string boostKey = engine::StoredSettings::GetString("Player1") + ".txt?tag=Boosts";
-    if (engine::SaveFiles::Exists(boostKey)) {
-        Load_All_Boosts = engine::SaveFiles::Load<int>(boostKey);
-        engine::SaveFiles::Save(boostKey, 0);
-    }
-    Boosted b = BoostAttributes(*stats, Load_All_Boosts,
-                                engine::StoredSettings::GetInt("PermanentBoost" + stats->Name));
+    const std::string player1 = engine::StoredSettings::GetString("Player1");
+    if (economy::HeldFightBoosts(player1)) Load_All_Boosts = economy::ConsumeFightBoosts(player1);
+    economy::BoostedAttributes b = economy::FightBoostedAttributes(
+        *stats, Load_All_Boosts, economy::PermanentBoostsOf(stats->Name));
 
-    float a1 = AttackFactor(b.power, b.speed, 0.75f);
+    float a1 = AttackFactor(b.Power, b.Speed, 0.75f);
     if (playe1healthscript) {
-        playe1healthscript->life = playe1healthscript->StartLife = 10.0f * b.health;
-        playe1healthscript->energy = playe1healthscript->StartEnergy = StartEnergyOf(b.stamina);
-        playe1healthscript->DefenceValue = DefenceValueOf(b.defense);
+        playe1healthscript->life = playe1healthscript->StartLife = 10.0f * b.Health;
+        playe1healthscript->energy = playe1healthscript->StartEnergy = StartEnergyOf(b.Stamina);
+        playe1healthscript->DefenceValue = DefenceValueOf(b.Defense);
     }
     if (!TutorialBool) showFlag(Winboard_FlagPlayer1, stats->CountryName);
     if (Player1TackleScript) {
