@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "fight/AICombat.h"
+#include "fight/AIMovement.h"
 #include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
 #include "fight/HealthScript.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fight/AICombat.h"
+#include "fight/AIMovement.h"
 #include "fight/CornerMiniGame.h"
 #include "fight/HealthScript.h"
 #include "fight/LookAtScript.h"
@@ -353,10 +355,15 @@ TEST_F(TapContest, TimeOutPerKind) {
             EXPECT_FLOAT_EQ(p2.lookAt->TimerFloat, 2);
             EXPECT_EQ(contest->I_TackledownCounter, 0) << "1 - 2, not below 0";
         }
-        if (c.kind == Kind::KeepTop) EXPECT_EQ(contest->PlayerGetTackledContinue_Counter, -1);
-        if (c.kind != Kind::GetUp && c.kind != Kind::Clinch)
+        if (c.kind == Kind::KeepTop) {
+            EXPECT_EQ(contest->PlayerGetTackledContinue_Counter, -1);
+        }
+        if (c.kind != Kind::GetUp && c.kind != Kind::Clinch) {
             EXPECT_FALSE(camera->GroundBool) << name(c.kind);
-        if (c.kind == Kind::Clinch) EXPECT_FALSE(camera->CamShakingBool);
+        }
+        if (c.kind == Kind::Clinch) {
+            EXPECT_FALSE(camera->CamShakingBool);
+        }
     }
 }
 
@@ -463,6 +470,7 @@ TEST_F(TapContest, SubmissionEscapeTicksOnThePlayer) {
     // 1.25 x 0.5 x 1000 / 150 x -1, whatever the kind, then -3.
     EXPECT_NEAR(p1.health->life, before - 1.25f * 0.5f * 1000.0f / 150 - 3, 1e-3f);
     contest->SubmissionEventInt = 1;
+    contest->HardTime = 0;
     tapBar(11);
     EXPECT_FALSE(contest->Player2_DMG_MiniGame);
     EXPECT_EQ(submissionInt(p1), 500);
