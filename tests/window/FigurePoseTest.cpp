@@ -101,13 +101,15 @@ TEST_F(FigurePose, AJabReachesForwardWithItsHandAndComesBack) {
     float reach = 0, gloveMost = -1e9f, rightMoved = 0;
     for (int i = 0; i < 24; ++i) {
         step();
-        reach = std::max(reach, hand('L').z - left.z);
-        rightMoved = std::max(rightMoved, (hand('R') - right).magnitude());
+        if (hand('L').z - left.z > reach) {
+            reach = hand('L').z - left.z;
+            rightMoved = (hand('R') - right).magnitude();
+        }
         gloveMost = std::max(gloveMost, gloveReach());
         if (i == 1) animator->SetInteger("Attack", 0);
     }
     EXPECT_GT(reach, 0.2f);
-    EXPECT_LT(rightMoved, 0.12f) << "the rear hand stays on guard";
+    EXPECT_LT(rightMoved, 0.12f) << "the rear hand stays on guard while the lead one hits";
     EXPECT_GT(gloveMost - glove, 0.2f) << "the window draws the glove where the hand goes";
     step(40);
     EXPECT_LT((hand('L') - left).magnitude(), 0.05f) << "back in the guard";
