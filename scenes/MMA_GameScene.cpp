@@ -161,6 +161,13 @@ GameObject* meshObject(const std::string& name, GameObject* parent, engine::Mate
     return go;
 }
 
+// Plain renderers carry no mesh size: the scale is the shape the window draws.
+GameObject* sized(GameObject* go, Vector3 pos, Vector3 scale) {
+    go->transform()->setLocalPosition(pos);
+    go->transform()->setLocalScale(scale);
+    return go;
+}
+
 struct Arena {
     GameObject* go;
     GameObject* crowd3D;
@@ -171,17 +178,19 @@ struct Arena {
 Arena arena(const std::string& name, GameObject* parent, bool active) {
     Arena a{};
     a.go = make(name, parent, active);
-    meshObject("ArenaMesh", a.go, material("Crowd"));
+    // The stands behind the far side, the flat crowd behind the near one.
+    sized(meshObject("ArenaMesh", a.go, material("Crowd")), {0, 3.5f, 15}, {40, 8, 1});
     a.crowd3D = make("Crowd3D", a.go, false);
     a.crowd2D = make("Crowd2D", a.go);
     for (int i = 0; i < 3; ++i) {
         GameObject* fan = meshObject("Fan" + std::to_string(i), a.crowd3D, material("Crowd"));
+        sized(fan, {-3.0f + 3.0f * static_cast<float>(i), 0.85f, 12}, {0.5f, 1.7f, 0.4f});
         auto* anim = animatorWith(fan, "CrowdMember");
         auto* fans = fan->addComponent<match::FansRandomAnim>();
         fans->FanAnimC = anim;
         fans->IntervallTime = 3.0f + static_cast<float>(i);
     }
-    meshObject("CrowdFlat", a.crowd2D, material("Crowd"));
+    sized(meshObject("CrowdFlat", a.crowd2D, material("Crowd")), {0, 3.5f, -15}, {40, 8, 1});
     a.openingCam = animatedCamera(name + "_Cam", a.go, 1, false, {6, 4, 0}, {20, -90, 0});
     return a;
 }
@@ -318,7 +327,8 @@ void scenes::BuildMMA_GameScene() {
     Arena medium = arena("MediumArena", arenas, false);
     Arena big = arena("BigArena", arenas, true);
     GameObject* ring = meshObject("Ring", arenas, material("Ring"));
-    meshObject("Floor", arenas, material("Floor"));
+    sized(ring, {0, -0.01f, 0}, {8.6f, 0.02f, 8.6f});
+    sized(meshObject("Floor", arenas, material("Floor")), {0, -0.07f, 0}, {60, 0.1f, 60});
     // The cage: four walls around the ring.
     GameObject* cage = make("Cage", arenas);
     for (int i = 0; i < 4; ++i) {
@@ -328,6 +338,10 @@ void scenes::BuildMMA_GameScene() {
         wall->size = alongX ? Vector3(0.2f, 3, 8.4f) : Vector3(8.4f, 3, 0.2f);
         wall->center = alongX ? Vector3(side, 1.5f, 0) : Vector3(0, 1.5f, side);
     }
+    // Its corner posts, drawn only (the walls are the colliders above).
+    for (int i = 0; i < 4; ++i)
+        sized(meshObject("CagePost" + std::to_string(i), cage, material("Ring")),
+              {i % 2 == 0 ? 4.2f : -4.2f, 1.5f, i < 2 ? 4.2f : -4.2f}, {0.15f, 3, 0.15f});
     cage->addComponent<engine::AudioSource>();
     cage->addComponent<modes::PlaySingleAudio>()->SoundFile = clip("CageHit");
     cage->addComponent<match::CageHitSound>();
@@ -340,8 +354,12 @@ void scenes::BuildMMA_GameScene() {
     camVolume->addComponent<match::CamInside>();
     camVolume->addComponent<match::MyClipDistance>();
     GameObject* bigScreen = meshObject("BigScreen", big.go, material("Big_Arena_Screen"));
+    sized(bigScreen, {0, 6, 14.3f}, {6, 3.4f, 0.2f});
+    // Advertising boards along two sides of the cage, outside its walls.
     GameObject* commercialUp = meshObject("CommercialUP", big.go, material("BlueCommercial"));
+    sized(commercialUp, {0, 0.45f, 4.6f}, {8.4f, 0.9f, 0.05f});
     GameObject* commercialDown = meshObject("CommercialDown", big.go, material("BlueCommercial"));
+    sized(commercialDown, {0, 0.45f, -4.6f}, {8.4f, 0.9f, 0.05f});
     GameObject* fog1 = make("Fog", big.go);
     fog1->addComponent<engine::ParticleSystem>();
     GameObject* fog2 = make("Fog2", big.go);
@@ -443,12 +461,18 @@ void scenes::BuildMMA_GameScene() {
     highlight->addComponent<match::HighLightIt>();
 
     engine::Button* skipBtn = button("SkipBtn", fightUi, {820, -460}, {200, 80});
+    skipBtn->getComponent<engine::Image>()->setColor(engine::Color(0.1f, 0.1f, 0.14f, 0.7f));
     text("Label", skipBtn->gameObject(), "跳过", {0, 0});
     GameObject* logo = ui("LogoTransition", canvasGO, {0, 0}, {1920, 1080}, false);
-    logo->addComponent<engine::Image>()->setRaycastTarget(false);
+    // No logo sprite: the transition shows as a dark veil, not a white screen.
+    auto* logoImage = logo->addComponent<engine::Image>();
+    logoImage->setRaycastTarget(false);
+    logoImage->setColor(engine::Color(0.04f, 0.04f, 0.07f, 0.6f));
     animatorWith(logo, "MatchOverlay");
     GameObject* flash = ui("EndingFlashingUI", canvasGO, {0, 0}, {1920, 1080}, false);
-    flash->addComponent<engine::Image>()->setRaycastTarget(false);
+    auto* flashImage = flash->addComponent<engine::Image>();
+    flashImage->setRaycastTarget(false);
+    flashImage->setColor(engine::Color(1, 1, 1, 0.3f));
     animatorWith(flash, "MatchOverlay");
     engine::Button* endingSkip = button("EndingSkip", canvasGO, {820, -460}, {200, 80}, false);
     text("Label", endingSkip->gameObject(), "跳过", {0, 0});

@@ -31,6 +31,8 @@ with the lunge).
 import json
 import os
 
+from fighter_poses import pose_curves
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "Resources")
 NAME = "NewBoxerAC 1"
@@ -118,7 +120,7 @@ CLIPS = []
 
 def clip(name, length, events=(), curves=(), loop=False):
     CLIPS.append({"name": name, "length": r(length), "loop": loop, "events": list(events),
-                  "curves": list(curves)})
+                  "curves": list(curves) + pose_curves(name, length)})
     return name
 
 
