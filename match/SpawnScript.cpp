@@ -428,6 +428,7 @@ GameObject* SpawnScript::spawnVisual(fighters::FighterStats& stats, GameObject& 
     if (health && mesh)
         health->PlayerMeshM = mesh->gameObject()->getComponent<engine::SkinnedMeshRenderer>();
     visual->transform()->setParent(holder.transform());
+    visual->setName(kBodyVisualName);
     if (auto* anim = holder.getComponent<engine::Animator>()) anim->Rebind();
     return visual;
 }

@@ -26,6 +26,9 @@ class AICombat;
 
 namespace match {
 
+// The body visual's name under the fighter object: the fighter clips' bone curves start with it.
+inline constexpr const char* kBodyVisualName = "BodyVisual";
+
 class StartScript;
 
 class SpawnScript : public engine::Behaviour {

@@ -81,7 +81,7 @@ long long nextCreationOrder = 0;
 // events of the first ones only.
 constexpr long long kMaxLoopsPerAdvance = 1000;
 
-enum : unsigned char { kPos = 1, kRotFrom = 2, kRotTo = 4 };
+enum : unsigned char { kPosFrom = 1, kRotFrom = 2, kRotTo = 4, kPosTo = 8 };
 
 const char* typeWord(AnimatorControllerParameterType t) {
     switch (t) {
@@ -215,8 +215,11 @@ void Animator::bind() {
             b.transform = t;
             b.restPosition = t->localPosition();
             b.restRotation = t->localRotation();
-        } else if (std::find(warnedPaths_.begin(), warnedPaths_.end(), path) ==
-                   warnedPaths_.end()) {
+        } else if (root && root->find(path.substr(0, path.find('/'))) &&
+                   std::find(warnedPaths_.begin(), warnedPaths_.end(), path) ==
+                       warnedPaths_.end()) {
+            // A path whose first child is absent belongs to a part this object does not carry
+            // (a body visual not attached in a test rig): skipped quietly.
             warnedPaths_.push_back(path);
             std::string clipName;
             for (const AnimationClip* clip : controller_->animationClips())
@@ -640,7 +643,7 @@ void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& l
             const TransformCurves& c = curves[j];
             if (c.hasPosition) {
                 layerPosition_.at(b) += c.positionAt(t) * share;
-                layerMask_.at(b) |= kPos;
+                layerMask_.at(b) |= to ? kPosTo : kPosFrom;
             }
             if (c.hasRotation) {
                 (to ? layerRotationTo_ : layerRotationFrom_).at(b) = c.rotationAt(t);
@@ -654,12 +657,20 @@ void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& l
     for (int bi : touched_) {
         const size_t b = static_cast<size_t>(bi);
         const unsigned char mask = layerMask_.at(b);
-        if (mask & kPos)
-            pose_.at(b) = Vector3::LerpUnclamped(pose_.at(b), layerPosition_.at(b), weight);
+        // In a cross-fade, the side that does not animate a property passes on what the
+        // layers below made of it (the rest pose on the first layer).
+        if (mask & (kPosFrom | kPosTo)) {
+            Vector3 p = layerPosition_.at(b);
+            if (run.transition) {
+                if (!(mask & kPosFrom)) p += pose_.at(b) * (1.0f - progress);
+                if (!(mask & kPosTo)) p += pose_.at(b) * progress;
+            }
+            pose_.at(b) = Vector3::LerpUnclamped(pose_.at(b), p, weight);
+        }
         if (mask & (kRotFrom | kRotTo)) {
-            Quaternion r = run.transition ? Quaternion::Slerp(layerRotationFrom_.at(b),
-                                                              layerRotationTo_.at(b), progress)
-                                          : layerRotationFrom_.at(b);
+            const Quaternion from = mask & kRotFrom ? layerRotationFrom_.at(b) : poseRotation_.at(b);
+            const Quaternion to = mask & kRotTo ? layerRotationTo_.at(b) : poseRotation_.at(b);
+            Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
             poseRotation_.at(b) = Quaternion::Slerp(poseRotation_.at(b), r, weight);
         }
         layerPosition_.at(b) = Vector3::zero;

@@ -4,10 +4,9 @@ make_fighter_controller.py calls pose_curves(name, length) for every clip and ap
 it returns. They only rotate (and, for the pelvis, move) the bones of the body visual
 ("Bip001 ..."), which carries no collider: the fight's hitboxes keep their own curves.
 
-The body visual sits under the fighter object as "<body prefab>(Clone)" (the spawn script
-instantiates "PrefabMeshes/<name>" and parents the copy to the fighter), so every bone curve is
-written once per body of PrefabMeshes/manifest.json; an animator skips the paths of the bodies it
-does not have.
+The body visual sits under the fighter object as "BodyVisual" (the fight's spawn script names
+its copy of "PrefabMeshes/<name>" so; every body has the same skeleton), so one set of bone paths
+serves every body.
 
 A pose gives directions for the limbs in their parent's frame (arms in the chest's frame, legs in
 the pelvis's: +x the figure's right, +y up, +z forward) and Euler angles for the pelvis, the
@@ -16,12 +15,8 @@ is the rig's bind pose (arms out to the sides, legs straight down). Standing pos
 pelvis so that the lower foot stays on the floor.
 """
 
-import json
 import math
-import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-MANIFEST = os.path.join(HERE, "..", "Resources", "PrefabMeshes", "manifest.json")
 
 PELVIS = "Bip001/Bip001 Pelvis"
 SPINE = PELVIS + "/Bip001 Spine/Bip001 Spine1"
@@ -43,9 +38,12 @@ UPPER = ("hip", "spine", "head", "la", "ra")
 BODY = ("hip", "spine", "head", "la", "ra", "ll", "rl")
 
 
+# The name of the body visual under the fighter object (match/SpawnScript.h, kBodyVisualName).
+BODY_VISUAL = "BodyVisual"
+
+
 def bodies():
-    with open(MANIFEST, encoding="utf-8") as f:
-        return [name + "(Clone)" for name in json.load(f)["entries"]]
+    return [BODY_VISUAL]
 
 
 # --- rotations -----------------------------------------------------------------------------------

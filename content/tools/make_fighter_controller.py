@@ -30,6 +30,7 @@ with the lunge).
 
 import json
 import os
+import re
 
 from fighter_poses import pose_curves
 
@@ -442,9 +443,12 @@ def controller():
 
 def main():
     path = os.path.join(RESOURCES, NAME + ".json")
+    text = json.dumps(controller(), indent=1, ensure_ascii=False)
+    # Keyframes and vectors on one line each: the file stays readable and small.
+    text = re.sub(r"\[\s*(-?[\d.e-]+(?:,\s*-?[\d.e-]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(controller(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+        f.write(text + "\n")
     print("wrote", os.path.normpath(path), "with", len(CLIPS), "clips")
 
 

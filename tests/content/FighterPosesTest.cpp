@@ -1,10 +1,11 @@
-// The fighter controller's clips key the body visual's bones for every body of the content,
+// The fighter controller's clips key the body visual's bones (one skeleton for every body),
 // leave the resting states of the upper layers alone and keep the fight's hitbox curves.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "match/SpawnScript.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimatorController.h"
 #include "platform/Resources.h"
@@ -24,15 +25,17 @@ class FighterPoses : public testing_support::EngineTest {
         for (const AnimationClip* clip : c->animationClips()) out[clip->name()] = clip;
         return out;
     }
-    static int boneCurves(const AnimationClip& clip, const std::string& body) {
+    static int boneCurves(const AnimationClip& clip) {
         int n = 0;
         for (const auto& c : clip.curves())
-            if (c.path.rfind(body + "(Clone)/Bip001/", 0) == 0 && c.hasRotation) ++n;
+            if (c.path.rfind(std::string(match::kBodyVisualName) + "/Bip001/", 0) == 0 &&
+                c.hasRotation)
+                ++n;
         return n;
     }
 };
 
-TEST_F(FighterPoses, KeyClipsPoseTheBonesOfEveryBody) {
+TEST_F(FighterPoses, KeyClipsPoseTheBodyBones) {
     auto all = clips();
     const char* key[] = {"Idle",
                          "StepForward",
@@ -63,12 +66,11 @@ TEST_F(FighterPoses, KeyClipsPoseTheBonesOfEveryBody) {
                          "Grapple GroundLeftJab",
                          "Grapple ArmBarLooped",
                          "Grapple Guitine Attacker Idle"};
-    for (const char* body : {"Base", "BasePants", "Ironclad"})
-        for (const char* name : key) {
-            auto it = all.find(name);
-            ASSERT_NE(it, all.end()) << name;
-            EXPECT_GE(boneCurves(*it->second, body), 2) << name << " on " << body;
-        }
+    for (const char* name : key) {
+        auto it = all.find(name);
+        ASSERT_NE(it, all.end()) << name;
+        EXPECT_GE(boneCurves(*it->second), 2) << name;
+    }
 }
 
 TEST_F(FighterPoses, RestingStatesOfUpperLayersLeaveTheBodyToTheLayersBelow) {
@@ -76,7 +78,7 @@ TEST_F(FighterPoses, RestingStatesOfUpperLayersLeaveTheBodyToTheLayersBelow) {
     for (const char* name : {"NoAttack", "NoPassiv", "ExitAnim"}) {
         auto it = all.find(name);
         ASSERT_NE(it, all.end()) << name;
-        EXPECT_EQ(boneCurves(*it->second, "Base"), 0) << name;
+        EXPECT_EQ(boneCurves(*it->second), 0) << name;
     }
     // A punch moves arms, spine and head only, so the legs keep walking underneath.
     for (const auto& c : all.at("LeftJab")->curves())

@@ -805,16 +805,19 @@ TEST_F(AnimatorTest, PunchEventArmsTheHitboxAndTheOffsetCarriesItForwardAndBack)
 }
 
 TEST_F(AnimatorTest, MissingChildTransformIsSkippedWithOneWarning) {
+    // "Hitbox/Ghost" names a missing child of a present part: warned once. "Body/Bone" names a
+    // part the object does not carry at all: skipped quietly.
     auto ctrl = controllerFrom(R"({"layers": [{"states": [{"name": "S", "clip": {
       "name": "Swing", "length": 1, "loop": true, "curves": [
-        {"path": "Ghost", "property": "position", "keys": [[0, 1, 0, 0]]},
+        {"path": "Hitbox/Ghost", "property": "position", "keys": [[0, 1, 0, 0]]},
+        {"path": "Body/Bone", "property": "position", "keys": [[0, 1, 0, 0]]},
         {"path": "Hitbox", "property": "position", "keys": [[0, 0, 0, 2]]}]}}]}]})");
     buildFighter(ctrl);
     step(3);
     animator->Rebind();
     step(3);
     EXPECT_EQ(log.count(LogLevel::Warning), 1u) << errors();
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "clip 'Swing' animates 'Ghost'"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "clip 'Swing' animates 'Hitbox/Ghost'"));
     EXPECT_NEAR(hitboxZ(), 2.0f, 1e-5f) << "the other transforms still animate";
 }
 

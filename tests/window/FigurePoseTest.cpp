@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/SpawnScript.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
 #include "platform/Camera.h"
@@ -36,6 +37,7 @@ class FigurePose : public testing_support::EngineTest {
         ASSERT_NE(source, nullptr) << prefab;
         visual = engine::Engine::current().instantiate(*source, nullptr);
         visual->transform()->setParent(fighter->transform());
+        visual->setName(match::kBodyVisualName);
         animator->Rebind();
         GameObject* cam = GameObject::Create("Cam");
         cam->transform()->setPosition({2.5f, 1.3f, 0.5f});
