@@ -15,7 +15,8 @@
 
 namespace engine {
 class Image;
-}
+class RectTransform;
+}  // namespace engine
 namespace match {
 class CameraScript;
 }
@@ -34,7 +35,7 @@ class CornerMiniGame : public engine::Behaviour {
     float MaxSizeF = 0;           // full bar height, from the bar at creation
     float SizeMultiplicator = 0;  // height per tap
     float timer = 0;
-    float HardTime = 0;  // drain strength (scene)
+    float HardTime = 0;     // drain strength (scene)
     float CurrentSize = 0;  // fill in taps, never below 0
     engine::Handle<engine::GameObject> Player_1;
     engine::Handle<engine::GameObject> Player_2;
@@ -95,6 +96,30 @@ class CornerMiniGame : public engine::Behaviour {
     float BarHeight() const;
 
     static void Reflect(engine::ClassBuilder<CornerMiniGame>& c);
+
+  private:
+    void takeStartLives();
+    engine::RectTransform* barRect() const;
+    void setBarHeight(float height);
+    void showBar();
+    void hideBar();
+    void hideBarUnlessHeld();
+    void drain(float factor, float counter);
+    void fullAtTap();
+    void fullAtTick();
+    void timeOut();
+    void endClinchByRegeneration();
+    void setBoth(const char* parameter, int value);
+    void setBothBool(const char* parameter, bool value);
+    void faceAgain();
+    void groundCameraOff();
+    void shake(bool on);
+    void tellTutorial(const char* method);
+
+    // The starting lives were there to take (at Awake, or at the first start).
+    bool livesTaken_ = false;
+    // A start is showing the bar: an Awake run by that first show must not hide it again.
+    bool showingForStart_ = false;
 };
 
 }  // namespace fight

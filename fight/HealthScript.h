@@ -39,6 +39,7 @@ namespace fight {
 
 class Controller;
 class InputScript;
+class Tackle;
 
 class HealthScript : public engine::Behaviour {
   public:
@@ -184,10 +185,10 @@ class HealthScript : public engine::Behaviour {
     // --- intake, heal and stamina ----------------------------------------------------
     // Stand-up hit intake; LifeFloat, KOInt, KOInteger and PunchSound are written first.
     void GetLife2();
-    // Ground and grapple intake comes with the ground fight; until then it does nothing
-    // and logs nothing.
+    // Ground and grapple intake; LifeFloat is written first. PassivInt is the hit's kind:
+    // 0 takedown impact, 1 to 4 ground strikes, 500 a submission tick, 700 a clinch knee.
     void GetLifeGround(int PassivInt);
-    // The ground buttons' reset comes with the ground fight; until then it does nothing.
+    // Clears the player's ground meter and hides the six ground buttons.
     void ResetGroundBtns();
     void CheckAttackKoInt(int AttackInt);
     void UpdateLife();
@@ -230,6 +231,14 @@ class HealthScript : public engine::Behaviour {
     void playSingle(engine::GameObject* carrier);
     void tellTutorial(const char* method);
     fight::HealthScript* opponentHealth() const;
+    // The ground intake's parts.
+    void groundMeter();
+    void groundFloor();
+    void groundKnockout(int kind);
+    void applyCuts(bool withShake);
+    bool tapContestHurting() const;
+    bool userBelow() const;
+    fight::Tackle* opponentTackle() const;
 };
 
 }  // namespace fight

@@ -3,6 +3,7 @@
 #include "fight/AICombat.h"
 #include "fight/AIMovement.h"
 #include "fight/Controller.h"
+#include "fight/CornerMiniGame.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
@@ -13,7 +14,9 @@
 #include "match/StartScript.h"
 #include "platform/Animator.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/VirtualJoystick.h"
+#include "platform/Widgets.h"
 
 namespace fight_test {
 
@@ -47,6 +50,13 @@ void FightScene::build(const SceneOptions& options) {
         p2 = fight::BuildFighterObject(b);
         controls = fight::BuildFightControls();
         fight::WireFight(p1, p2, controls, mid);
+        match::CameraScript* cam = nullptr;
+        if (options.withMatch) {
+            auto* camGO = engine::GameObject::Create("MainCamera");
+            cam = camera = camGO->addComponent<match::CameraScript>();
+            camera->setEnabled(false);
+        }
+        grapple = fight::BuildGrappleRig(p1, p2, controls, cam);
 
         // The set-up's values.
         for (fight::FighterRig* r : {&p1, &p2}) {
@@ -64,6 +74,25 @@ void FightScene::build(const SceneOptions& options) {
         p2.combat->SuperPunchesF = {108, 113};
         p2.combat->SuperKicksF = {15, 20};
 
+        // The grappling set-up: every takedown and submission, ground damages, speeds.
+        controls.controller->TakeDownList = {1, 2, 3};
+        p2.combat->TakeDownList = {1, 2};
+        p2.combat->Player1SpeedF = p2.combat->Player2SpeedF = 1;
+        p1.tackle->SubmissionList = {1, 2, 3};
+        for (fight::FighterRig* r : {&p1, &p2}) {
+            fight::Tackle* t = r->tackle;
+            t->Damage_RegularPunches = 50;
+            t->MultiplyDmgValue = -1;
+            t->Damage_LeftGroundHammer = t->Damage_RightGroundHammer = 70;
+            t->Damage_LeftElbow = t->Damage_RightElbow = 80;
+            t->TakeDownDamageF = {60, 50, 40};
+            t->Player1SpeedF = t->Player2SpeedF = 1;
+            r->animator->SetFloat("Speed", 1);
+        }
+        grapple.contest->ArmbarDmg_P1 = 9;
+        grapple.contest->KneeBarDmg_P1 = 10;
+        grapple.contest->GuitineDmg_P1 = 11;
+
         if (options.withMatch) {
             ending = controls.gameLogic->addComponent<match::Ending>();
             ending->Player1GO = p1.fighter;
@@ -76,13 +105,10 @@ void FightScene::build(const SceneOptions& options) {
             start->player2Inputscript = p2.input;
             start->Controller_Script = controls.controller;
             start->JoyStickGO = controls.joystick;
-            auto* cam = engine::GameObject::Create("MainCamera");
-            camera = cam->addComponent<match::CameraScript>();
-            camera->setEnabled(false);
             for (fight::FighterRig* r : {&p1, &p2}) {
                 r->health->EndingS = ending;
                 r->health->StartScriptS = start;
-                r->health->MainCamGO = cam;
+                r->health->MainCamGO = camera->gameObject();
             }
         }
     });
@@ -146,6 +172,10 @@ void FightScene::stepSeconds(float seconds) {
 bool FightScene::runUntilStrike(fight::FighterRig& r, const char* state, int maxFrames) {
     return engine().runUntil([&] { return inState(r, 1, state); }, maxFrames);
 }
+
+void FightScene::tapBar() { tap(grapple.tapButton->rectTransform()->screenCenter(), 9); }
+
+bool FightScene::contestShown() const { return grapple.miniGame->activeInHierarchy(); }
 
 int FightScene::attack(const fight::FighterRig& r) const {
     return r.animator->GetInteger("Attack");

@@ -1,10 +1,12 @@
 #pragma once
-// A small stand-up fight scene for the fight tests: floor, ring centre, the two fighters, the
-// GameLogic controls and (optionally) the match's StartScript and Ending, with the values the
-// match's set-up would write. Input goes through the engine's input queue.
+// A small fight scene for the fight tests: floor, ring centre, the two fighters, the GameLogic
+// controls, the grappling objects (tap bar, ground buttons, spots, rage) and (optionally) the
+// match's StartScript, Ending and camera, with the values the match's set-up would write.
+// Input goes through the engine's input queue.
 #include <string>
 
 #include "fight/FighterRig.h"
+#include "fight/GrappleRig.h"
 #include "platform/Math.h"
 #include "tests/support/EngineFixture.h"
 
@@ -56,10 +58,15 @@ class FightScene : public testing_support::EngineTest {
 
     // The damage every AttackId deals in these tests.
     static float damageOf(int attackId);
+    // Taps the tap bar's button once through the input queue (two frames).
+    void tapBar();
+    // The tap bar is showing (a contest runs).
+    bool contestShown() const;
 
     SceneOptions options_;
     fight::FighterRig p1, p2;
     fight::FightControls controls;
+    fight::GrappleRig grapple;
     fight::MidPosition* mid = nullptr;
     match::Ending* ending = nullptr;
     match::StartScript* start = nullptr;

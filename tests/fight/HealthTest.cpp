@@ -683,6 +683,7 @@ TEST_F(Health, RestartStromatchHitPauseRegenAndResetKO) {
     h->ResetKO();
     EXPECT_EQ(p1.animator->GetInteger("KO"), 0);
     h->CrititcalDamage();  // does nothing
-    h->GetLifeGround(1);   // the ground intake comes with the ground fight
-    EXPECT_FLOAT_EQ(h->life, 500);
+    h->LifeFloat = 0;
+    h->GetLifeGround(1);  // the ground intake takes its fixed 3 even from nothing
+    EXPECT_FLOAT_EQ(h->life, 497);
 }
