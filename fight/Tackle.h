@@ -24,6 +24,7 @@ class CameraScript;
 namespace fight {
 
 class Controller;
+class CornerMiniGame;
 class TouchScript;
 
 class Tackle : public engine::Behaviour {
@@ -82,7 +83,7 @@ class Tackle : public engine::Behaviour {
     // Impact damage of the slam, the throw-down and the trip (positive).
     std::vector<float> TakeDownDamageF = std::vector<float>(3, 0.0f);
     engine::Handle<fight::Controller> ControllerScript;
-    float DamageValue2 = 0;  // the current ground strike's life change (negative)
+    float DamageValue2 = 0;      // the current ground strike's life change (negative)
     float MultiplyDmgValue = 0;  // minus the fighter's attack factor
     float Damage_RegularPunches = 0;
     float Damage_LeftGroundHammer = 0;
@@ -152,6 +153,30 @@ class Tackle : public engine::Behaviour {
     engine::Sequence delayCorrect();
 
     static void Reflect(engine::ClassBuilder<Tackle>& c);
+
+  private:
+    struct Hold;  // one submission's set-up
+
+    // Sets DamageValue2 from the own layer-4 state (kept when none matches).
+    void CheckDamageValue();
+    engine::GameObject* ownFighter() const;
+    engine::GameObject* otherFighter() const;
+    engine::Animator* userAnimator() const;
+    engine::Animator* computerAnimator() const;
+    bool onTop() const;
+    fight::CornerMiniGame* tapContest() const;
+    void bothAnimators(float speed);
+    void bothInt(const char* name, int value);
+    void bothBool(const char* name, bool value);
+    void ownSpeeds();
+    void cameraGroundFlagsOff();
+    void lookAtsOn();
+    void resetGroundButtons();
+    void reinitialiseAnimators();
+    void tellTutorial(const char* method);
+    void specialStrike(int& counter, const char* right, const char* left,
+                       const engine::Handle<engine::GameObject>& button);
+    void hold(const Hold& h);
 };
 
 }  // namespace fight
