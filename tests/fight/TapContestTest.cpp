@@ -9,6 +9,7 @@
 #include "fight/AICombat.h"
 #include "fight/AIMovement.h"
 #include "fight/CornerMiniGame.h"
+#include "fight/GrappleRig.h"
 #include "fight/HealthScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
@@ -69,53 +70,29 @@ const char* name(Kind k) {
 
 class TapContest : public fight_test::FightScene {
   protected:
-    // The fight scene with the tap-bar object: a bar 100 high (10 taps of 10), its border and
-    // its button bound to the tap. The drain is off unless `hardTime` is given.
+    // The fight scene's tap bar, set to a bar 100 high filled by 10 taps of 10, a tick every
+    // 0.1 s; the drain is off unless `hardTime` is given.
     void buildContest(float hardTime = 0, bool tutorial = false) {
         build();
         // The computer stays out of it: no strikes land during the contests.
         p2.combat->setEnabled(false);
         p2.footwork->setEnabled(false);
-        GameObject* canvas = controls.canvas;
-        miniGameGO = GameObject::Create("MiniGame", canvas->transform());
-        miniGameGO->setActive(false);
-        place(miniGameGO, {200, 500}, {120, 400});
-        GameObject* border = GameObject::Create("Border", miniGameGO->transform());
-        place(border, {0, 0}, {120, 400})->gameObject()->addComponent<Image>();
-        GameObject* bar = GameObject::Create("Bar", miniGameGO->transform());
-        place(bar, {0, 0}, {60, 100});
-        barImage = bar->addComponent<Image>();
-        GameObject* buttonGO = GameObject::Create("TapButton", miniGameGO->transform());
-        buttonRect = place(buttonGO, {0, 0}, {120, 120});
-        buttonGO->addComponent<Image>();
-        contest = miniGameGO->addComponent<CornerMiniGame>();
-        buttonGO->addComponent<Button>()->onClick.addPersistentCall(contest, "ButtonPushEnergy");
+        miniGameGO = grapple.miniGame;
+        contest = grapple.contest;
+        barImage = grapple.bar;
+        RectTransform* bar = barImage->getComponent<RectTransform>();
+        bar->setSizeDelta({bar->sizeDelta().x, 0});
+        contest->MaxSizeF = 100;
         contest->IntervallGet = 10;
+        contest->SizeMultiplicator = 10;
         contest->Interval = 0.1f;
         contest->HardTime = hardTime;
-        contest->ProgressBarImg = barImage;
-        contest->Player_1 = p1.fighter;
-        contest->Player_2 = p2.fighter;
-        contest->MainCamScript = camera;
         contest->TutorialBool = tutorial;
         GameObject* lessons = GameObject::Create("Tutorial");
         probe = lessons->addComponent<LessonProbe>();
         contest->TutorialGO = lessons;
-        for (fight::FighterRig* r : {&p1, &p2}) {
-            r->tackle->CornerMiniGame = miniGameGO;
-            r->tackle->MultiplyDmgValue = -1;
-            r->health->MiniGameBarBorderGO = miniGameGO;
-        }
-        miniGameGO->setActive(true);  // the scene wakes it: it hides itself
+        contest->GroundButtons = nullptr;
         step();
-    }
-    RectTransform* place(GameObject* go, Vector2 position, Vector2 size) {
-        auto* r = go->addComponent<RectTransform>();
-        r->setAnchors({0, 0}, {0, 0});
-        r->setPivot({0, 0});
-        r->setAnchoredPosition(position);
-        r->setSizeDelta(size);
-        return r;
     }
     void start(Kind k) {
         switch (k) {
@@ -161,8 +138,7 @@ class TapContest : public fight_test::FightScene {
         }
         return false;
     }
-    // A tap on the bar's button, through the input queue.
-    void tapBar() { tap(buttonRect->screenCenter()); }
+    using FightScene::tapBar;
     void tapBar(int n) {
         for (int i = 0; i < n; ++i) tapBar();
     }
@@ -177,7 +153,6 @@ class TapContest : public fight_test::FightScene {
 
     GameObject* miniGameGO = nullptr;
     Image* barImage = nullptr;
-    RectTransform* buttonRect = nullptr;
     CornerMiniGame* contest = nullptr;
     LessonProbe* probe = nullptr;
 };
@@ -187,14 +162,16 @@ class TapContest : public fight_test::FightScene {
 // --- creation and the tap --------------------------------------------------------------------
 
 TEST_F(TapContest, CreationTakesLivesAndBarAndHidesTheObject) {
-    buildContest();
+    build();
+    miniGameGO = grapple.miniGame;
+    contest = grapple.contest;
     EXPECT_FALSE(shown());
+    EXPECT_FLOAT_EQ(contest->MaxSizeF, fight::kTapBarHeight);
+    EXPECT_FLOAT_EQ(contest->SizeMultiplicator, fight::kTapBarHeight / fight::kTapBarFull);
     EXPECT_FLOAT_EQ(contest->MaxHealth_Player1, 1000);
     EXPECT_FLOAT_EQ(contest->MaxHealth_Player2, 1000);
     EXPECT_FLOAT_EQ(contest->Damage_Tick_Player1, 1000.0f / 150);
     EXPECT_FLOAT_EQ(contest->Damage_Tick_Player2, 1000.0f / 150);
-    EXPECT_FLOAT_EQ(contest->MaxSizeF, 100);
-    EXPECT_FLOAT_EQ(contest->SizeMultiplicator, 10);
     EXPECT_FLOAT_EQ(contest->BarHeight(), 0);
     EXPECT_EQ(contest->Player1DmgMiniGame_Counter, 1);
     tapBar();
