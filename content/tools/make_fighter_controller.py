@@ -470,8 +470,8 @@ def specials_layer():
                       to(defender, trig(defender), duration=0.1, self_ok=False)]
     states.append(state("TakedownRejected",
                         grapple("TakedownRejected", 0.6,
-                                [event(0.05, "SubmissionEndOF"), event(0.3, "ActivateRest"),
-                                 event(0.45, "StartFirstCorrectioN")]),
+                                [event(0.3, "ActivateRest"), event(0.45, "StartFirstCorrectioN"),
+                                 event(0.55, "SubmissionEndOF")]),
                         [to("New State", exit_time=1.0, duration=0.15)]))
 
     # Ground idles with their moves.
@@ -568,17 +568,18 @@ def specials_layer():
     # Standing up from the ground, and the reset's instant stand-up (no hitboxes: the reset also
     # runs at a round's end).
     for side in ["Top", "Bottom"]:
-        events = [event(0.05, "SubmissionEndOF"), event(0.1, "LessIntensityBlock"),
-                  event(0.5, "ActivateRest"), event(0.9, "StartFirstCorrectioN"),
-                  event(1.1, "ActivateColliders")]
+        # The code stays up while they get up; the clip clears it once standing.
+        events = [event(0.1, "LessIntensityBlock"), event(0.5, "ActivateRest"),
+                  event(0.9, "StartFirstCorrectioN"), event(1.1, "ActivateColliders")]
         if side == "Top":
             events.append(event(1.15, "ExtraDelayEndGround"))
+        events.append(event(1.22, "SubmissionEndOF"))
         states.append(state("GroundStandUp" + side, grapple("GroundStandUp" + side, 1.3, events),
                             [to("New State", exit_time=1.0, duration=0.2)], tag="StandUp"))
         instant = "InstantTransitionClinch" + side
-        states.append(state(instant, grapple(instant, 0.4, [event(0.02, "SubmissionEndOF"),
-                                                            event(0.2, "ActivateRest"),
-                                                            event(0.3, "StartFirstCorrectioN")]),
+        states.append(state(instant, grapple(instant, 0.4, [event(0.2, "ActivateRest"),
+                                                            event(0.3, "StartFirstCorrectioN"),
+                                                            event(0.36, "SubmissionEndOF")]),
                             [to("New State", exit_time=1.0, duration=0.1)], tag="StandUp"))
         any_state.append(to(instant, trig(instant), duration=0.05, self_ok=False))
     # The end of a ground knockout: the bottom fighter stays down, the top one gets up.
@@ -609,10 +610,10 @@ def specials_layer():
         states.append(state(name, c, release + [out], tag="Clinch"))
         from_free.append(to(name, sub(code), duration=0.12))
     states.append(state("ClinchRelease", grapple("ClinchRelease", 0.6,
-                                                 [event(0.05, "SubmissionEndOF"),
-                                                  event(0.2, "ActivateRest"),
+                                                 [event(0.2, "ActivateRest"),
                                                   event(0.4, "ActivateColliders"),
-                                                  event(0.45, "StartFirstCorrectioN")]),
+                                                  event(0.45, "StartFirstCorrectioN"),
+                                                  event(0.55, "SubmissionEndOF")]),
                         [to("New State", exit_time=1.0, duration=0.15)], tag="StandUp"))
     states.append(state("ClinchKnockedOut", grapple("ClinchKnockedOut", 1.4,
                                                     [event(0.05, "SubmissionEndOF"),

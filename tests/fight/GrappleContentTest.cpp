@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "fight/RandomGround.h"
 #include "fight/RandomRage.h"
 #include "fight/Tackle.h"
+#include "fight/TouchScript.h"
+#include "match/CameraScript.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
@@ -87,26 +91,29 @@ const AnimationEvent* firstEvent(const AnimatorState& s, const std::string& name
 }
 
 const std::vector<std::string> kTopGround = {
-    "IdleAttacker", "GroundLeftJab", "Ground_RightJab", "GroundHammerLeft", "GroundHammerRight",
-    "ElbowLeft", "ElbowRight", "ClinchIdleA", "ArmBarLooped", "KneeBarAttackerIdle",
-    "Guitine Attacker Idle"};
+    "IdleAttacker",      "GroundLeftJab",       "Ground_RightJab",      "GroundHammerLeft",
+    "GroundHammerRight", "ElbowLeft",           "ElbowRight",           "ClinchIdleA",
+    "ArmBarLooped",      "KneeBarAttackerIdle", "Guitine Attacker Idle"};
 const std::vector<std::string> kBottomGround = {
-    "IdleDefender", "LeftPunchDefender", "RightPunchDefender", "PassivGroundLeft",
-    "PassivGroundRight", "ClinchIdleP", "ArmBarLoppedPassiv", "KneeBarDefenderIdle",
-    "GuitineDefenderIdle"};
+    "IdleDefender",       "LeftPunchDefender",   "RightPunchDefender",
+    "PassivGroundLeft",   "PassivGroundRight",   "ClinchIdleP",
+    "ArmBarLoppedPassiv", "KneeBarDefenderIdle", "GuitineDefenderIdle"};
 
 }  // namespace
 
+class GrappleContent : public testing_support::EngineTest {};
+
 // Every layer-4 state the fight code tests by name exists, letter for letter.
-TEST(GrappleContent, EveryStateTheFightTestsExists) {
+TEST_F(GrappleContent, EveryStateTheFightTestsExists) {
     const auto& layer = specials();
-    for (const char* name :
-         {"New State", "IdleAttacker", "IdleDefender", "ClinchIdleA", "ClinchIdleP",
-          "ClinchIdleDefnder", "LeftPunchDefender", "RightPunchDefender", "GroundLeftJab",
-          "Ground_RightJab", "GroundHammerLeft", "GroundHammerRight", "ElbowLeft", "ElbowRight",
-          "PassivGroundLeft", "PassivGroundRight", "ArmBarLooped", "ArmBarLoppedPassiv",
-          "KneeBarAttackerIdle", "KneeBarDefenderIdle", "Guitine Attacker Idle",
-          "GuitineDefenderIdle"})
+    for (const char* name : {"New State",           "IdleAttacker",        "IdleDefender",
+                             "ClinchIdleA",         "ClinchIdleP",         "ClinchIdleDefnder",
+                             "LeftPunchDefender",   "RightPunchDefender",  "GroundLeftJab",
+                             "Ground_RightJab",     "GroundHammerLeft",    "GroundHammerRight",
+                             "ElbowLeft",           "ElbowRight",          "PassivGroundLeft",
+                             "PassivGroundRight",   "ArmBarLooped",        "ArmBarLoppedPassiv",
+                             "KneeBarAttackerIdle", "KneeBarDefenderIdle", "Guitine Attacker Idle",
+                             "GuitineDefenderIdle"})
         EXPECT_GE(layer.findState(name), 0) << name;
     EXPECT_EQ(layer.states.at(static_cast<size_t>(layer.defaultState)).name, "New State");
     const auto& overlay = fighterController().layers().at(7);
@@ -115,7 +122,7 @@ TEST(GrappleContent, EveryStateTheFightTestsExists) {
 }
 
 // Each trigger and GrappleCode leads where the fight code expects, from the states it is set in.
-TEST(GrappleContent, TriggersAndCodesReachTheirStates) {
+TEST_F(GrappleContent, TriggersAndCodesReachTheirStates) {
     const auto& l = specials();
     struct Case {
         std::string from, parameter;
@@ -217,7 +224,7 @@ TEST(GrappleContent, TriggersAndCodesReachTheirStates) {
 }
 
 // Clips call only registered methods of the fight classes, in an order that reads well.
-TEST(GrappleContent, TakedownClipsSendTheirEventsInOrder) {
+TEST_F(GrappleContent, TakedownClipsSendTheirEventsInOrder) {
     const auto& l = specials();
     const struct {
         const char* attacker;
@@ -244,15 +251,16 @@ TEST(GrappleContent, TakedownClipsSendTheirEventsInOrder) {
     }
 }
 
-TEST(GrappleContent, StrikeHoldAndStandUpClipsSendTheirEvents) {
+TEST_F(GrappleContent, StrikeHoldAndStandUpClipsSendTheirEvents) {
     const auto& l = specials();
     const struct {
         const char* state;
         const char* end;
-    } strikes[] = {{"GroundLeftJab", "EndGroundPunch"},        {"Ground_RightJab", "EndRegularAttack"},
-                   {"GroundHammerLeft", "EndOFGroundSpecial"}, {"GroundHammerRight", "EndOFGroundSpecial"},
-                   {"ElbowLeft", "EndOFGroundSpecial"},        {"ElbowRight", "EndOFGroundSpecial"},
-                   {"LeftPunchDefender", "EndGroundPunch"},    {"RightPunchDefender", "EndRegularAttack"}};
+    } strikes[] = {
+        {"GroundLeftJab", "EndGroundPunch"},        {"Ground_RightJab", "EndRegularAttack"},
+        {"GroundHammerLeft", "EndOFGroundSpecial"}, {"GroundHammerRight", "EndOFGroundSpecial"},
+        {"ElbowLeft", "EndOFGroundSpecial"},        {"ElbowRight", "EndOFGroundSpecial"},
+        {"LeftPunchDefender", "EndGroundPunch"},    {"RightPunchDefender", "EndRegularAttack"}};
     for (const auto& k : strikes) {
         SCOPED_TRACE(k.state);
         const AnimatorState& s = stateNamed(l, k.state);
@@ -272,7 +280,8 @@ TEST(GrappleContent, StrikeHoldAndStandUpClipsSendTheirEvents) {
     for (const char* up : {"GroundStandUpTop", "GroundStandUpBottom", "ClinchRelease"}) {
         SCOPED_TRACE(up);
         auto names = eventNames(stateNamed(l, up));
-        EXPECT_EQ(indexOf(names, "SubmissionEndOF"), 0);
+        // The code is cleared once standing, after the rest.
+        EXPECT_EQ(indexOf(names, "SubmissionEndOF"), static_cast<int>(names.size()) - 1);
         int rest = indexOf(names, "ActivateRest"), colliders = indexOf(names, "ActivateColliders");
         EXPECT_GE(rest, 0);
         EXPECT_LT(rest, colliders);
@@ -282,9 +291,9 @@ TEST(GrappleContent, StrikeHoldAndStandUpClipsSendTheirEvents) {
     // The reset also runs at a round's end: its stand-ups leave the hitboxes off.
     for (const char* up : {"InstantTransitionClinchTop", "InstantTransitionClinchBottom"})
         EXPECT_EQ(indexOf(eventNames(stateNamed(l, up)), "ActivateColliders"), -1) << up;
-    for (const char* loop : {"ArmBarLooped", "ArmBarLoppedPassiv", "KneeBarAttackerIdle",
-                             "KneeBarDefenderIdle", "Guitine Attacker Idle", "GuitineDefenderIdle",
-                             "IdleAttacker", "IdleDefender"})
+    for (const char* loop :
+         {"ArmBarLooped", "ArmBarLoppedPassiv", "KneeBarAttackerIdle", "KneeBarDefenderIdle",
+          "Guitine Attacker Idle", "GuitineDefenderIdle", "IdleAttacker", "IdleDefender"})
         EXPECT_TRUE(stateNamed(l, loop).loop) << loop;
     EXPECT_GE(indexOf(eventNames(stateNamed(l, "ArmbarDefender")), "MoreIntensityBlock"), 0);
     EXPECT_GE(indexOf(eventNames(stateNamed(l, "GroundStandUpBottom")), "LessIntensityBlock"), 0);
