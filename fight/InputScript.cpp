@@ -293,8 +293,6 @@ void InputScript::ResetInputScript() {}
 
 void InputScript::CheckGeneration() {}
 
-void InputScript::RefreshSpecialButtons() {}
-
 void InputScript::FixedUpdate() {
     if (AI_Bool) {
         if (engine::Animator* a = PlayerAnimator.get()) {
@@ -339,7 +337,13 @@ void InputScript::Reflect(engine::ClassBuilder<InputScript>& c) {
         .method("KorvashKickSound_Smal", &InputScript::KorvashKickSound_Smal)
         .method("KorvashKickSound_Big", &InputScript::KorvashKickSound_Big)
         .method("ResetInputScript", &InputScript::ResetInputScript)
-        .method("CheckGeneration", &InputScript::CheckGeneration);
+        .method("CheckGeneration", &InputScript::CheckGeneration)
+        .method("SuperBtn1", &InputScript::SuperBtn1)
+        .method("SuperBtn2", &InputScript::SuperBtn2)
+        .method("SuperBtn3", &InputScript::SuperBtn3)
+        .method("SuperPunchesFunc", &InputScript::SuperPunchesFunc)
+        .method("SuperHardKicksFunc", &InputScript::SuperHardKicksFunc)
+        .method("HighKick", &InputScript::HighKick);
     c.field("RoundHits", &InputScript::RoundHits)
         .field("GroundBtnGO1", &InputScript::GroundBtnGO1)
         .field("GroundBtnGO2", &InputScript::GroundBtnGO2)

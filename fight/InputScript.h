@@ -124,8 +124,19 @@ class InputScript : public engine::Behaviour {
     void ResetInputScript();
     void CheckGeneration();
 
-    // The special buttons' per-step refresh comes with the special buttons; until then this
-    // does nothing and logs nothing.
+    // --- special buttons (the player's) -------------------------------------------------
+    // Press handlers of special buttons 1 to 3: run what the button's code offers, then clear
+    // the code and hide the button.
+    void SuperBtn1();
+    void SuperBtn2();
+    void SuperBtn3();
+    // Throw the super strike stored for button 1, 2 or 3 (any other number sets nothing).
+    void SuperPunchesFunc(int btnPressed);
+    void SuperHardKicksFunc(int BtnPressed);
+    // Kick 15 at once; hides special button 3 and keeps its code.
+    void HighKick();
+    // Every physics step (player only): strike buttons grey and disabled unless the fighter
+    // is free to strike; grapple buttons are left to the Controller.
     void RefreshSpecialButtons();
 
     static void Reflect(engine::ClassBuilder<InputScript>& c);
@@ -135,6 +146,8 @@ class InputScript : public engine::Behaviour {
     void playOwn(engine::AudioClip* clip);
     fight::HealthScript* ownHealth() const;
     fight::InputScript* opponentInput() const;
+    void pressSpecial(int k);
+    void superStrike(int k, const std::vector<int>& list, int id1, int id2, int id3);
 };
 
 }  // namespace fight

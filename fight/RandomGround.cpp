@@ -1,10 +1,29 @@
 #include "fight/RandomGround.h"
 
+#include "platform/Engine.h"
 #include "platform/Fields.h"
+#include "platform/RandomFacade.h"
 
 namespace fight {
 
-void RandomGround::Update() {}
+namespace {
+
+// A draw from 1000 to 99999 in thousandths, below the chance setting.
+bool groundDraw(float percentage) {
+    int r = engine::Random::Range(1000, 100000);
+    return static_cast<float>(r) / 1000.0f < percentage;
+}
+
+}  // namespace
+
+void RandomGround::Update() {
+    RandomTimer += engine::Time::deltaTime();
+    if (RandomTimer > Interval) {
+        if (groundDraw(RandomRangePercentage))
+            if (engine::GameObject* button = GroundBtnGO.get()) button->setActive(true);
+        RandomTimer = 0;
+    }
+}
 
 void RandomGround::Reflect(engine::ClassBuilder<RandomGround>& c) {
     c.field("RandomTimer", &RandomGround::RandomTimer)
