@@ -81,9 +81,12 @@ class MatchTest : public testing_support::EngineTest {
         for (const char* f : {"Player1", "Player2"})
             if (auto* anim = object(f).getComponent<engine::Animator>())
                 anim->setRuntimeAnimatorController(controller);
-        // The match's flow is tested on its own: the computer throws no strikes, so rounds
-        // run to the clock unless a test ends the fight itself.
-        if (auto* ai = object("Player2").getComponent<fight::AICombat>()) ai->NoAttacksAIBool2 = true;
+        // The match's flow is tested on its own: the computer throws no strikes and tries no
+        // grapples, so rounds run to the clock unless a test ends the fight itself.
+        if (auto* ai = object("Player2").getComponent<fight::AICombat>()) {
+            ai->NoAttacksAIBool2 = true;
+            ai->RandomGroundF = 0;
+        }
     }
     engine::Animator& animator(int player) {
         return on<engine::Animator>(player == 1 ? "Player1" : "Player2");
