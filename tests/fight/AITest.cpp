@@ -394,7 +394,10 @@ TEST_F(Computer, GrappleRollKeepsItsLimitsAndThePlayersStyleOrder) {
     step(6);
     ASSERT_EQ(mid->PlayersInTheRing, 2);
     ai()->setEnabled(true);
+    // Each roll as if the grapple it started were over (a running one blocks the roll).
     auto roll = [&] {
+        ai()->NoEventBool = false;
+        ai()->GroundBool2 = false;
         ai()->GroundTimerF = 19.5f;
         ai()->notEveryFrame = 4;
         step();

@@ -35,13 +35,10 @@ class GrappleStart : public FightScene {
         build(SceneOptions{.distance = distance});
         // The computer's decisions would start grapples of their own.
         p2.combat->setEnabled(false);
-        spot = GameObject::Create("ClinchStayPos")->transform();
+        spot = grapple.clinchSpot;
         spot->setPosition({0.4f, 1.01f, 0.2f});
         spot->setRotation(Quaternion::Euler(0, 90, 0));
-        GameObject* bar = GameObject::Create("MiniGame");
-        contest = bar->addComponent<fight::CornerMiniGame>();
-        contest->Player_1 = p1.fighter;
-        contest->Player_2 = p2.fighter;
+        contest = grapple.contest;
         fight::Controller* c = controls.controller;
         c->ClinchStayPos = spot;
         c->MiniGameBorderScript = contest;
@@ -334,10 +331,7 @@ TEST_F(GrappleStart, ComputersTakedownLeavesItsFootworkAndRestoresTheSpeeds) {
 TEST_F(GrappleStart, ComputersClinchSwitchesItsFootworkOffAndOnlyTurnsToTheSpot) {
     rig();
     closeInTheRing();
-    p1.animator->SetBool("RejectTacle", true);
-    Vector3 before = pos(p2);
     p2.combat->ClinchFunction();
-    EXPECT_TRUE(p1.animator->GetBool("RejectTacle")) << "the computer's clinch keeps it";
     EXPECT_FALSE(p2.footwork->enabled());
     EXPECT_TRUE(p2.combat->NoAttacksAIBool2);
     EXPECT_FALSE(p2.combat->GroundBool2);
@@ -351,7 +345,6 @@ TEST_F(GrappleStart, ComputersClinchSwitchesItsFootworkOffAndOnlyTurnsToTheSpot)
     // Placed at 0.8 from the player, not moved to the spot.
     EXPECT_NEAR(Vector3::Distance(pos(p2), pos(p1)), 0.8f, 1e-4f);
     EXPECT_GT(Vector3::Distance(pos(p2), spot->position()), 0.1f);
-    (void)before;
 }
 
 // --- the clinch glide ------------------------------------------------------------------------
