@@ -13,6 +13,7 @@
 #include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
 #include "fight/FighterRig.h"
+#include "fight/GrappleRig.h"
 #include "fight/HealthScript.h"
 #include "fight/HitScript.h"
 #include "fight/InputScript.h"
@@ -434,8 +435,9 @@ void scenes::BuildMMA_GameScene() {
     GameObject* optionsGO = ui("Options", fightUi, {880, 480}, {80, 80});
     auto* optionsShow = optionsGO->addComponent<fight::JoyStickShow>();
     auto* joystickShow = controls.joystickShow;
-    GameObject* tapBar = ui("MiniGame", fightUi, {0, -100}, {600, 60}, false);
-    tapBar->addComponent<fight::CornerMiniGame>();
+    // The grappling's objects: tap bar, ground spots and buttons, rage, random ground button.
+    fight::GrappleRig grapple = fight::BuildGrappleRig(p1, p2, controls, camScript);
+    GameObject* tapBar = grapple.miniGame;
     GameObject* highlight = ui("HitHighlight", fightUi, {0, 0}, {1920, 1080});
     auto* highlightImage = highlight->addComponent<engine::Image>();
     highlightImage->setColor(engine::Color(0, 1, 44.0f / 255.0f, 0));

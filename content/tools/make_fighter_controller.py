@@ -11,11 +11,11 @@ Layers, as the fight code addresses them by index:
   1 Strikes         "NoAttack", "None" and one state per AttackId
   2 Overlay         "New State", "NoAttack" (walk-in) and "Injured"
   3 Reactions       "NoPassiv" and one state per PassivCode
-  4 Specials        "New State" and the grapple and ground states (their transitions come
-                    with the grappling fight)
+  4 Specials        "New State" and the grapple and ground states: takedowns, clinches, the
+                    ground idles, strikes, reactions, holds, stand-ups and knockout ends
   5 Block           "NoBlock", "Block", "BlockBreak", "HardBreak"
   6 Dodge           "NoDodge", "ExitAnim" and the three dodges
-  7 Ground overlay  "New State", weight 0
+  7 Ground overlay  "New State" then "GroundBreathing", weight 0 (0.9 on the ground)
 
 Motion: the animator moves child transforms only, so the clips animate two marker children whose
 local position is a velocity in the fighter's own space, in metres per second (FighterMotion
@@ -371,18 +371,262 @@ def overlay_layer():
     return {"name": "Overlay", "weight": 1, "defaultState": "New State", "states": states}
 
 
-GRAPPLE_STATES = ["IdleAttacker", "IdleDefender", "ClinchIdleA", "ClinchIdleP",
-                  "ClinchIdleDefnder", "LeftPunchDefender", "RightPunchDefender", "GroundLeftJab",
-                  "Ground_RightJab", "GroundHammerLeft", "GroundHammerRight", "ElbowLeft",
-                  "ElbowRight", "PassivGroundLeft", "PassivGroundRight", "ArmBarLooped",
-                  "ArmBarLoppedPassiv", "KneeBarAttackerIdle", "KneeBarDefenderIdle",
-                  "Guitine Attacker Idle", "GuitineDefenderIdle"]
+# --- grapple and ground layer -----------------------------------------------------------------
+#
+# Layer 4. Every grapple starts after both animators were re-initialised, so the entries leave
+# "New State": the takedown triggers, the holds' triggers, "SubmissionInt" 200-203 (clinch and
+# knee clinch) and 5/6 (special sequence). The ground idles are "IdleAttacker" (top) and
+# "IdleDefender" (bottom); the ground strikes and reactions return to them. "SubmissionInt" 500
+# stands both up, 501 keeps them down, 602/603 end a ground knockout; the escape triggers
+# "GroundClinchBottom"/"GroundClinchTop" and the reset's "InstantTransitionClinch..." work from
+# every ground state.
+
+# TakeDownCode order: index passed to TakeDownDamage, trigger prefix, clip length.
+TAKEDOWNS = [(0, "Slam", 2.4), (1, "ThrowDown", 2.2), (2, "TripTakeDown", 2.0)]
+# Event times of a takedown attacker's clip: the grab, the freeze for the tap contest (the clip
+# then runs at 0.05 until the contest decides), the impact and the start of the ground phase.
+TAKEDOWN_GRAB, TAKEDOWN_FREEZE, TAKEDOWN_IMPACT, TAKEDOWN_GROUND = 0.05, 0.3, 1.05, 1.5
+
+# GroundHitKind of each ground strike: jabs and bottom punches 1, hammer fists 2, right elbow 3,
+# left elbow 4 (3 and 4 can only knock out the fighter lying under the user).
+# state -> (trigger, length, impact, hit kind, end event)
+TOP_STRIKES = {
+    "GroundLeftJab": ("GroundJabLeft", 0.5, 0.22, 1, "EndGroundPunch"),
+    "Ground_RightJab": ("GroundJabRight", 0.5, 0.22, 1, "EndRegularAttack"),
+    "GroundHammerLeft": ("GRHammerLeft", 0.9, 0.45, 2, "EndOFGroundSpecial"),
+    "GroundHammerRight": ("GRHammerRight", 0.9, 0.45, 2, "EndOFGroundSpecial"),
+    "ElbowLeft": ("GRElbowLeft", 0.8, 0.4, 4, "EndOFGroundSpecial"),
+    "ElbowRight": ("GRElbowRight", 0.8, 0.4, 3, "EndOFGroundSpecial"),
+}
+BOTTOM_STRIKES = {
+    "LeftPunchDefender": ("GroundJabLDefender", 0.55, 0.25, 1, "EndGroundPunch"),
+    "RightPunchDefender": ("GroundJabRDefender", 0.55, 0.25, 1, "EndRegularAttack"),
+}
+# The ground reactions to "Passiv" 130-132 (the reactions layer plays its own as well).
+BOTTOM_REACTIONS = {130: "PassivGroundLeft", 131: "PassivGroundRight", 132: "PassivGroundRight"}
+TOP_REACTION = "GroundHitTop"
+
+# Holds: trigger prefix -> (attacker loop, defender loop).
+HOLDS = {"Armbar": ("ArmBarLooped", "ArmBarLoppedPassiv"),
+         "Kneebar": ("KneeBarAttackerIdle", "KneeBarDefenderIdle"),
+         "Guitine": ("Guitine Attacker Idle", "GuitineDefenderIdle")}
+HOLD_ENTRY = 1.2
+
+# Stand-up clinch: "SubmissionInt" -> (entry state, loop state)
+CLINCHES = {200: "ClinchAttacker", 201: "ClinchDefender", 202: "ClinchKneeAttacker",
+            203: "ClinchIdleDefnder"}
+KNEE_LOOP, KNEE_IMPACT = 1.6, 0.8
+
+TOP_STATES = (["IdleAttacker", TOP_REACTION, "ClinchIdleA"] + list(TOP_STRIKES) +
+              [HOLDS[h][0] for h in HOLDS] + [h + "Attacker" for h in HOLDS] +
+              ["SpecialSequenceAttacker"])
+BOTTOM_STATES = (["IdleDefender", "ClinchIdleP"] + list(BOTTOM_STRIKES) +
+                 sorted(set(BOTTOM_REACTIONS.values())) + [HOLDS[h][1] for h in HOLDS] +
+                 [h + "Defender" for h in HOLDS] + ["SpecialSequenceDefender"])
+GROUND_STATES = TOP_STATES + BOTTOM_STATES
+
+
+def grapple(name, length, events=(), loop=False):
+    """A layer-4 clip, named after its state."""
+    return clip("Grapple " + name, length, events, loop=loop)
+
+
+def sub(code):
+    return [cond("SubmissionInt", "equals", code)]
+
+
+def trig(name):
+    return [cond(name, "trigger")]
+
+
+def ground_exits(top):
+    """What every ground state of one side leaves for, besides its own moves."""
+    side = "Top" if top else "Bottom"
+    return [to("GroundStandUp" + side, sub(500), duration=0.15),
+            to("GroundKO" + side, sub(603 if top else 602), duration=0.15)]
 
 
 def specials_layer():
-    states = [state("New State")] + [state(n, clip("Grapple " + n, 1.0, loop=True))
-                                     for n in GRAPPLE_STATES]
-    return {"name": "Specials", "weight": 1, "defaultState": "New State", "states": states}
+    states = []
+    from_free = []
+    any_state = []
+
+    # Takedowns.
+    for index, prefix, length in TAKEDOWNS:
+        attacker, defender = prefix + "Attacker", prefix + "Defender"
+        a_events = [event(TAKEDOWN_GRAB, "PlayGrapSound"), event(TAKEDOWN_FREEZE, "RejectTacle"),
+                    event(TAKEDOWN_IMPACT, "PlayGroundSound"),
+                    event(TAKEDOWN_IMPACT + 0.02, "TakeDownDamage", int=index),
+                    event(TAKEDOWN_GROUND, "ActivateGroundLogic")]
+        d_events = [event(TAKEDOWN_IMPACT, "SendHealthScriptPassiv")]
+        rejected = [to("TakedownRejected", [cond("RejectTacle", "true")], duration=0.15)]
+        states.append(state(attacker, grapple(attacker, length, a_events),
+                            rejected + [to("IdleAttacker", exit_time=1.0, duration=0.2)],
+                            tag="Takedown"))
+        states.append(state(defender, grapple(defender, length, d_events),
+                            rejected + [to("IdleDefender", exit_time=1.0, duration=0.2)],
+                            tag="Takedown"))
+        any_state += [to(attacker, trig(attacker), duration=0.1, self_ok=False),
+                      to(defender, trig(defender), duration=0.1, self_ok=False)]
+    states.append(state("TakedownRejected",
+                        grapple("TakedownRejected", 0.6,
+                                [event(0.3, "ActivateRest"), event(0.45, "StartFirstCorrectioN"),
+                                 event(0.55, "SubmissionEndOF")]),
+                        [to("New State", exit_time=1.0, duration=0.15)]))
+
+    # Ground idles with their moves.
+    top_moves = [to("GroundLeftJab", trig("GroundJabLeft"), duration=0.05),
+                 to("Ground_RightJab", trig("GroundJabRight"), duration=0.05),
+                 to("GroundHammerLeft", trig("GRHammerLeft"), duration=0.05),
+                 to("GroundHammerRight", trig("GRHammerRight"), duration=0.05),
+                 to("ElbowLeft", trig("GRElbowLeft"), duration=0.05),
+                 to("ElbowRight", trig("GRElbowRight"), duration=0.05)]
+    top_hit = [to(TOP_REACTION, [cond("Passiv", "equals", c)], duration=0.05)
+               for c in sorted(BOTTOM_REACTIONS)]
+    bottom_moves = [to("LeftPunchDefender", trig("GroundJabLDefender"), duration=0.05),
+                    to("RightPunchDefender", trig("GroundJabRDefender"), duration=0.05)]
+    bottom_hit = [to(BOTTOM_REACTIONS[c], [cond("Passiv", "equals", c)], duration=0.05)
+                  for c in sorted(BOTTOM_REACTIONS)]
+    states.append(state("IdleAttacker", grapple("IdleAttacker", 1.4, loop=True),
+                        ground_exits(True) + top_moves + top_hit, tag="Ground"))
+    states.append(state("IdleDefender", grapple("IdleDefender", 1.4, loop=True),
+                        ground_exits(False) + bottom_moves + bottom_hit, tag="Ground"))
+
+    # Top strikes: a jab chains into the other hand's jab when that trigger waits.
+    for name, (trigger, length, impact, kind, end) in TOP_STRIKES.items():
+        events = [event(impact, "Player1GroundAttack", int=kind), event(length * 0.92, end)]
+        chain = []
+        if name == "GroundLeftJab":
+            chain = [to("Ground_RightJab", trig("GroundJabRight"), exit_time=0.8, duration=0.05)]
+        elif name == "Ground_RightJab":
+            chain = [to("GroundLeftJab", trig("GroundJabLeft"), exit_time=0.8, duration=0.05)]
+        states.append(state(name, grapple(name, length, events),
+                            ground_exits(True) + chain +
+                            [to("IdleAttacker", exit_time=1.0, duration=0.08)], tag="GroundStrike"))
+    for name, (trigger, length, impact, kind, end) in BOTTOM_STRIKES.items():
+        events = [event(impact, "Player1GroundAttack", int=kind), event(length * 0.92, end)]
+        other = "RightPunchDefender" if name == "LeftPunchDefender" else "LeftPunchDefender"
+        other_trigger = BOTTOM_STRIKES[other][0]
+        states.append(state(name, grapple(name, length, events),
+                            ground_exits(False) +
+                            [to(other, trig(other_trigger), exit_time=0.7, duration=0.05),
+                             to("IdleDefender", exit_time=1.0, duration=0.08)],
+                            tag="GroundStrike"))
+    for name in sorted(set(BOTTOM_REACTIONS.values())):
+        states.append(state(name, grapple(name, 0.5), ground_exits(False) + bottom_moves +
+                            [to("IdleDefender", exit_time=1.0, duration=0.08)],
+                            tag="GroundReaction"))
+    states.append(state(TOP_REACTION, grapple(TOP_REACTION, 0.45),
+                        ground_exits(True) + [to("IdleAttacker", exit_time=1.0, duration=0.08)],
+                        tag="GroundReaction"))
+
+    # Holds: an entry clip, then the looped hold until the contest stands them up.
+    for prefix, (a_loop, d_loop) in HOLDS.items():
+        attacker, defender = prefix + "Attacker", prefix + "Defender"
+        states.append(state(attacker, grapple(attacker, HOLD_ENTRY,
+                                              [event(0.1, "PlayGrapSound")]),
+                            ground_exits(True) + [to(a_loop, exit_time=1.0, duration=0.15)],
+                            tag="Hold"))
+        states.append(state(defender, grapple(defender, HOLD_ENTRY,
+                                              [event(0.3, "MoreIntensityBlock")]),
+                            ground_exits(False) + [to(d_loop, exit_time=1.0, duration=0.15)],
+                            tag="Hold"))
+        states.append(state(a_loop, grapple(a_loop, 1.0, loop=True),
+                            ground_exits(True) + [to("IdleAttacker", sub(501), duration=0.2)],
+                            tag="Hold"))
+        states.append(state(d_loop, grapple(d_loop, 1.0, loop=True),
+                            ground_exits(False) + [to("IdleDefender", sub(501), duration=0.2)],
+                            tag="Hold"))
+        any_state += [to(attacker, trig(attacker), duration=0.1, self_ok=False),
+                      to(defender, trig(defender), duration=0.1, self_ok=False)]
+
+    # The special sequence ends in the guillotine hold.
+    for code, name, loop, events in [
+            (5, "SpecialSequenceAttacker", "Guitine Attacker Idle",
+             [event(0.1, "PlayGrapSound"), event(1.2, "PlayGroundSound")]),
+            (6, "SpecialSequenceDefender", "GuitineDefenderIdle",
+             [event(0.6, "MoreIntensityBlock")])]:
+        states.append(state(name, grapple(name, 2.5, events),
+                            ground_exits(code == 5) + [to(loop, exit_time=1.0, duration=0.15)],
+                            tag="Hold"))
+        from_free.append(to(name, sub(code), duration=0.1))
+
+    # The ground clinch (escape from the top and the reversal attempt): a scramble, then its
+    # loop until the contest keeps them down (501) or stands them up (500).
+    for top, trigger, loop_name in [(False, "GroundClinchBottom", "ClinchIdleP"),
+                                    (True, "GroundClinchTop", "ClinchIdleA")]:
+        events = [event(0.1, "PlayGrapSound")] + ([] if top else [event(0.4, "LessIntensityBlock")])
+        states.append(state(trigger, grapple(trigger, 0.7, events),
+                            ground_exits(top) + [to(loop_name, exit_time=1.0, duration=0.1)],
+                            tag="GroundClinch"))
+        back = "IdleAttacker" if top else "IdleDefender"
+        states.append(state(loop_name, grapple(loop_name, 1.0, loop=True),
+                            ground_exits(top) + [to(back, sub(501), duration=0.2)],
+                            tag="GroundClinch"))
+        any_state.append(to(trigger, trig(trigger), duration=0.08, self_ok=False))
+
+    # Standing up from the ground, and the reset's instant stand-up (no hitboxes: the reset also
+    # runs at a round's end).
+    for side in ["Top", "Bottom"]:
+        # The code stays up while they get up; the clip clears it once standing.
+        events = [event(0.1, "LessIntensityBlock"), event(0.5, "ActivateRest"),
+                  event(0.9, "StartFirstCorrectioN"), event(1.1, "ActivateColliders")]
+        if side == "Top":
+            events.append(event(1.15, "ExtraDelayEndGround"))
+        events.append(event(1.22, "SubmissionEndOF"))
+        states.append(state("GroundStandUp" + side, grapple("GroundStandUp" + side, 1.3, events),
+                            [to("New State", exit_time=1.0, duration=0.2)], tag="StandUp"))
+        instant = "InstantTransitionClinch" + side
+        states.append(state(instant, grapple(instant, 0.4, [event(0.2, "ActivateRest"),
+                                                            event(0.3, "StartFirstCorrectioN"),
+                                                            event(0.36, "SubmissionEndOF")]),
+                            [to("New State", exit_time=1.0, duration=0.1)], tag="StandUp"))
+        any_state.append(to(instant, trig(instant), duration=0.05, self_ok=False))
+    # The end of a ground knockout: the bottom fighter stays down, the top one gets up.
+    states.append(state("GroundKOBottom", grapple("GroundKOBottom", 1.5,
+                                                  [event(0.05, "SubmissionEndOF"),
+                                                   event(0.3, "PlayGroundSound")]),
+                        [to("GroundKOBottomIdle", exit_time=1.0, duration=0.2)], tag="KO"))
+    states.append(state("GroundKOBottomIdle", grapple("GroundKOBottomIdle", 2.0, loop=True),
+                        tag="KO"))
+    states.append(state("GroundKOTop", grapple("GroundKOTop", 1.3,
+                                               [event(0.05, "SubmissionEndOF"),
+                                                event(0.6, "ActivateRest")]),
+                        [to("New State", exit_time=1.0, duration=0.2)], tag="StandUp"))
+
+    # The stand-up clinch and knee clinch, until the contest ends them (500), or a knee knocks
+    # the defender out (501).
+    release = [to("ClinchRelease", sub(500), duration=0.12)]
+    for code, name in CLINCHES.items():
+        if code == 202:
+            events = [event(0.1, "PlayGrapSound"),
+                      event(KNEE_IMPACT, "Player1GroundAttack", int=700)]
+            c = grapple(name, KNEE_LOOP, events, loop=True)
+        else:
+            c = grapple(name, 1.2, [event(0.1, "PlayGrapSound")] if code in (200, 202) else [],
+                        loop=True)
+        out = to("ClinchKnockedOut", sub(501), duration=0.1) if code in (201, 203) else \
+            to("ClinchRelease", sub(501), duration=0.12)
+        states.append(state(name, c, release + [out], tag="Clinch"))
+        from_free.append(to(name, sub(code), duration=0.12))
+    states.append(state("ClinchRelease", grapple("ClinchRelease", 0.6,
+                                                 [event(0.2, "ActivateRest"),
+                                                  event(0.4, "ActivateColliders"),
+                                                  event(0.45, "StartFirstCorrectioN"),
+                                                  event(0.55, "SubmissionEndOF")]),
+                        [to("New State", exit_time=1.0, duration=0.15)], tag="StandUp"))
+    states.append(state("ClinchKnockedOut", grapple("ClinchKnockedOut", 1.4,
+                                                    [event(0.05, "SubmissionEndOF"),
+                                                     event(0.9, "PlayGroundSound")]),
+                        [to("GroundKOBottomIdle", exit_time=1.0, duration=0.2)], tag="KO"))
+
+    # The development key's ground poses ("GroundInt" 202 top, 201 bottom).
+    from_free += [to("IdleAttacker", [cond("GroundInt", "equals", 202)], duration=0.2),
+                  to("IdleDefender", [cond("GroundInt", "equals", 201)], duration=0.2)]
+
+    free = state("New State", transitions=from_free)
+    return {"name": "Specials", "weight": 1, "defaultState": "New State",
+            "states": [free] + states, "anyState": any_state}
 
 
 def block_layer():
@@ -423,8 +667,11 @@ def dodge_layer():
 
 
 def ground_overlay_layer():
+    # Weighted in by the ground phase (0.9) over the ground states: a slow breathing loop.
+    states = [state("New State", transitions=[to("GroundBreathing", exit_time=1.0, duration=0.3)]),
+              state("GroundBreathing", clip("GroundBreathing", 2.0, loop=True))]
     return {"name": "Ground overlay", "weight": 0, "defaultState": "New State",
-            "states": [state("New State")]}
+            "states": states}
 
 
 def controller():
