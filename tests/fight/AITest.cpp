@@ -394,10 +394,12 @@ TEST_F(Computer, GrappleRollKeepsItsLimitsAndThePlayersStyleOrder) {
     step(6);
     ASSERT_EQ(mid->PlayersInTheRing, 2);
     ai()->setEnabled(true);
-    // Each roll as if the grapple it started were over (a running one blocks the roll).
+    // Each roll as if the grapple it started were over (a running one blocks the roll, and so
+    // does the player's fighter in a grapple state).
     auto roll = [&] {
         ai()->NoEventBool = false;
         ai()->GroundBool2 = false;
+        p1.animator->Rebind();
         ai()->GroundTimerF = 19.5f;
         ai()->notEveryFrame = 4;
         step();
