@@ -94,6 +94,17 @@ TEST_F(GrappleStart, PlayerTakedownsCycleFromTheFirstEntry) {
     }
     EXPECT_EQ(got, (std::vector<int>{1, 3, 1, 3}));
     EXPECT_TRUE(p2.animator->GetBool("TripTakeDownDefender"));
+    // A code of no takedown starts nothing; the counter still moves on.
+    controls.controller->TakeDownList = {1, 7};
+    controls.controller->GroundTakeDown_Counter = 0;
+    got.clear();
+    for (int i = 0; i < 3; ++i) {
+        p1.animator->Rebind();
+        controls.controller->GroundTakeDowns();
+        got.push_back(takedownOn(p1.animator));
+    }
+    EXPECT_EQ(got, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(controls.controller->GroundTakeDown_Counter, 1);
     // Three kinds, each with its own trigger pair.
     controls.controller->TakeDownList = {2};
     controls.controller->GroundTakeDowns();
