@@ -584,21 +584,24 @@ def bone_curves(keys, bones, prefix):
     curves = []
     for path, values in tracks.items():
         values = values if path == PELVIS else unwrap(values)
-        curves.append({"path": prefix + "/" + path, "property": "rotation",
+        curves.append({"path": prefix + "/" + path if prefix else path, "property": "rotation",
                        "keys": [[r(t), r(v[0]), r(v[1]), r(v[2])] for t, v in zip(times, values)]})
     if "hip" in bones:
-        curves.append({"path": prefix + "/" + PELVIS, "property": "position",
+        curves.append({"path": prefix + "/" + PELVIS if prefix else PELVIS, "property": "position",
                        "keys": [[r(t), 0, r(hip_offset(p)), 0] for t, p in keys]})
     return curves
 
 
-def pose_curves(name, length):
-    """Bone curves for the clip `name` of `length` seconds (empty when it has no pose)."""
+def pose_curves(name, length, prefixes=None):
+    """Bone curves for the clip `name` of `length` seconds (empty when it has no pose).
+
+    `prefixes`: the paths of the body visual from the animator's object (default: the fight's
+    body visual under the fighter; "" for an animator on the body visual itself)."""
     found = keys_for(name, length)
     if not found:
         return []
     keys, bones = found
     curves = []
-    for prefix in bodies():
+    for prefix in (bodies() if prefixes is None else prefixes):
         curves += bone_curves(keys, bones, prefix)
     return curves
