@@ -6,6 +6,8 @@
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/Resources.h"
+#include "platform/Texture.h"
 #include "platform/Widgets.h"
 
 namespace economy::ui {
@@ -31,7 +33,9 @@ engine::Text* AddText(engine::Transform* parent, std::string name, engine::Rect 
 engine::Button* AddButton(engine::Transform* parent, std::string name, engine::Rect rect,
                           engine::Component* target, std::string method) {
     engine::GameObject* go = AddUiObject(parent, std::move(name), rect);
-    go->addComponent<engine::Image>();
+    // The menus' button frame, so a button reads as one on screen.
+    go->addComponent<engine::Image>()->setSprite(
+        engine::Resources::Load<engine::Sprite>("MenuTextures/ButtonFrame"));
     auto* button = go->addComponent<engine::Button>();
     button->onClick.addPersistentCall(target, std::move(method));
     return button;
@@ -70,6 +74,7 @@ BoostPanel AddBoostPanel(engine::Transform* parent, engine::Rect rect,
     const float w = rect.width, h = rect.height;
     panel.button = AddButton(root->transform(), "BoostButton", {w * 0.5f, 0, w * 0.5f, h},
                              panel.boosts, "Add_Boost_Points");
+    AddText(panel.button->transform(), "Label", {0, 0, w * 0.5f, h}, "+");
 
     panel.infoBorder = AddUiObject(root->transform(), "InfoBorder", {0, h, w, h});
     panel.infoBorder->addComponent<engine::Image>()->setRaycastTarget(false);

@@ -42,8 +42,8 @@ void pickers(modes::SelectionScene& screen, GameObject* canvas, modes::ButtonSou
         const char* method;
     };
     const Arrow arrows[] = {
-        {"Left", "<", {body - 130, -250}, left ? "Player1SwipeL" : "Player2SwipeL"},
-        {"Right", ">", {body + 130, -250}, left ? "Player1SwipeR" : "Player2SwipeR"},
+        {"Left", "<", {body - 130, -160}, left ? "Player1SwipeL" : "Player2SwipeL"},
+        {"Right", ">", {body + 130, -160}, left ? "Player1SwipeR" : "Player2SwipeR"},
         {"ClassLeft",
          "<",
          {panel - 190, -300},
