@@ -17,6 +17,7 @@
 #include "fight/JoyStickShow.h"
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
+#include "fight/RigParts.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
 #include "modes/PlaySingleAudio.h"
@@ -40,6 +41,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using rig::asset;
+using rig::button;
+using rig::child;
+using rig::image;
+using rig::rect;
 
 // Rest offsets of the hitboxes in the fighter's own space (the strike clips move them from
 // here; content/tools/make_fighter_controller.py is tuned to them).
@@ -57,12 +63,6 @@ constexpr const char* kDropsController = R"({"layers": [{"states": [
     {"name": "Idle"}, {"name": "Drops", "clip": {"length": 0.8}}]}]})";
 constexpr const char* kFlashController = R"({"layers": [{"states": [
     {"name": "Flash", "clip": {"length": 0.4, "loop": true}}]}]})";
-
-GameObject* child(const std::string& name, engine::Transform* parent, const Vector3& at = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->setLocalPosition(at);
-    return go;
-}
 
 HitScript* hitbox(const std::string& name, engine::Transform* parent, const Vector3& rest,
                   float radius, float height, bool computer) {
@@ -87,32 +87,8 @@ GameObject* effect(const std::string& name, engine::Transform* parent, const cha
     return go;
 }
 
-template <class T>
-T* asset(const std::string& path) {
-    return engine::Resources::Load<T>(path);
-}
-
 engine::AudioClip* sound(const char* name) {
     return asset<engine::AudioClip>(std::string("FightAssets/") + name);
-}
-
-// A UI rectangle anchored at a corner of its parent (anchor and pivot alike).
-engine::RectTransform* rect(GameObject* go, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* r = go->addComponent<engine::RectTransform>();
-    r->setAnchors(anchor, anchor);
-    r->setPivot(anchor);
-    r->setAnchoredPosition(position);
-    r->setSizeDelta(size);
-    return r;
-}
-
-engine::Image* image(const std::string& name, engine::Transform* parent, Vector2 anchor,
-                     Vector2 position, Vector2 size, const char* sprite) {
-    GameObject* go = GameObject::Create(name, parent);
-    rect(go, anchor, position, size);
-    auto* img = go->addComponent<engine::Image>();
-    img->setSprite(asset<engine::Sprite>(std::string("FightAssets/") + sprite));
-    return img;
 }
 
 engine::Text* text(const std::string& name, engine::Transform* parent, Vector2 anchor,
@@ -130,14 +106,16 @@ FighterHud hud(const std::string& side, engine::Transform* canvas, bool right) {
     float dir = right ? -1.0f : 1.0f;
     FighterHud h;
     engine::Image* pool =
-        image(side + "PoolBar", canvas, anchor, {dir * 40, -40}, {600, 36}, "PoolBar");
+        image(side + "PoolBar", canvas, anchor, {dir * 40, -40}, {600, 36}, "FightAssets/PoolBar");
     h.poolBar = pool->getComponent<engine::RectTransform>();
-    h.lifeBar = image(side + "LifeBar", canvas, anchor, {dir * 40, -40}, {600, 36}, "LifeBar");
-    h.energyBar =
-        image(side + "EnergyBar", canvas, anchor, {dir * 40, -84}, {400, 20}, "EnergyBar");
+    h.lifeBar =
+        image(side + "LifeBar", canvas, anchor, {dir * 40, -40}, {600, 36}, "FightAssets/LifeBar");
+    h.energyBar = image(side + "EnergyBar", canvas, anchor, {dir * 40, -84}, {400, 20},
+                        "FightAssets/EnergyBar");
     h.lifeText = text(side + "LifeText", canvas, anchor, {dir * 660, -40});
     h.energyText = text(side + "EnergyText", canvas, anchor, {dir * 460, -80});
-    h.bodyImage = image(side + "BodyImage", canvas, anchor, {dir * 40, -120}, {64, 96}, "BodyIcon");
+    h.bodyImage = image(side + "BodyImage", canvas, anchor, {dir * 40, -120}, {64, 96},
+                        "FightAssets/BodyIcon");
     auto* flash = h.bodyImage->gameObject()->addComponent<engine::Animator>();
     flash->setRuntimeAnimatorController(engine::AnimatorController::FromJsonText(kFlashController));
     flash->setEnabled(false);
@@ -244,8 +222,8 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
     engine::Transform* canvas = c.canvas->transform();
 
     // The joystick on the lower left; the thumb's landing point is its centre.
-    c.joystick =
-        image("Movement", canvas, {0, 0}, {60, 60}, {420, 420}, "JoystickPad")->gameObject();
+    c.joystick = image("Movement", canvas, {0, 0}, {60, 60}, {420, 420}, "FightAssets/JoystickPad")
+                     ->gameObject();
     c.stick = c.joystick->addComponent<engine::VirtualJoystick>();
     c.stick->setJoystickName("Movement");
     c.stick->setMode(engine::JoystickMode::Floating);
@@ -257,7 +235,7 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
         std::string name = std::to_string(i + 1);
         engine::Image* button =
             image("Button" + name, c.attackButtons->transform(), {0, 0},
-                  {static_cast<float>(i) * 176.0f, 0}, {160, 160}, "PunchButton");
+                  {static_cast<float>(i) * 176.0f, 0}, {160, 160}, "FightAssets/PunchButton");
         button->gameObject()->addComponent<engine::TouchButton>()->setButtonName(name);
         c.punchButtons.at(static_cast<size_t>(i)) = button->gameObject();
     }
@@ -266,30 +244,31 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
     c.comboBar = GameObject::Create("ComboBar", canvas);
     rect(c.comboBar, {0, 1}, {40, -260}, {600, 160});
     for (int i = 0; i < 3; ++i) {
-        engine::Image* button =
-            image("SpecialButton" + std::to_string(i + 1), c.comboBar->transform(), {0, 0},
-                  {static_cast<float>(i) * 180.0f, 0}, {150, 150}, "SpecialButton");
-        button->gameObject()->addComponent<engine::Button>();
-        button->gameObject()->setActive(false);
-        c.specialButtons.at(static_cast<size_t>(i)) = button->gameObject();
+        GameObject* special =
+            button("SpecialButton" + std::to_string(i + 1), c.comboBar->transform(), {0, 0},
+                   {static_cast<float>(i) * 180.0f, 0}, {150, 150}, "FightAssets/SpecialButton")
+                ->gameObject();
+        special->setActive(false);
+        c.specialButtons.at(static_cast<size_t>(i)) = special;
     }
     c.comboBar->setActive(false);
-    c.specialMeter = image("SpecialMeter", canvas, {0, 1}, {40, -440}, {400, 18}, "MeterBar");
-    c.groundMeter = image("GroundMeter", canvas, {0, 1}, {40, -470}, {400, 18}, "MeterBar");
+    c.specialMeter =
+        image("SpecialMeter", canvas, {0, 1}, {40, -440}, {400, 18}, "FightAssets/MeterBar");
+    c.groundMeter =
+        image("GroundMeter", canvas, {0, 1}, {40, -470}, {400, 18}, "FightAssets/MeterBar");
 
     for (int bottom = 0; bottom < 2; ++bottom) {
         GameObject* group =
             GameObject::Create(bottom ? "GroundButtonsBottom" : "GroundButtonsTop", canvas);
         rect(group, {1, 0}, {-40, 260}, {560, 160});
         for (int i = 0; i < 3; ++i) {
-            engine::Image* button =
-                image((bottom ? "PassivGroundButton" : "GroundButton") + std::to_string(i + 1),
-                      group->transform(), {0, 0}, {static_cast<float>(i) * 180.0f, 0}, {150, 150},
-                      "SpecialButton");
-            button->gameObject()->addComponent<engine::Button>();
-            button->gameObject()->setActive(false);
-            (bottom ? c.groundBottom : c.groundTop).at(static_cast<size_t>(i)) =
-                button->gameObject();
+            GameObject* ground =
+                button((bottom ? "PassivGroundButton" : "GroundButton") + std::to_string(i + 1),
+                       group->transform(), {0, 0}, {static_cast<float>(i) * 180.0f, 0}, {150, 150},
+                       "FightAssets/SpecialButton")
+                    ->gameObject();
+            ground->setActive(false);
+            (bottom ? c.groundBottom : c.groundTop).at(static_cast<size_t>(i)) = ground;
         }
         group->setActive(false);
         (bottom ? c.groundButtonsBottom : c.groundButtonsTop) = group;

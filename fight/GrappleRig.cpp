@@ -10,6 +10,7 @@
 #include "fight/LookAtScript.h"
 #include "fight/RandomGround.h"
 #include "fight/RandomRage.h"
+#include "fight/RigParts.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
@@ -29,6 +30,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using rig::asset;
+using rig::button;
+using rig::buttonOf;
+using rig::image;
+using rig::rect;
 
 // The rage background pulses; RandomRage raises its speed while the rage runs.
 constexpr const char* kRagePulseController = R"({"layers": [{"states": [
@@ -37,46 +43,12 @@ constexpr const char* kRagePulseController = R"({"layers": [{"states": [
 // Ground height of a fighter's origin on the mat, as the ground fight places them.
 constexpr float kGroundY = 0.973f;
 
-engine::RectTransform* rect(GameObject* go, Vector2 anchor, Vector2 pivot, Vector2 position,
-                            Vector2 size) {
-    auto* r = go->addComponent<engine::RectTransform>();
-    r->setAnchors(anchor, anchor);
-    r->setPivot(pivot);
-    r->setAnchoredPosition(position);
-    r->setSizeDelta(size);
-    return r;
-}
-
-engine::Image* image(const std::string& name, engine::Transform* parent, Vector2 anchor,
-                     Vector2 pivot, Vector2 position, Vector2 size, const std::string& sprite) {
-    GameObject* go = GameObject::Create(name, parent);
-    rect(go, anchor, pivot, position, size);
-    auto* img = go->addComponent<engine::Image>();
-    img->setSprite(engine::Resources::Load<engine::Sprite>(sprite));
-    return img;
-}
-
-engine::Button* button(const std::string& name, engine::Transform* parent, Vector2 anchor,
-                       Vector2 position, Vector2 size, const std::string& sprite) {
-    engine::Image* img = image(name, parent, anchor, anchor, position, size, sprite);
-    return img->gameObject()->addComponent<engine::Button>();
-}
-
-engine::Button* buttonOf(GameObject* go) {
-    auto* b = go->getComponent<engine::Button>();
-    return b ? b : go->addComponent<engine::Button>();
-}
-
 engine::Transform* spot(const std::string& name, engine::Transform* parent, const Vector3& at,
                         float yaw) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->setPosition(at);
     go->transform()->setRotation(engine::Quaternion::Euler(0, yaw, 0));
     return go->transform();
-}
-
-engine::AudioClip* clip(const char* path) {
-    return engine::Resources::Load<engine::AudioClip>(path);
 }
 
 // The ground spots of one side. The player starts at -z facing +z, the computer at +z facing
@@ -194,8 +166,8 @@ GrappleRig BuildGrappleRig(FighterRig& player, FighterRig& computer, FightContro
         t->Player2AnimC = other.animator;
         t->Player1AudioSource = player.audio;
         t->Player2AudioSource = computer.audio;
-        t->GroundSound = clip("MatchSounds/CageHit");
-        t->GrapSound = clip("MatchSounds/Ah");
+        t->GroundSound = asset<engine::AudioClip>("MatchSounds/CageHit");
+        t->GrapSound = asset<engine::AudioClip>("MatchSounds/Ah");
         t->Player1GO = player.fighter;
         t->Player2GO = computer.fighter;
         t->SuperBunchBtn1 = controls.groundTop[0];
@@ -212,9 +184,9 @@ GrappleRig BuildGrappleRig(FighterRig& player, FighterRig& computer, FightContro
         h->MiniGameBarBorderGO = g.border;
         h->ThisAudioSource = me.audio;
         h->this_InpustScript = me.input;
-        h->SubmissionImage = {engine::Resources::Load<engine::Sprite>("GroundSprites/Armbar"),
-                              engine::Resources::Load<engine::Sprite>("GroundSprites/Kneebar"),
-                              engine::Resources::Load<engine::Sprite>("GroundSprites/Guitine")};
+        h->SubmissionImage = {asset<engine::Sprite>("GroundSprites/Armbar"),
+                              asset<engine::Sprite>("GroundSprites/Kneebar"),
+                              asset<engine::Sprite>("GroundSprites/Guitine")};
         if (camera) h->camScript = camera;
     }
 
@@ -263,7 +235,7 @@ GrappleRig BuildGrappleRig(FighterRig& player, FighterRig& computer, FightContro
         rage->Interval = kRageInterval;
         rage->RandomRangePercentage = kRagePercentage;
         rage->SoundsGO = g.rageSounds;
-        rage->RageSound = clip("MatchSounds/CompleteCritical");
+        rage->RageSound = asset<engine::AudioClip>("MatchSounds/CompleteCritical");
         rage->RageImgPlayer = ai ? g.computerRageIcon : g.playerRageIcon;
         rage->RageBGImage = g.rageBackground;
         rage->Player1 = player.fighter;

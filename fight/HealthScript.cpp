@@ -176,6 +176,25 @@ void HealthScript::RecoveryDamageF(float RecoveryHealth) {
 
 // --- intake ----------------------------------------------------------------------------
 
+// The cut overlays: one per fifth of the starting life lost (0.195 each), each once, with the
+// crowd's cheer; the stand-up intake also shakes the camera.
+void HealthScript::applyCuts(bool withShake) {
+    float a = StartLife * 0.195f;
+    for (int k = 1; k <= 5; ++k) {
+        size_t i = static_cast<size_t>(k - 1);
+        if (i >= OnceCutBool.size() || OnceCutBool.at(i)) continue;
+        if (!(life < StartLife - static_cast<float>(k) * a)) continue;
+        if (engine::SkinnedMeshRenderer* mesh = PlayerMeshM.get())
+            if (engine::Material* m = mesh->material())
+                m->SetTexture("_Overlay",
+                              i < CutsTexture.size() ? CutsTexture.at(i).get() : nullptr);
+        if (modes::PlaySingleAudio* cheer = cheeringAudio.get()) cheer->SucessSound();
+        OnceCutBool.at(i) = true;
+        if (withShake)
+            if (match::CameraScript* cam = camScript.get()) cam->StartSingleShake();
+    }
+}
+
 void HealthScript::GetLife2() {
     if (KOInt >= 13) {
         AddSomeSmalExtraStartDMG = 5;
@@ -210,19 +229,7 @@ void HealthScript::GetLife2() {
         redrawPoolBar();
         DamageInterruptBool = true;
 
-        float a = StartLife * 0.195f;
-        for (int k = 1; k <= 5; ++k) {
-            size_t i = static_cast<size_t>(k - 1);
-            if (i >= OnceCutBool.size() || OnceCutBool.at(i)) continue;
-            if (!(life < StartLife - static_cast<float>(k) * a)) continue;
-            if (engine::SkinnedMeshRenderer* mesh = PlayerMeshM.get())
-                if (engine::Material* m = mesh->material())
-                    m->SetTexture("_Overlay",
-                                  i < CutsTexture.size() ? CutsTexture.at(i).get() : nullptr);
-            if (modes::PlaySingleAudio* cheer = cheeringAudio.get()) cheer->SucessSound();
-            OnceCutBool.at(i) = true;
-            if (match::CameraScript* cam = camScript.get()) cam->StartSingleShake();
-        }
+        applyCuts(true);
 
         if (!TutorialBool_Critical) {
             engine::Animator* other = OtherPlayerAnimC.get();

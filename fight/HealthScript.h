@@ -231,11 +231,12 @@ class HealthScript : public engine::Behaviour {
     void playSingle(engine::GameObject* carrier);
     void tellTutorial(const char* method);
     fight::HealthScript* opponentHealth() const;
+    // The cut overlays for the life now left; the stand-up intake also shakes the camera.
+    void applyCuts(bool withShake);
     // The ground intake's parts.
     void groundMeter();
     void groundFloor();
     void groundKnockout(int kind);
-    void applyCuts(bool withShake);
     bool tapContestHurting() const;
     bool userBelow() const;
     fight::Tackle* opponentTackle() const;

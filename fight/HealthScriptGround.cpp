@@ -14,10 +14,7 @@
 #include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
-#include "modes/PlaySingleAudio.h"
-#include "platform/Material.h"
 #include "platform/RectTransform.h"
-#include "platform/Renderer.h"
 #include "platform/Widgets.h"
 
 namespace fight {
@@ -189,25 +186,6 @@ void HealthScript::groundMeter() {
     if (engine::Image* image = GroundBarImage.get())
         if (auto* bar = image->getComponent<engine::RectTransform>())
             bar->setWidth(static_cast<float>(SuperGroundAttacks) * GroundBarMultiplicator);
-}
-
-// The cut overlays: one per fifth of the starting life lost (0.195 each), each once, with the
-// crowd's cheer; the stand-up intake also shakes the camera.
-void HealthScript::applyCuts(bool withShake) {
-    float a = StartLife * 0.195f;
-    for (int k = 1; k <= 5; ++k) {
-        size_t i = static_cast<size_t>(k - 1);
-        if (i >= OnceCutBool.size() || OnceCutBool.at(i)) continue;
-        if (!(life < StartLife - static_cast<float>(k) * a)) continue;
-        if (engine::SkinnedMeshRenderer* mesh = PlayerMeshM.get())
-            if (engine::Material* m = mesh->material())
-                m->SetTexture("_Overlay",
-                              i < CutsTexture.size() ? CutsTexture.at(i).get() : nullptr);
-        if (modes::PlaySingleAudio* cheer = cheeringAudio.get()) cheer->SucessSound();
-        OnceCutBool.at(i) = true;
-        if (withShake)
-            if (match::CameraScript* cam = camScript.get()) cam->StartSingleShake();
-    }
 }
 
 void HealthScript::groundKnockout(int kind) {

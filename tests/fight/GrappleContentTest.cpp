@@ -130,13 +130,7 @@ TEST_F(GrappleContent, TriggersAndCodesReachTheirStates) {
         std::string to;
     };
     std::vector<Case> cases = {
-        // Takedowns start after a re-initialisation and end in the ground idles.
-        {"New State", "SlamAttacker", kAny, "SlamAttacker"},
-        {"New State", "SlamDefender", kAny, "SlamDefender"},
-        {"New State", "ThrowDownAttacker", kAny, "ThrowDownAttacker"},
-        {"New State", "ThrowDownDefender", kAny, "ThrowDownDefender"},
-        {"New State", "TripTakeDownAttacker", kAny, "TripTakeDownAttacker"},
-        {"New State", "TripTakeDownDefender", kAny, "TripTakeDownDefender"},
+        // Takedowns end in the ground idles.
         {"SlamAttacker", "", kAny, "IdleAttacker"},
         {"SlamDefender", "", kAny, "IdleDefender"},
         {"TripTakeDownAttacker", "", kAny, "IdleAttacker"},
@@ -179,15 +173,11 @@ TEST_F(GrappleContent, TriggersAndCodesReachTheirStates) {
         {"PassivGroundLeft", "", kAny, "IdleDefender"},
         {"New State", "GroundInt", 202, "IdleAttacker"},
         {"New State", "GroundInt", 201, "IdleDefender"},
-        // Holds: entry, then the looped idle.
-        {"New State", "ArmbarAttacker", kAny, "ArmbarAttacker"},
-        {"New State", "ArmbarDefender", kAny, "ArmbarDefender"},
+        // Holds: after their entry, the looped idle.
         {"ArmbarAttacker", "", kAny, "ArmBarLooped"},
         {"ArmbarDefender", "", kAny, "ArmBarLoppedPassiv"},
-        {"New State", "KneebarAttacker", kAny, "KneebarAttacker"},
         {"KneebarAttacker", "", kAny, "KneeBarAttackerIdle"},
         {"KneebarDefender", "", kAny, "KneeBarDefenderIdle"},
-        {"New State", "GuitineAttacker", kAny, "GuitineAttacker"},
         {"GuitineAttacker", "", kAny, "Guitine Attacker Idle"},
         {"GuitineDefender", "", kAny, "GuitineDefenderIdle"},
         {"ArmBarLooped", "SubmissionInt", 501, "IdleAttacker"},
@@ -210,6 +200,12 @@ TEST_F(GrappleContent, TriggersAndCodesReachTheirStates) {
         {"GroundKOBottom", "", kAny, "GroundKOBottomIdle"},
         {"GroundKOTop", "", kAny, "New State"},
     };
+    // Takedowns and holds start after a re-initialisation, on a trigger named after the state.
+    for (const char* entry :
+         {"SlamAttacker", "SlamDefender", "ThrowDownAttacker", "ThrowDownDefender",
+          "TripTakeDownAttacker", "TripTakeDownDefender", "ArmbarAttacker", "ArmbarDefender",
+          "KneebarAttacker", "GuitineAttacker"})
+        cases.push_back({"New State", entry, kAny, entry});
     for (const std::string& s : kTopGround) {
         cases.push_back({s, "SubmissionInt", 500, "GroundStandUpTop"});
         cases.push_back({s, "SubmissionInt", 603, "GroundKOTop"});
@@ -431,13 +427,17 @@ TEST_F(GrappleRigWiring, ButtonsCallTheirMethodsOnThePlayersComponents) {
     EXPECT_FALSE(log.contains(LogLevel::Error, ""));
 }
 
-// Pressing a ground button reaches the player's Tackle by name (the click runs its binding).
-TEST_F(GrappleRigWiring, ThePunchButtonOnTheGroundReachesTheTackle) {
+// A click on the ground punch button, with the player on top, starts the player's left jab.
+TEST_F(GrappleRigWiring, ThePunchButtonOnTheGroundStartsTheJab) {
     build();
-    controls.groundButtonsTop->setActive(true);
-    p1.animator->Play("IdleAttacker", kSpecials);
-    step();
+    p2.combat->setEnabled(false);
+    ASSERT_TRUE(engine().callMethod(*p1.tackle, "ContinueGround", {}));
+    ASSERT_TRUE(engine().callMethod(*p1.tackle, "ActivateGroundLogic", {}));
+    ASSERT_TRUE(controls.groundButtonsTop->activeInHierarchy());
+    p1.animator->Play("IdleAttacker", kSpecials, 0);
+    step(3);
+    ASSERT_TRUE(inState(p1, kSpecials, "IdleAttacker"));
     tap(grapple.topPunch->rectTransform()->screenCenter(), 3);
-    step(2);
-    EXPECT_FALSE(log.contains(LogLevel::Error, "RegularAttacks"));
+    EXPECT_TRUE(engine().runUntil([&] { return inState(p1, kSpecials, "GroundLeftJab"); }, 30));
+    EXPECT_FALSE(log.contains(LogLevel::Error, ""));
 }

@@ -19,101 +19,12 @@
 #include "platform/Animator.h"
 #include "platform/ClassInfo.h"
 #include "platform/Rigidbody.h"
-#include "tests/fight/FightScene.h"
+#include "tests/fight/GroundScene.h"
 
 using namespace engine;
-using fight_test::FightScene;
-using fight_test::SceneOptions;
+using fight_test::GroundScene;
 
 namespace {
-
-// The grapple objects of the fight scene, wired by hand: the tap bar, the ground meter, the
-// spots and both Tackles' references.
-class GroundScene : public FightScene {
-  protected:
-    void buildGround(uint32_t seed = 12345) {
-        build(SceneOptions{.seed = seed});
-        match::StartScript::BetweenTheRoundBool = false;
-        bar = GameObject::Create("MiniGame");
-        contest = bar->addComponent<fight::CornerMiniGame>();
-        bar->setActive(false);
-        groundBar = GameObject::Create("GroundBar");
-        groundBar->setActive(false);
-        finalP1 = spot("TackleFinalPosP1", {0.3f, 0.2f, -0.4f}, 30);
-        finalP2 = spot("TackleFinalPosP2", {-0.3f, 0.2f, 0.4f}, 210);
-        idleSpot = spot("EndGroundPosIdleGround", {1.0f, 0.5f, 1.5f}, 90);
-        armbarSpot = spot("GroundArmbarPos", {0.5f, 0.9f, 0.1f}, 45);
-        kneeSpot = spot("KneeBar_Start_Pos", {-0.5f, 0.9f, 0.2f}, 120);
-        guillotineSpot = spot("GuitineStartPos", {0.1f, 0.9f, -0.6f}, 300);
-        for (auto [me, other] : {std::pair{&p1, &p2}, std::pair{&p2, &p1}}) {
-            fight::Tackle* t = me->tackle;
-            t->Player1AnimC = me->animator;
-            t->Player2AnimC = other->animator;
-            t->Player1GO = p1.fighter;
-            t->Player2GO = p2.fighter;
-            t->CamScript = camera;
-            t->touchscript = controls.touch;
-            t->JoyStickGO = controls.joystick;
-            t->ControllerScript = controls.controller;
-            t->CornerMiniGame = bar;
-            t->GroundBarGO = groundBar;
-            t->AllButtonsGO = controls.attackButtons;
-            t->Activ_Ground_Bar = controls.groundButtonsTop;
-            t->Passiv_Ground_Bar = controls.groundButtonsBottom;
-            t->SuperBunchBtn1 = controls.groundTop.at(0);
-            t->SuperBunchBtn2 = controls.groundTop.at(1);
-            t->SuperBunchBtn3 = controls.groundTop.at(2);
-            t->SuperPassivBtn1 = controls.groundBottom.at(0);
-            t->SuperPassivBtn2 = controls.groundBottom.at(1);
-            t->SuperPassivBtn3 = controls.groundBottom.at(2);
-            t->TackleFinalPos = (me == &p1 ? finalP1 : finalP2)->transform();
-            t->EndGroundPosIdleGround = idleSpot->transform();
-            t->GroundArmbarPos = armbarSpot->transform();
-            t->KneeBar_Start_Pos = kneeSpot->transform();
-            t->GuitineStartPos = guillotineSpot->transform();
-            t->Player1SpeedF = 1.2f;
-            t->Player2SpeedF = 1.3f;
-            t->Player1_IdleFloat = 0.25f;
-            t->Player2_IdleFloat = 0.75f;
-            t->Damage_RegularPunches = 50;
-            t->MultiplyDmgValue = -2;
-            t->Damage_LeftGroundHammer = 110;
-            t->Damage_RightGroundHammer = 120;
-            t->Damage_LeftElbow = 130;
-            t->Damage_RightElbow = 140;
-            t->TakeDownDamageF = {100, 200, 300};
-        }
-        step();
-    }
-
-    GameObject* spot(const char* name, Vector3 at, float yaw) {
-        GameObject* g = GameObject::Create(name);
-        g->transform()->setPosition(at);
-        g->transform()->setRotation(Quaternion::Euler(0, yaw, 0));
-        return g;
-    }
-
-    // A method of a fighter's Tackle called by name, as a clip or a button sends it.
-    void send(fight::FighterRig& r, const char* method, MethodArg arg = {}) {
-        ASSERT_TRUE(engine().callMethod(*r.tackle, method, arg)) << method;
-    }
-
-    // Puts the fighter's layer 4 in `state` and lets one frame run.
-    void play4(fight::FighterRig& r, const char* state) {
-        r.animator->Play(state, 4, 0);
-        step();
-        ASSERT_TRUE(inState(r, 4, state)) << state;
-    }
-
-    static bool shown(GameObject* g) { return g && g->activeSelf(); }
-    static float yawOf(GameObject* g) { return g->transform()->eulerAngles().y; }
-
-    GameObject* bar = nullptr;
-    fight::CornerMiniGame* contest = nullptr;
-    GameObject* groundBar = nullptr;
-    GameObject *finalP1 = nullptr, *finalP2 = nullptr, *idleSpot = nullptr;
-    GameObject *armbarSpot = nullptr, *kneeSpot = nullptr, *guillotineSpot = nullptr;
-};
 
 class Submissions : public GroundScene {
   protected:
@@ -199,10 +110,9 @@ TEST_F(Submissions, HoldsSetUpAndStartTheirContestLater) {
             EXPECT_TRUE(r->body->isKinematic);  // as the ground left it
             EXPECT_FALSE(r->body->useGravity);
         }
-        GameObject* spot = std::array{armbarSpot, kneeSpot, guillotineSpot}.at(c.spot);
-        EXPECT_NEAR(
-            Vector3::Distance(p1.fighter->transform()->position(), spot->transform()->position()),
-            0, 1e-4f);
+        const fight::GroundSpots& spots = spotsOf(p1);
+        Transform* spot = std::array{spots.armbar, spots.kneeBar, spots.guillotine}.at(c.spot);
+        EXPECT_NEAR(distance(p1.fighter, spot), 0, 1e-4f);
         EXPECT_NEAR(Mathf::DeltaAngle(yawOf(p1.fighter), c.turns ? yawOf(spot) : yawBefore), 0,
                     1e-3f);
         stepSeconds(c.delay - 0.1f);
@@ -299,10 +209,9 @@ TEST_F(Submissions, ReversalFromTheBottom) {
         EXPECT_TRUE(top.animator->GetBool("GroundClinchTop"));
         EXPECT_FLOAT_EQ(p1.animator->GetFloat("Speed"), 1.2f);
         EXPECT_FLOAT_EQ(p2.animator->GetFloat("Speed"), 1.3f);
-        EXPECT_NEAR(Vector3::Distance(top.fighter->transform()->position(),
-                                      idleSpot->transform()->position()),
-                    0, 1e-4f);
-        EXPECT_NEAR(Mathf::DeltaAngle(yawOf(top.fighter), yawOf(idleSpot)), 0, 1e-3f);
+        Transform* idle = spotsOf(bottom).endGroundIdle;
+        EXPECT_NEAR(distance(top.fighter, idle), 0, 1e-4f);
+        EXPECT_NEAR(Mathf::DeltaAngle(yawOf(top.fighter), yawOf(idle)), 0, 1e-3f);
         EXPECT_TRUE(shown(bar));
         EXPECT_EQ(contest->PlayerGetTackledContinue, c.computer);
         EXPECT_EQ(contest->PlayerPlayer_On_Ground, !c.computer);
