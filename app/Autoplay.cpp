@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fight/AICombat.h"
+#include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
 #include "fight/InputScript.h"
 #include "fight/Tackle.h"
@@ -199,7 +200,6 @@ void Autoplay::Update() {
 void Autoplay::findButtons() {
     if (buttons_.found) return;
     buttons_.found = true;
-    buttons_.specials.resize(3);
     buttons_.computer = find<fight::AICombat>("Player2");
     for (engine::GameObject* go : engine::Engine::current().allObjects(true))
         for (engine::Button* b : go->getComponents<engine::Button>()) {
@@ -211,9 +211,10 @@ void Autoplay::findButtons() {
             for (const char* arg : {"1", "2", "3"})
                 if (calls<fight::Tackle>(*b, "Submission2", arg))
                     buttons_.groundSpecials.push_back(h);
-            const char* special[3] = {"SuperBtn1", "SuperBtn2", "SuperBtn3"};
-            for (size_t k = 0; k < 3; ++k)
-                if (calls<fight::InputScript>(*b, special[k])) buttons_.specials.at(k) = h;
+            for (const char* m : {"SuperBtn1", "SuperBtn2", "SuperBtn3"})
+                if (calls<fight::InputScript>(*b, m)) buttons_.specials.push_back(h);
+            // The random takedown offer among the attack buttons.
+            if (calls<fight::Controller>(*b, "GroundTakeDowns")) buttons_.specials.push_back(h);
         }
 }
 
