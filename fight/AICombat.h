@@ -112,8 +112,9 @@ class AICombat : public engine::Behaviour {
     bool ReadyToStrike() const;
 
     // --- grapple and ground calls ------------------------------------------------------
-    // These come with the grappling and ground fight; until then each does nothing and
-    // logs nothing, and the fighters stay in control.
+    // The starters check their own entry conditions (distance, ring centre, a running grapple)
+    // and do nothing when they fail (fight/GrappleStarters.cpp). ON_GroundAI is one ground
+    // decision, RandomSubmissionEvent the choice of a hold (fight/AICombatGround.cpp).
     void GroundTakeDowns();
     void GroundFunction();
     void GroundFunction_ThrowDown();

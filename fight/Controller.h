@@ -82,8 +82,8 @@ class Controller : public engine::Behaviour {
     void ColliderON();
 
     // --- grapple starters --------------------------------------------------------------
-    // The grapple starts come with the grappling fight; until then each of these does
-    // nothing and logs nothing, and the fighters stay in control.
+    // No checks of their own: the buttons that call them are greyed out while a grapple
+    // cannot start. GroundTakeDowns cycles through TakeDownList (fight/GrappleStarters.cpp).
     void GroundTakeDowns();
     void GroundFunction();
     void GroundFunction_ThrowDown();

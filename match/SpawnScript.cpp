@@ -18,6 +18,7 @@
 #include "match/MatchSetup.h"
 #include "match/MatchUi.h"
 #include "match/StartScript.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
@@ -429,6 +430,10 @@ GameObject* SpawnScript::spawnVisual(fighters::FighterStats& stats, GameObject& 
         health->PlayerMeshM = mesh->gameObject()->getComponent<engine::SkinnedMeshRenderer>();
     visual->transform()->setParent(holder.transform());
     visual->setName(kBodyVisualName);
+    // The body's root is at its feet; the fighter object sits at its capsule's centre.
+    if (auto* capsule = holder.getComponent<engine::CapsuleCollider>())
+        visual->transform()->setLocalPosition(
+            {0, capsule->center.y - capsule->height * 0.5f, 0});
     if (auto* anim = holder.getComponent<engine::Animator>()) anim->Rebind();
     return visual;
 }

@@ -394,13 +394,12 @@ TEST_F(Computer, GrappleRollKeepsItsLimitsAndThePlayersStyleOrder) {
     step(6);
     ASSERT_EQ(mid->PlayersInTheRing, 2);
     ai()->setEnabled(true);
-    // Each roll starts from the stand-up: a grapple the previous roll started is called off
-    // (only the roll's own counting is tested here).
+    // Each roll as if the grapple it started were over (a running one blocks the roll, and so
+    // does the player's fighter in a grapple state).
     auto roll = [&] {
-        ai()->NoEventBool = p1.input->NoEventBool = false;
-        ai()->GroundBool2 = ai()->GroundStartedBool = false;
-        for (engine::Animator* a : {p1.animator, p2.animator}) a->Play("New State", 4);
-        step();
+        ai()->NoEventBool = false;
+        ai()->GroundBool2 = false;
+        p1.animator->Rebind();
         ai()->GroundTimerF = 19.5f;
         ai()->notEveryFrame = 4;
         step();

@@ -35,13 +35,10 @@ class GrappleStart : public FightScene {
         build(SceneOptions{.distance = distance});
         // The computer's decisions would start grapples of their own.
         p2.combat->setEnabled(false);
-        spot = GameObject::Create("ClinchStayPos")->transform();
+        spot = grapple.clinchSpot;
         spot->setPosition({0.4f, 1.01f, 0.2f});
         spot->setRotation(Quaternion::Euler(0, 90, 0));
-        GameObject* bar = GameObject::Create("MiniGame");
-        contest = bar->addComponent<fight::CornerMiniGame>();
-        contest->Player_1 = p1.fighter;
-        contest->Player_2 = p2.fighter;
+        contest = grapple.contest;
         fight::Controller* c = controls.controller;
         c->ClinchStayPos = spot;
         c->MiniGameBorderScript = contest;
@@ -97,6 +94,17 @@ TEST_F(GrappleStart, PlayerTakedownsCycleFromTheFirstEntry) {
     }
     EXPECT_EQ(got, (std::vector<int>{1, 3, 1, 3}));
     EXPECT_TRUE(p2.animator->GetBool("TripTakeDownDefender"));
+    // A code of no takedown starts nothing; the counter still moves on.
+    controls.controller->TakeDownList = {1, 7};
+    controls.controller->GroundTakeDown_Counter = 0;
+    got.clear();
+    for (int i = 0; i < 3; ++i) {
+        p1.animator->Rebind();
+        controls.controller->GroundTakeDowns();
+        got.push_back(takedownOn(p1.animator));
+    }
+    EXPECT_EQ(got, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(controls.controller->GroundTakeDown_Counter, 1);
     // Three kinds, each with its own trigger pair.
     controls.controller->TakeDownList = {2};
     controls.controller->GroundTakeDowns();
@@ -334,10 +342,7 @@ TEST_F(GrappleStart, ComputersTakedownLeavesItsFootworkAndRestoresTheSpeeds) {
 TEST_F(GrappleStart, ComputersClinchSwitchesItsFootworkOffAndOnlyTurnsToTheSpot) {
     rig();
     closeInTheRing();
-    p1.animator->SetBool("RejectTacle", true);
-    Vector3 before = pos(p2);
     p2.combat->ClinchFunction();
-    EXPECT_TRUE(p1.animator->GetBool("RejectTacle")) << "the computer's clinch keeps it";
     EXPECT_FALSE(p2.footwork->enabled());
     EXPECT_TRUE(p2.combat->NoAttacksAIBool2);
     EXPECT_FALSE(p2.combat->GroundBool2);
@@ -351,7 +356,6 @@ TEST_F(GrappleStart, ComputersClinchSwitchesItsFootworkOffAndOnlyTurnsToTheSpot)
     // Placed at 0.8 from the player, not moved to the spot.
     EXPECT_NEAR(Vector3::Distance(pos(p2), pos(p1)), 0.8f, 1e-4f);
     EXPECT_GT(Vector3::Distance(pos(p2), spot->position()), 0.1f);
-    (void)before;
 }
 
 // --- the clinch glide ------------------------------------------------------------------------

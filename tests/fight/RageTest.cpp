@@ -38,25 +38,18 @@ class Rage : public FightScene {
         p1.animator->SetFloat("Speed", 1.2f);
         p2.animator->SetFloat("Speed", 1.1f);
         p2.combat->MoreAgressivF = 1.3f;
-        icon = GameObject::Create("RageImg");
-        icon->setActive(false);
-        background = GameObject::Create("RageBG");
-        backgroundAnim = background->addComponent<Animator>();
-        background->setActive(false);
-        sounds = GameObject::Create("Sounds");
-        source = sounds->addComponent<AudioSource>();
-        clip = std::make_shared<AudioClip>("RageSound", 2.0f);
-        rage = GameObject::Create("Rage")->addComponent<fight::RandomRage>();
-        rage->AIBool = computer;
+        // The scene's two instances; the one of the other side and the ground button rest.
+        rage = computer ? grapple.computerRage : grapple.playerRage;
+        (computer ? grapple.playerRage : grapple.computerRage)->setEnabled(false);
+        grapple.randomGround->setEnabled(false);
+        icon = computer ? grapple.computerRageIcon : grapple.playerRageIcon;
+        background = grapple.rageBackground;
+        backgroundAnim = background->getComponent<Animator>();
+        sounds = grapple.rageSounds;
+        source = sounds->getComponent<AudioSource>();
+        clip = rage->RageSound.get();
         rage->RandomRangePercentage = percentage;
         rage->Interval = interval;
-        rage->RageImgPlayer = icon;
-        rage->RageBGImage = background;
-        rage->SoundsGO = sounds;
-        rage->RageSound = clip.get();
-        rage->Player1 = p1.fighter;
-        rage->Player2 = p2.fighter;
-        rage->MainCamGO = camera->gameObject();
         step();
     }
     // Steps until the rage starts, at most `seconds`; false if it did not.
@@ -71,7 +64,7 @@ class Rage : public FightScene {
     Animator* backgroundAnim = nullptr;
     GameObject* sounds = nullptr;
     AudioSource* source = nullptr;
-    std::shared_ptr<AudioClip> clip;
+    AudioClip* clip = nullptr;
 };
 
 TEST_F(Rage, TheChanceSettingDecidesTheDraw) {
@@ -102,7 +95,7 @@ TEST_F(Rage, APlayersRageLastsItsTimeAndComesOncePerFight) {
     ASSERT_TRUE(untilRage(1.0f));
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_TRUE(background->activeSelf());
-    EXPECT_EQ(source->clip(), clip.get());
+    EXPECT_EQ(source->clip(), clip);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(camera->CamRotatePlayer1);
     EXPECT_NEAR(speed(p1), 1.2f * 1.15f, 1e-5f);
@@ -148,7 +141,7 @@ TEST_F(Rage, TheComputersRageSetsAndThenZeroesTheAggression) {
     ASSERT_TRUE(untilRage(1.0f));
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_FALSE(background->activeSelf());
-    EXPECT_EQ(source->clip(), nullptr);
+    EXPECT_FALSE(source->isPlaying()) << "no sound for the computer's rage";
     EXPECT_FALSE(camera->CamRotatePlayer1);
     EXPECT_FLOAT_EQ(p2.combat->MoreAgressivF, 0.5f);
     EXPECT_NEAR(speed(p1), 1.2f * 0.9f, 1e-5f);
@@ -232,12 +225,13 @@ class GroundButton : public FightScene {
         build();
         p2.combat->setEnabled(false);
         p2.footwork->setEnabled(false);
-        buttonGO = GameObject::Create("GroundBtn");
+        grapple.playerRage->setEnabled(false);
+        grapple.computerRage->setEnabled(false);
+        ground = grapple.randomGround;
+        buttonGO = grapple.randomGroundButton;
         buttonGO->setActive(false);
-        ground = GameObject::Create("RandomGround")->addComponent<fight::RandomGround>();
         ground->Interval = interval;
         ground->RandomRangePercentage = percentage;
-        ground->GroundBtnGO = buttonGO;
     }
     fight::RandomGround* ground = nullptr;
     GameObject* buttonGO = nullptr;

@@ -9,6 +9,7 @@
 #include "fight/AIMovement.h"
 #include "fight/ComboBarsScript.h"
 #include "fight/Controller.h"
+#include "fight/CornerMiniGame.h"
 #include "fight/InputScript.h"
 #include "fight/MidPosition.h"
 #include "fight/TouchScript.h"
@@ -102,6 +103,10 @@ TEST_F(SpecialButtons, EachCodeDoesWhatItOffers) {
                                        : controls.controller->GroundBtnGO3.get();
         EXPECT_EQ(slot, nullptr) << what;
         EXPECT_EQ(slot2, nullptr) << what;
+        // A grapple opens its tap contest.
+        EXPECT_EQ(contestShown(), c.grapple) << what;
+        EXPECT_EQ(grapple.contest->PlayerTackleDown, c.code == 3) << what;
+        EXPECT_EQ(grapple.contest->Clich_Stay_Event, c.code == 4 || c.code == 5) << what;
     }
 }
 
@@ -155,28 +160,42 @@ TEST_F(SpecialButtons, HighKickThrowsFifteenAndKeepsButtonThreesCode) {
 
 TEST_F(SpecialButtons, StrikeButtonsGreyOutWhileTheFighterIsNotFree) {
     rig();
+    // A state played now is current after this frame's evaluation; step(3) takes in a physics
+    // step after it.
     const Color white(1, 1, 1, 1), grey(0.5f, 0.5f, 0.5f, 1);
     offer(1, 1);
     offer(2, 4);  // a clinch: the Controller's
     offer(3, 2);
-    step(2);
+    step(3);
     EXPECT_EQ(colour(1), white);
     EXPECT_TRUE(usable(1));
     EXPECT_EQ(colour(3), white);
 
+    // The touch controls lower "BlockUp" every frame without a two-finger block.
+    controls.touch->setEnabled(false);
     p1.animator->SetBool("BlockUp", true);
-    step(2);
+    step(3);
     EXPECT_EQ(colour(1), grey);
     EXPECT_FALSE(usable(1));
     EXPECT_FALSE(usable(3));
     p1.animator->SetBool("BlockUp", false);
-    step(2);
+    controls.touch->setEnabled(true);
+    // Usable again once the guard has come down (the block layer back in "NoBlock").
+    EXPECT_TRUE(engine().runUntil([&] { return usable(1); }, 120));
+
+    // Any special, grapple or ground state of the fighter greys them too.
+    p1.animator->Play("ClinchIdleA", 4);
+    step(3);
+    EXPECT_EQ(colour(1), grey);
+    EXPECT_FALSE(usable(1));
+    p1.animator->Play("New State", 4);
+    step(3);
     EXPECT_TRUE(usable(1));
 
     // During a grapple event the strike buttons are grey, the clinch button keeps what the
     // Controller gives it (the fighters are close and in the ring centre).
     p1.input->NoEventBool = true;
-    step(2);
+    step(3);
     EXPECT_EQ(colour(1), grey);
     EXPECT_FALSE(usable(3));
     EXPECT_EQ(colour(2), white);

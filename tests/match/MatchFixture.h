@@ -2,8 +2,8 @@
 // A fight scene for the match tests: the hand-over written as the menus write it, the
 // scene "MMA_GameScene" loaded from its builder, and stand-ins for what the fight
 // mechanics would do (clean hits, a knockout) where a test needs a fight's outcome.
-#include "fight/AICombat.h"
 #include <gtest/gtest.h>
+#include "fight/AICombat.h"
 
 #include <functional>
 #include <string>
@@ -81,8 +81,9 @@ class MatchTest : public testing_support::EngineTest {
         for (const char* f : {"Player1", "Player2"})
             if (auto* anim = object(f).getComponent<engine::Animator>())
                 anim->setRuntimeAnimatorController(controller);
-        // The match's flow is tested on its own: the computer throws no strikes and tries no
-        // grapples, so rounds run to the clock unless a test ends the fight itself.
+        // The match's flow is tested on its own: the computer throws no strikes and starts no
+        // grapples (whose end would switch its strikes back on), so rounds run to the clock
+        // unless a test ends the fight itself.
         if (auto* ai = object("Player2").getComponent<fight::AICombat>()) {
             ai->NoAttacksAIBool2 = true;
             ai->RandomGroundF = 0;
