@@ -3,7 +3,11 @@
 #include <ostream>
 #include <vector>
 
+#include "fight/AICombat.h"
+#include "fight/Controller.h"
+#include "fight/CornerMiniGame.h"
 #include "fight/InputScript.h"
+#include "fight/Tackle.h"
 #include "fighters/FighterStats.h"
 #include "match/Ending.h"
 #include "match/RoundPoints.h"
@@ -20,6 +24,7 @@
 #include "platform/Screen.h"
 #include "platform/StoredSettings.h"
 #include "platform/UI.h"
+#include "platform/Widgets.h"
 #include "scenes/MMA_GameScene.h"
 
 namespace app {
@@ -34,6 +39,24 @@ template <class T>
 T* find(const char* object) {
     engine::GameObject* go = engine::GameObject::Find(object);
     return go ? go->getComponent<T>() : nullptr;
+}
+
+double now() { return engine::Engine::current().time(); }
+
+// Shown and pressable (the special buttons turn grey and off while the fighter is busy).
+bool usable(const engine::Handle<engine::Button>& handle) {
+    engine::Button* b = handle.get();
+    return b && b->isLive() && b->IsInteractable();
+}
+
+// A button whose click calls `method` of a `T` (with the argument `argument` when given).
+template <class T>
+bool calls(const engine::Button& b, const char* method, const char* argument = nullptr) {
+    for (const engine::PersistentCall& call : b.onClick.persistentCalls())
+        if (call.method == method && dynamic_cast<T*>(call.target.get()) &&
+            (!argument || engine::UiQuery::argumentText(call.argument) == argument))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -87,7 +110,11 @@ void Autoplay::printRound(int round, const char* how) {
               << (p1 - points1_) << "-" << (p2 - points2_) << ", strikes player "
               << (c1.thrown - reported1_.thrown) << " thrown " << (c1.landed - reported1_.landed)
               << " landed, computer " << (c2.thrown - reported2_.thrown) << " thrown "
-              << (c2.landed - reported2_.landed) << " landed\n";
+              << (c2.landed - reported2_.landed) << " landed, tap contests "
+              << (contests_ - contestsReported_) << ", ground phases "
+              << (groundPhases_ - groundReported_) << "\n";
+    contestsReported_ = contests_;
+    groundReported_ = groundPhases_;
     endClock_ = lastClock_;
     points1_ = p1;
     points2_ = p2;
@@ -117,6 +144,7 @@ void Autoplay::Update() {
         step();
     }
 
+    countGrappling();
     bool between = match::StartScript::BetweenTheRoundBool;
     if (between && !wasBetween_) printRound(timer->RoundsInt1 - 1, "ended");
     wasBetween_ = between;
@@ -169,14 +197,114 @@ void Autoplay::Update() {
     if (quitWhenDone_) engine::Engine::current().requestQuit();
 }
 
+void Autoplay::findButtons() {
+    if (buttons_.found) return;
+    buttons_.found = true;
+    buttons_.computer = find<fight::AICombat>("Player2");
+    for (engine::GameObject* go : engine::Engine::current().allObjects(true))
+        for (engine::Button* b : go->getComponents<engine::Button>()) {
+            engine::Handle<engine::Button> h(b);
+            if (calls<fight::CornerMiniGame>(*b, "ButtonPushEnergy")) buttons_.tap = h;
+            if (calls<fight::Tackle>(*b, "RegularAttacks")) buttons_.groundPunch.push_back(h);
+            for (const char* m : {"ElbowGround", "HammerSlamGroundF", "RandomSubmission"})
+                if (calls<fight::Tackle>(*b, m)) buttons_.groundSpecials.push_back(h);
+            for (const char* arg : {"1", "2", "3"})
+                if (calls<fight::Tackle>(*b, "Submission2", arg))
+                    buttons_.groundSpecials.push_back(h);
+            for (const char* m : {"SuperBtn1", "SuperBtn2", "SuperBtn3"})
+                if (calls<fight::InputScript>(*b, m)) buttons_.specials.push_back(h);
+            // The random takedown offer among the attack buttons.
+            if (calls<fight::Controller>(*b, "GroundTakeDowns")) buttons_.specials.push_back(h);
+        }
+}
+
+void Autoplay::releaseFingers() {
+    steps_.clear();
+    auto& q = engine::Input::queue();
+    q.touchUp(kStickFinger);
+    q.touchUp(kStrikeFinger);
+    q.touchUp(kBlockFinger);
+}
+
+void Autoplay::countGrappling() {
+    findButtons();
+    bool bar = usable(buttons_.tap);
+    if (bar && !barWas_) ++contests_;
+    barWas_ = bar;
+    fight::AICombat* ai = buttons_.computer.get();
+    bool ground = ai && ai->GroundBool2;
+    if (ground && !groundWas_) ++groundPhases_;
+    groundWas_ = ground;
+}
+
 void Autoplay::playRound() {
+    findButtons();
+    if (playTapBar() || playGround()) return;
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
     if (!steps_.empty()) return;
-    queueAction();
+    // A shown special button (a super strike or a grapple offer) is often taken at once.
+    if (!(rng_.value() < 0.5f && pressSpecial())) queueAction();
     waitFrames_ = rng_.Range(15, 60);
+}
+
+// While the tap bar is shown the thumbs leave everything else and tap its button at a pace
+// drawn per contest: fast enough to win most easy contests, not always the hard ones.
+bool Autoplay::playTapBar() {
+    bool shown = usable(buttons_.tap);
+    if (!shown) {
+        tapping_ = false;
+        return false;
+    }
+    if (!tapping_) {
+        tapping_ = true;
+        releaseFingers();
+        tapRate_ = rng_.Range(2.5f, 8.0f);
+        nextTap_ = now() + rng_.Range(0.15f, 0.5f);  // noticing the bar
+    }
+    if (now() >= nextTap_) {
+        engine::UiQuery::clickWidget(*buttons_.tap.get());
+        nextTap_ = now() + rng_.Range(0.7f, 1.3f) / tapRate_;
+    }
+    return true;
+}
+
+// On the ground: the punch now and then, a shown ground special (elbow, hammer fist,
+// submission on top; a reversal from the bottom) more often than not.
+bool Autoplay::playGround() {
+    std::vector<engine::Button*> punch, specials;
+    for (const auto& h : buttons_.groundPunch)
+        if (usable(h)) punch.push_back(h.get());
+    for (const auto& h : buttons_.groundSpecials)
+        if (usable(h)) specials.push_back(h.get());
+    if (punch.empty() && specials.empty()) {
+        grounded_ = false;
+        return false;
+    }
+    if (!grounded_) {
+        grounded_ = true;
+        releaseFingers();
+        nextGroundPress_ = now() + rng_.Range(0.3f, 0.8f);
+    }
+    if (now() < nextGroundPress_) return true;
+    bool special = !specials.empty() && (punch.empty() || rng_.value() < 0.6f);
+    const auto& from = special ? specials : punch;
+    engine::UiQuery::clickWidget(
+        *from.at(static_cast<size_t>(rng_.Range(0, static_cast<int>(from.size())))));
+    nextGroundPress_ = now() + rng_.Range(0.35f, 1.1f);
+    return true;
+}
+
+bool Autoplay::pressSpecial() {
+    std::vector<engine::Button*> shown;
+    for (const auto& h : buttons_.specials)
+        if (usable(h)) shown.push_back(h.get());
+    if (shown.empty()) return false;
+    engine::UiQuery::clickWidget(
+        *shown.at(static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))));
+    return true;
 }
 
 void Autoplay::queueAction() {

@@ -1,15 +1,24 @@
 #pragma once
 // The scripted player of `mma --autoplay`: plays the user's side of a fight through the
-// input queue as a person would (stick steps, swipes, taps, two-finger blocks) and prints
-// one line per round and one for the result. Same seed, same output.
+// input queue as a person would (stick steps, swipes, taps, two-finger blocks, the special
+// buttons when they are usable, the tap bar while it is shown, the ground buttons on the
+// ground) and prints one line per round and one for the result. Same seed, same output.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Random.h"
+
+namespace engine {
+class Button;
+}
+namespace fight {
+class AICombat;
+}
 
 namespace app {
 
@@ -33,6 +42,15 @@ class Autoplay : public engine::Behaviour {
     bool finished() const { return finished_; }
 
   private:
+    // The fight's buttons the player presses, found once (they may be hidden then).
+    struct Buttons {
+        bool found = false;
+        engine::Handle<engine::Button> tap;                          // the tap bar's button
+        std::vector<engine::Handle<engine::Button>> specials;        // special buttons 1 to 3
+        std::vector<engine::Handle<engine::Button>> groundPunch;     // top and bottom groups
+        std::vector<engine::Handle<engine::Button>> groundSpecials;  // top and bottom specials
+        engine::Handle<fight::AICombat> computer;  // its ground flag marks a ground phase
+    };
     struct Counts {
         int thrown = 0;
         int landed = 0;
@@ -41,9 +59,15 @@ class Autoplay : public engine::Behaviour {
     void playRound();
     void report();
     void queueAction();
+    void findButtons();
+    void releaseFingers();
+    bool playTapBar();
+    bool playGround();
+    bool pressSpecial();
     std::string clockText() const;
     Counts counts(bool computer) const;
     void printRound(int round, const char* how);
+    void countGrappling();
 
     std::ostream* out_ = nullptr;
     engine::RandomGenerator rng_;
@@ -61,6 +85,19 @@ class Autoplay : public engine::Behaviour {
     std::string endClock_;
     bool finished_ = false;
     bool quitWhenDone_ = true;
+    Buttons buttons_;
+    // The tap bar: shown last frame, this contest's taps per second, the next tap's time.
+    bool tapping_ = false;
+    float tapRate_ = 0;
+    double nextTap_ = 0;
+    // On the ground: the next press's time.
+    bool grounded_ = false;
+    double nextGroundPress_ = 0;
+    // Tap contests and ground phases so far (the tap bar shown, the computer on the ground),
+    // and at the last round line.
+    int contests_ = 0, groundPhases_ = 0;
+    int contestsReported_ = 0, groundReported_ = 0;
+    bool barWas_ = false, groundWas_ = false;
 };
 
 }  // namespace app

@@ -1,19 +1,39 @@
 // The scripted player of `mma --autoplay`: a whole fight, one line per round and one for the
-// result, the same for the same seed.
+// result, the same for the same seed; it grapples, taps the bar and fights on the ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
+#include "fight/AICombat.h"
+#include "fight/Tackle.h"
+#include "match/Ending.h"
+#include "match/RoundTimer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SaveFiles.h"
 #include "platform/StoredSettings.h"
+#include "platform/Transform.h"
 
 namespace match_test {
 namespace {
 
-std::string playFight(uint32_t seed) {
+// What the fight itself went through, sampled after every frame.
+struct Watched {
+    std::string out;
+    int contests = 0;             // the tap bar shown
+    int groundTop = 0;            // ground phases with the player's fighter on top
+    int groundBottom = 0;         // ... and at the bottom
+    std::string how;              // the ending's flag
+    bool onGround = false;        // the ending's finish on the ground
+    double longestBar = 0;        // game seconds the tap bar stayed shown at most
+    double longestNoControl = 0;  // ... the clock ran with no control shown to the player
+};
+
+Watched playFight(uint32_t seed) {
     engine::EngineConfig config;
     config.seed = seed;
     engine::Engine engine(config);
@@ -21,19 +41,112 @@ std::string playFight(uint32_t seed) {
     std::ostringstream out;
     engine.loadSceneNow(app::AutoplayFightScene());
     engine::GameObject::Create("Autoplay")->addComponent<app::Autoplay>()->configure(&out, seed);
-    while (!engine.quitRequested() && engine.time() < 900) engine.step();
-    EXPECT_TRUE(engine.quitRequested());
-    return out.str();
+
+    Watched w;
+    engine::GameObject* canvas = engine::GameObject::Find("FightCanvas");
+    engine::Transform* bar = canvas ? canvas->transform()->find("MiniGame") : nullptr;
+    auto* computer = engine::GameObject::Find("Player2");
+    auto* ai = computer ? computer->getComponent<fight::AICombat>() : nullptr;
+    auto* tackle = computer ? computer->getComponent<fight::Tackle>() : nullptr;
+    auto* logic = engine::GameObject::Find("GameLogic");
+    auto* ending = logic ? logic->getComponent<match::Ending>() : nullptr;
+    auto* timer = logic ? logic->getComponent<match::RoundTimer>() : nullptr;
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"Movement", "GroundButtonsTop", "GroundButtonsBottom"})
+        if (engine::Transform* t = canvas ? canvas->transform()->find(name) : nullptr)
+            controls.push_back(t->gameObject());
+    EXPECT_TRUE(bar && ai && tackle && ending && timer && controls.size() == 3);
+    if (!bar || !ai || !tackle || !ending || !timer || controls.size() != 3) return w;
+
+    bool barWas = false, groundWas = false;
+    double barSince = 0, controlSince = 0;
+    while (!engine.quitRequested() && engine.time() < 900) {
+        engine.step();
+        bool barNow = bar->gameObject()->activeInHierarchy();
+        if (barNow && !barWas) ++w.contests;
+        if (!barNow) barSince = engine.time();
+        w.longestBar = std::max(w.longestBar, engine.time() - barSince);
+        barWas = barNow;
+        bool control = barNow || !timer->isActiveAndEnabled() || ending->KO_Bool ||
+                       ending->TKO_Bool || ending->WinnerBySubmission;
+        for (engine::GameObject* c : controls) control = control || c->activeInHierarchy();
+        if (control) controlSince = engine.time();
+        w.longestNoControl = std::max(w.longestNoControl, engine.time() - controlSince);
+        bool groundNow = ai->GroundBool2;
+        if (groundNow && !groundWas)
+            ++(tackle->Player1_LAY_On_Ground_Bool ? w.groundBottom : w.groundTop);
+        groundWas = groundNow;
+    }
+    EXPECT_TRUE(engine.quitRequested()) << "seed " << seed;
+    w.out = out.str();
+    w.how = ending->WinnerBySubmission      ? "submission"
+            : ending->TKO_Bool              ? "technical knockout"
+            : ending->KO_Bool               ? "knockout"
+            : ending->WinnerByDecissionBool ? "decision"
+                                            : "none";
+    w.onGround = ending->EndingOnGroundBool;
+    return w;
 }
 
 TEST(Autoplay, SameSeedSameFight) {
-    std::string first = playFight(11);
-    EXPECT_EQ(first, playFight(11));
-    // A round ends on the clock or by a knockout; either way its line comes first.
-    EXPECT_EQ(first.rfind("round 1: ", 0), 0u) << first;
-    EXPECT_NE(first.find("\nresult: "), std::string::npos) << first;
-    EXPECT_NE(first.find(" wins by "), std::string::npos) << first;
-    EXPECT_NE(first.find(", silver paid "), std::string::npos) << first;
+    // A fight with grapples, ground phases and a technical knockout.
+    Watched first = playFight(25);
+    EXPECT_EQ(first.out, playFight(25).out);
+    EXPECT_GT(first.contests, 0) << first.out;
+    // A round ends on the clock or by a stoppage; either way its line comes first.
+    EXPECT_EQ(first.out.rfind("round 1: ", 0), 0u) << first.out;
+    EXPECT_NE(first.out.find("\nresult: "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(" wins by " + first.how + " in round "), std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find(", silver paid "), std::string::npos) << first.out;
+}
+
+// Sums the counts a round line gives after `label` ("tap contests", "ground phases").
+int summed(const std::string& out, const std::string& label) {
+    int total = 0;
+    for (size_t at = out.find(label + " "); at != std::string::npos;
+         at = out.find(label + " ", at + 1))
+        total += std::stoi(out.substr(at + label.size() + 1));
+    return total;
+}
+
+// Seeds pinned with what their fights go through (the same in `mma --autoplay --seed N`).
+// Grapples and ground phases: the tap bar comes and goes, both fighters end up on top, the
+// round lines count what the fight did, and no contest or control-less stretch hangs on.
+TEST(Autoplay, GrapplesTapContestsAndGroundPhases) {
+    int top = 0, bottom = 0;
+    for (uint32_t seed : {5u, 17u}) {
+        Watched w = playFight(seed);
+        EXPECT_GT(w.contests, 2) << "seed " << seed << "\n" << w.out;
+        EXPECT_GT(w.groundTop + w.groundBottom, 0) << "seed " << seed << "\n" << w.out;
+        EXPECT_EQ(summed(w.out, "tap contests"), w.contests) << "seed " << seed << "\n" << w.out;
+        EXPECT_EQ(summed(w.out, "ground phases"), w.groundTop + w.groundBottom)
+            << "seed " << seed << "\n"
+            << w.out;
+        // The longest contest (a submission) runs 5 s.
+        EXPECT_LT(w.longestBar, 8.0) << "seed " << seed;
+        EXPECT_LT(w.longestNoControl, 20.0) << "seed " << seed;
+        top += w.groundTop;
+        bottom += w.groundBottom;
+    }
+    EXPECT_GT(top, 0);
+    EXPECT_GT(bottom, 0);
+}
+
+// Fights stopped on the ground: by a submission and by a technical knockout.
+TEST(Autoplay, StoppedOnTheGround) {
+    struct Case {
+        uint32_t seed;
+        const char* how;
+    };
+    for (const Case& c : {Case{40, "submission"}, Case{10, "technical knockout"}}) {
+        Watched w = playFight(c.seed);
+        EXPECT_EQ(w.how, c.how) << "seed " << c.seed << "\n" << w.out;
+        EXPECT_TRUE(w.onGround) << "seed " << c.seed;
+        EXPECT_GT(w.groundTop + w.groundBottom, 0) << "seed " << c.seed;
+        EXPECT_NE(w.out.find(std::string(" wins by ") + c.how + " in round "), std::string::npos)
+            << w.out;
+    }
 }
 
 TEST(Autoplay, HandOverIsWrittenOnlyWhenNoneIsStored) {
