@@ -477,6 +477,16 @@ def grapple_keys(name, length):
     return anchors(length, [(0, top), (0.5, pose(top, spine=(25, 5, 0))), (1, top)], True), BODY
 
 
+def corner_keys(name, length):
+    """Sitting in the corner between rounds; "Drinking" lifts the right hand to the mouth."""
+    rest = pose(SITTING, head=(10, 0, 0))
+    if name == "Drinking":
+        drink = pose(rest, ra=((0.3, -0.2, 0.9), (-0.3, 0.9, 0.3)), head=(-20, 0, 0))
+        return anchors(length, [(0, rest), (0.3, drink), (0.6, drink), (1, rest)], True), BODY
+    return anchors(length, [(0, rest), (0.5, pose(rest, head=(18, 8, 0))), (1, rest)],
+                   True), BODY
+
+
 def ending_keys(name, length):
     if name in ("SittingDazedKO",):
         return anchors(length, [(0, SITTING), (0.5, pose(SITTING, head=(35, 15, 0))),
@@ -535,6 +545,8 @@ def keys_for(name, length):
         return walk_keys(name, length)
     if name.startswith("WarmingUp"):
         return warm_up_keys(name, length)
+    if name in ("PlayerSitting", "Sitting2", "Drinking"):
+        return corner_keys(name, length)
     if name == "Block":
         return anchors(length, [(0, COVER), (1, COVER)], True), ARMS
     if name in ("BlockBreak", "HardBreak"):

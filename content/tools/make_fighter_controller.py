@@ -342,6 +342,9 @@ def base_layer():
     states.append(state("StartAnimation", clip("StartAnimation", 2.0, loop=True)))
     for k in range(1, WARM_UPS + 1):
         states.append(state("WarmingUp%d" % k, clip("WarmingUp%d" % k, 2.5 + 0.1 * k, loop=True)))
+    # The corner between rounds: both sit, then one drinks.
+    for name in ["PlayerSitting", "Sitting2", "Drinking"]:
+        states.append(state(name, clip(name, 3.0, loop=True)))
     for name in ["WarmingUpP1", "WarmingUpP2", "SittingDazedKO", "EndingVictory",
                  "FinalIdleEnding_Winner", "FinalIdleEnding_Looser", "DefeatCelebration",
                  "VictoryJump"]:
