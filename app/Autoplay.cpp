@@ -261,7 +261,7 @@ bool Autoplay::playTapBar() {
     if (!tapping_) {
         tapping_ = true;
         releaseFingers();
-        tapRate_ = rng_.Range(2.5f, 8.0f);
+        tapRate_ = rng_.Range(1.5f, 8.0f);
         nextTap_ = now() + rng_.Range(0.15f, 0.5f);  // noticing the bar
     }
     if (now() >= nextTap_) {

@@ -566,6 +566,15 @@ def specials_layer():
                             ground_exits(top) + [to(loop_name, exit_time=1.0, duration=0.1)],
                             tag="GroundClinch"))
         back = "IdleAttacker" if top else "IdleDefender"
+        if top:
+            # Back down after a reversal kept down or a failed get-up: the top fighter's clip
+            # starts the ground phase again, which shows the players' button groups.
+            states.append(state("GroundClinchBackTop",
+                                grapple("GroundClinchBackTop", 0.5,
+                                        [event(0.3, "ActivateGroundLogic")]),
+                                ground_exits(top) + [to(back, exit_time=1.0, duration=0.1)],
+                                tag="GroundClinch"))
+            back = "GroundClinchBackTop"
         states.append(state(loop_name, grapple(loop_name, 1.0, loop=True),
                             ground_exits(top) + [to(back, sub(501), duration=0.2)],
                             tag="GroundClinch"))

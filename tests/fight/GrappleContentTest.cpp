@@ -189,7 +189,7 @@ TEST_F(GrappleContent, TriggersAndCodesReachTheirStates) {
         {"GroundClinchBottom", "", kAny, "ClinchIdleP"},
         {"GroundClinchTop", "", kAny, "ClinchIdleA"},
         {"ClinchIdleP", "SubmissionInt", 501, "IdleDefender"},
-        {"ClinchIdleA", "SubmissionInt", 501, "IdleAttacker"},
+        {"ClinchIdleA", "SubmissionInt", 501, "GroundClinchBackTop"},
         // The reset's instant stand-ups, from every state it tests.
         {"ElbowRight", "InstantTransitionClinchTop", kAny, "InstantTransitionClinchTop"},
         {"PassivGroundRight", "InstantTransitionClinchBottom", kAny,

@@ -89,7 +89,7 @@ Watched playFight(uint32_t seed) {
 }
 
 TEST(Autoplay, SameSeedSameFight) {
-    // A fight with grapples, ground phases and a technical knockout.
+    // A fight with grapples, ground phases and a submission.
     Watched first = playFight(25);
     EXPECT_EQ(first.out, playFight(25).out);
     EXPECT_GT(first.contests, 0) << first.out;
@@ -115,7 +115,7 @@ int summed(const std::string& out, const std::string& label) {
 // round lines count what the fight did, and no contest or control-less stretch hangs on.
 TEST(Autoplay, GrapplesTapContestsAndGroundPhases) {
     int top = 0, bottom = 0;
-    for (uint32_t seed : {5u, 17u}) {
+    for (uint32_t seed : {18u, 46u}) {
         Watched w = playFight(seed);
         EXPECT_GT(w.contests, 2) << "seed " << seed << "\n" << w.out;
         EXPECT_GT(w.groundTop + w.groundBottom, 0) << "seed " << seed << "\n" << w.out;
@@ -125,7 +125,7 @@ TEST(Autoplay, GrapplesTapContestsAndGroundPhases) {
             << w.out;
         // The longest contest (a submission) runs 5 s.
         EXPECT_LT(w.longestBar, 8.0) << "seed " << seed;
-        EXPECT_LT(w.longestNoControl, 20.0) << "seed " << seed;
+        EXPECT_LT(w.longestNoControl, 5.0) << "seed " << seed;
         top += w.groundTop;
         bottom += w.groundBottom;
     }
@@ -139,7 +139,7 @@ TEST(Autoplay, StoppedOnTheGround) {
         uint32_t seed;
         const char* how;
     };
-    for (const Case& c : {Case{40, "submission"}, Case{10, "technical knockout"}}) {
+    for (const Case& c : {Case{10, "submission"}, Case{40, "technical knockout"}}) {
         Watched w = playFight(c.seed);
         EXPECT_EQ(w.how, c.how) << "seed " << c.seed << "\n" << w.out;
         EXPECT_TRUE(w.onGround) << "seed " << c.seed;
