@@ -38,6 +38,7 @@
 #include "match/NextRoundCam.h"
 #include "match/ReplayCams.h"
 #include "match/RoundPoints.h"
+#include "match/OverlayFade.h"
 #include "match/RoundTimer.h"
 #include "match/SkipScript.h"
 #include "match/Sounds.h"
@@ -429,10 +430,13 @@ void scenes::BuildMMA_GameScene() {
     std::vector<Handle<engine::Text>> p2Names{text("Player2Name", bigBorder, "", {600, 0})};
     engine::Text* clock = text("RoundTimerText", bigBorder, "5:00", {0, 0});
     engine::Text* roundLabel = text("RoundsText", bigBorder, "回合: 1", {0, -40});
+    // The round banners: a dark plate with the round's number.
     GameObject* round2 = ui("Round2Image", fightUi, {0, 200}, {400, 150}, false);
-    round2->addComponent<engine::Image>();
+    round2->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
+    text("Label", round2, "回合: 2", {0, 0});
     GameObject* round3 = ui("Round3Image", fightUi, {0, 200}, {400, 150}, false);
-    round3->addComponent<engine::Image>();
+    round3->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
+    text("Label", round3, "回合: 3", {0, 0});
     GameObject* scoreBoard = ui("ScoreBoard", fightUi, {0, 300}, {600, 160}, false);
     std::vector<Handle<engine::Text>> score1, score2;
     for (int i = 0; i < 3; ++i) {
@@ -471,11 +475,15 @@ void scenes::BuildMMA_GameScene() {
     logoImage->setRaycastTarget(false);
     logoImage->setColor(engine::Color(0.04f, 0.04f, 0.07f, 0.6f));
     animatorWith(logo, "MatchOverlay");
+    logo->addComponent<match::OverlayFade>()->PeakAlpha = 0.6f;
     GameObject* flash = ui("EndingFlashingUI", canvasGO, {0, 0}, {1920, 1080}, false);
     auto* flashImage = flash->addComponent<engine::Image>();
     flashImage->setRaycastTarget(false);
     flashImage->setColor(engine::Color(1, 1, 1, 0.3f));
     animatorWith(flash, "MatchOverlay");
+    auto* flashFade = flash->addComponent<match::OverlayFade>();
+    flashFade->PeakAlpha = 0.3f;
+    flashFade->Duration = 0.5f;
     engine::Button* endingSkip = button("EndingSkip", canvasGO, {820, -460}, {200, 80}, false);
     text("Label", endingSkip->gameObject(), "跳过", {0, 0});
 
