@@ -528,6 +528,10 @@ void Tackle::EndGround() {
     show(AllButtonsGO, !GameOverBool);
     GameOverBool = false;
     show(GroundBarGO, false);
+    // Standing again: the ground button groups go with the ground phase (its start shows
+    // them), so no ground button stays on the stand-up screen.
+    show(Activ_Ground_Bar, false);
+    show(Passiv_Ground_Bar, false);
     ActivatePhyisics();
 }
 

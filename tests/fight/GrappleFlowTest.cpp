@@ -88,6 +88,12 @@ TEST_F(GrappleFlow, PlayersTakedownWonByTapsPutsThePlayerOnTopAndItsPunchesLand)
         step(20);
     }
     EXPECT_LT(p2.health->life, before);
+    // Back on the feet, the stand-up buttons show and no ground button is left on screen.
+    p1.tackle->EndGroundDelay(0.5f);
+    ASSERT_TRUE(runUntil([&] { return !onGround(); }, 3));
+    EXPECT_TRUE(controls.attackButtons->activeInHierarchy());
+    EXPECT_FALSE(topGroupShown());
+    EXPECT_FALSE(bottomGroupShown());
     EXPECT_EQ(errors(), "");
 }
 

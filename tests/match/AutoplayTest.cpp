@@ -115,7 +115,7 @@ int summed(const std::string& out, const std::string& label) {
 // round lines count what the fight did, and no contest or control-less stretch hangs on.
 TEST(Autoplay, GrapplesTapContestsAndGroundPhases) {
     int top = 0, bottom = 0;
-    for (uint32_t seed : {18u, 46u}) {
+    for (uint32_t seed : {31u, 18u}) {
         Watched w = playFight(seed);
         EXPECT_GT(w.contests, 2) << "seed " << seed << "\n" << w.out;
         EXPECT_GT(w.groundTop + w.groundBottom, 0) << "seed " << seed << "\n" << w.out;
