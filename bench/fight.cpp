@@ -4,7 +4,9 @@
 // frame) in the release build.
 //
 // BM_StandUpFrame: the fight's own objects (the builders of fight/FighterRig.h), the player
-// scripted through the input queue. BM_LiveFightSceneFrame: the whole "MMA_GameScene" once a
+// scripted through the input queue. BM_GroundFrame: the same fight with its grappling objects
+// (fight/GrappleRig.h) after the computer's takedown went through: the computer strikes from
+// the top, the player punches from below. BM_LiveFightSceneFrame: the whole "MMA_GameScene" once a
 // round is live, with the autoplay player (cameras, crowd, clock and the match components
 // included).
 #include <benchmark/benchmark.h>
@@ -18,9 +20,11 @@
 #include "fight/AIMovement.h"
 #include "fight/Controller.h"
 #include "fight/FighterRig.h"
+#include "fight/GrappleRig.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
+#include "fight/Tackle.h"
 #include "fight/TouchScript.h"
 #include "match/RoundTimer.h"
 #include "match/StartScript.h"
@@ -37,11 +41,11 @@ using engine::Vector2;
 using engine::Vector3;
 
 struct StandUp {
-    StandUp() {
+    explicit StandUp(bool grappling = false) {
         engine::EngineConfig config;
         config.seed = 99;
         engine = std::make_unique<engine::Engine>(config);
-        engine->loadSceneNow("StandUpBench", [this] {
+        engine->loadSceneNow("StandUpBench", [this, grappling] {
             fight::BuildFightFloor();
             mid = fight::BuildRingCentre();
             fight::FighterRigOptions a;
@@ -54,6 +58,18 @@ struct StandUp {
             p2 = fight::BuildFighterObject(b);
             controls = fight::BuildFightControls();
             fight::WireFight(p1, p2, controls, mid);
+            if (grappling) {
+                fight::BuildGrappleRig(p1, p2, controls);
+                for (fight::FighterRig* r : {&p1, &p2}) {
+                    fight::Tackle* t = r->tackle;
+                    t->Damage_RegularPunches = 50;
+                    t->MultiplyDmgValue = -1;
+                    t->Player1SpeedF = t->Player2SpeedF = 1;
+                    t->TakeDownDamageF = {100, 150, 120};
+                }
+                p2.combat->Player1SpeedF = p2.combat->Player2SpeedF = 1;
+                p2.combat->TakeDownList = {1, 2};
+            }
             for (fight::FighterRig* r : {&p1, &p2}) {
                 r->health->StartLife = r->health->life = 1e9f;  // the fight never ends here
                 r->health->StartEnergy = r->health->energy = 100;
@@ -116,6 +132,25 @@ void BM_StandUpFrame(benchmark::State& state) {
     state.counters["landed"] = fight.p1.input->TotalPunches + fight.p2.input->TotalPunches;
 }
 BENCHMARK(BM_StandUpFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_GroundFrame(benchmark::State& state) {
+    StandUp fight(true);
+    fight::AICombat& ai = *fight.p2.combat;
+    ai.RandomGroundF = 0;  // no new grapples once down
+    ai.GroundFunction();
+    for (int i = 0; i < 50 * 10 && !(ai.GroundBool2 && fight.p1.tackle->Player1_LAY_On_Ground_Bool);
+         ++i)
+        fight.engine->step();  // the takedown contest times out: the computer lands on top
+    long long frames = 0, onGround = 0;
+    for (auto _ : state) {
+        if (frames % 20 == 0) fight.p1.tackle->RegularAttacks();
+        fight.engine->step();
+        ++frames;
+        if (ai.GroundBool2) ++onGround;
+    }
+    state.counters["on ground"] = frames ? static_cast<double>(onGround) / frames : 0;
+}
+BENCHMARK(BM_GroundFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // The fight scene as the game runs it, measured once the first round is live.
 void BM_LiveFightSceneFrame(benchmark::State& state) {

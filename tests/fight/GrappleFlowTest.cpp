@@ -29,8 +29,7 @@ class GrappleFlow : public FightScene {
         // The computer neither strikes nor rolls for grapples of its own: each test starts one.
         p2.combat->NoAttacksAIBool2 = true;
         p2.combat->RandomGroundF = 0;
-        for (fight::FighterRig* r : {&p1, &p2})
-            r->health->StartLife = r->health->life = 5000;
+        for (fight::FighterRig* r : {&p1, &p2}) r->health->StartLife = r->health->life = 5000;
         step(10);  // the facing has measured the distance
     }
     // Steps frames until `done` holds, at most `seconds` of game time.
