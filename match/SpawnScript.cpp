@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/FighterBoosts.h"
 #include "fight/AICombat.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
-#include "economy/FighterBoosts.h"
 #include "fight/Tackle.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterRecord.h"
@@ -432,8 +432,7 @@ GameObject* SpawnScript::spawnVisual(fighters::FighterStats& stats, GameObject& 
     visual->setName(kBodyVisualName);
     // The body's root is at its feet; the fighter object sits at its capsule's centre.
     if (auto* capsule = holder.getComponent<engine::CapsuleCollider>())
-        visual->transform()->setLocalPosition(
-            {0, capsule->center.y - capsule->height * 0.5f, 0});
+        visual->transform()->setLocalPosition({0, capsule->center.y - capsule->height * 0.5f, 0});
     if (auto* anim = holder.getComponent<engine::Animator>()) anim->Rebind();
     return visual;
 }

@@ -668,7 +668,8 @@ void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& l
             pose_.at(b) = Vector3::LerpUnclamped(pose_.at(b), p, weight);
         }
         if (mask & (kRotFrom | kRotTo)) {
-            const Quaternion from = mask & kRotFrom ? layerRotationFrom_.at(b) : poseRotation_.at(b);
+            const Quaternion from =
+                mask & kRotFrom ? layerRotationFrom_.at(b) : poseRotation_.at(b);
             const Quaternion to = mask & kRotTo ? layerRotationTo_.at(b) : poseRotation_.at(b);
             Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
             poseRotation_.at(b) = Quaternion::Slerp(poseRotation_.at(b), r, weight);
