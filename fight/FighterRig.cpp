@@ -218,7 +218,10 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
     c.controller->setEnabled(live);
 
     c.canvas = GameObject::Create("FightCanvas");
-    c.canvas->addComponent<engine::Canvas>();
+    // Laid out for 1920 x 1080 and scaled to the screen like the match's own canvas.
+    auto* fightCanvas = c.canvas->addComponent<engine::Canvas>();
+    fightCanvas->setScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    fightCanvas->setReferenceResolution({1920, 1080}, 0.5f);
     engine::Transform* canvas = c.canvas->transform();
 
     // The joystick on the lower left; the thumb's landing point is its centre.
