@@ -186,7 +186,7 @@ void AppearanceApplier::ChangeTextures(AppearanceVariant variant,
         const std::string& skin = r.skin == Rules::Skin::FighterName ? S.Name : S.Skin_Name;
         body->SetTexture("_DiffuseBase", texture("Skins/", skin));
         body->SetTexture("_NormalMap", texture("Normalmap/", S.NormalMap_Name));
-        body->SetTexture("_Spec", texture("SpecularMap/", S.SpecularMap_Name));
+        body->SetTexture("_Spec", texture("ShineMaps/", S.SpecularMap_Name));
         if (r.tattoo && !S.Tattoo_Name.empty())
             body->SetTexture("_Overlay_copy", texture("Tattoos/", S.Tattoo_Name));
     }

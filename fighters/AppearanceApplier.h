@@ -6,7 +6,7 @@
 //
 // The canonical dressing, S the fighter:
 //   1-3  body material 0: "_DiffuseBase" = "Skins/" + Skin_Name, "_NormalMap" =
-//        "Normalmap/" + NormalMap_Name, "_Spec" = "SpecularMap/" + SpecularMap_Name
+//        "Normalmap/" + NormalMap_Name, "_Spec" = "ShineMaps/" + SpecularMap_Name
 //   4    a named tattoo: "_Overlay_copy" = "Tattoos/" + Tattoo_Name (empty: left as it was)
 //   5    bodies "Base" and "BasePants": blend shapes 2 Fat, 3 Muscle, 5 Afrof, 6 Chinesef
 //   6    any body but "Base", "BasePants" and "" stops here

@@ -107,7 +107,7 @@ void Customize_Body::LoadMySavedPlayer(const std::string& SaveFileName) {
     if (engine::Material* body = bodyMaterial(mesh)) {
         body->SetTexture("_DiffuseBase", texture("Skins/", skin));
         body->SetTexture("_NormalMap", texture("Normalmap/", NormalMapName));
-        body->SetTexture("_Spec", texture("SpecularMap/", "Spec"));
+        body->SetTexture("_Spec", texture("ShineMaps/", "Spec"));
     }
     if (engine::SaveFiles::Exists(RecordKey(SaveFileName, "Afro"))) {
         blend(mesh, visual::kAfroShape, load<float>(SaveFileName, "Afro"));

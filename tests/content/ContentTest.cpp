@@ -581,7 +581,7 @@ TEST_F(ContentTest, TexturesTheLooksName) {
         need("Skins", f->Skin_Name);
         need("Skins", f->Name);  // the fighter store and the challenge ladder dress by Name
         need("Normalmap", f->NormalMap_Name);
-        need("SpecularMap", f->SpecularMap_Name);
+        need("ShineMaps", f->SpecularMap_Name);
         if (!f->Tattoo_Name.empty()) need("Tattoos", f->Tattoo_Name);
         need("Gloves", f->Gloves_Name);
         shorts(f->Shorts_Name);
@@ -593,7 +593,7 @@ TEST_F(ContentTest, TexturesTheLooksName) {
     for (const std::string& k : keys("GlovesPrefab")) need("Gloves", k);
     for (const std::string& k : keys("ShortsPrefab")) shorts(k);
     need("Normalmap", "Body normal 3");  // the creator's weight slider
-    need("SpecularMap", "Spec");         // the creator's specular map
+    need("ShineMaps", "Spec");         // the creator's specular map
     for (const char* arena : {"RING SMAL", "RING MEDIUM", "RING BIG", "Arena Red", "Arena Blue",
                               "Arena Yellow", "Screen Red", "Screen Blue", "Screen Yellow",
                               "Arena Medium Blue", "Arena Medium Red", "Arena Medium Green"})

@@ -84,7 +84,7 @@ class AppearanceApplierTest : public fighter_tests::ContentTest {
         };
         folder("Skins", {"Default", "Tan", "Kai"});
         folder("Normalmap", {"Rough"});
-        folder("SpecularMap", {"Shiny"});
+        folder("ShineMaps", {"Shiny"});
         folder("Tattoos", {"Authored", "Dragon"});
         folder("Gloves", {"Authored", "Red"});
         folder("Shorts", {"Authored", "Blue"});
@@ -194,7 +194,7 @@ TEST_F(AppearanceApplierTest, CanonicalDressingOfABaseBody) {
     Material* m0 = bodyMaterial(body);
     EXPECT_EQ(path(m0->GetTexture("_DiffuseBase")), "Skins/Kai");
     EXPECT_EQ(path(m0->GetTexture("_NormalMap")), "Normalmap/Rough");
-    EXPECT_EQ(path(m0->GetTexture("_Spec")), "SpecularMap/Shiny");
+    EXPECT_EQ(path(m0->GetTexture("_Spec")), "ShineMaps/Shiny");
     EXPECT_EQ(path(m0->GetTexture("_Overlay_copy")), "Tattoos/Dragon");
     EXPECT_EQ(path(m0->mainTexture()), "Gloves/Red");
     EXPECT_EQ(path(bodyMaterial(body, 1)->mainTexture()), "Gloves/Red");

@@ -38,7 +38,7 @@ TEST_F(CreatorBodyTest, TheLoadShowsTheRecordsBody) {
     open();
     EXPECT_EQ(bodyTexture("_DiffuseBase"), "Skins/Skin Brown");
     EXPECT_EQ(bodyTexture("_NormalMap"), "Normalmap/Body normal 2");
-    EXPECT_EQ(bodyTexture("_Spec"), "SpecularMap/Spec");
+    EXPECT_EQ(bodyTexture("_Spec"), "ShineMaps/Spec");
     EXPECT_EQ(bodyTexture("_Overlay_copy"), "Tattoos/Tattoo Dragon");
     EXPECT_FLOAT_EQ(bodyBlend(2), 12);
     EXPECT_FLOAT_EQ(bodyBlend(3), 0);

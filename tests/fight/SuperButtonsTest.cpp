@@ -24,7 +24,7 @@ using fight_test::SceneOptions;
 
 namespace {
 
-class SpecialButtons : public FightScene {
+class SuperButtons : public FightScene {
   protected:
     void rig() {
         build();
@@ -65,7 +65,7 @@ class SpecialButtons : public FightScene {
     bool usable(int k) { return button(k)->getComponent<Button>()->enabled(); }
 };
 
-TEST_F(SpecialButtons, EachCodeDoesWhatItOffers) {
+TEST_F(SuperButtons, EachCodeDoesWhatItOffers) {
     struct Case {
         int k;
         int code;
@@ -110,7 +110,7 @@ TEST_F(SpecialButtons, EachCodeDoesWhatItOffers) {
     }
 }
 
-TEST_F(SpecialButtons, ButtonOnesCounterFallsAndTheButtonStillHides) {
+TEST_F(SuperButtons, ButtonOnesCounterFallsAndTheButtonStillHides) {
     rig();
     p1.input->SuperBtn1Counter = 2;
     offer(1, 1);
@@ -120,7 +120,7 @@ TEST_F(SpecialButtons, ButtonOnesCounterFallsAndTheButtonStillHides) {
     EXPECT_EQ(attack(p1), 108);
 }
 
-TEST_F(SpecialButtons, SuperStrikesDropTheGuardAndReadTheStoredIndex) {
+TEST_F(SuperButtons, SuperStrikesDropTheGuardAndReadTheStoredIndex) {
     rig();
     fight::InputScript* in = p1.input;
     p1.animator->SetBool("BlockUp", true);
@@ -149,7 +149,7 @@ TEST_F(SpecialButtons, SuperStrikesDropTheGuardAndReadTheStoredIndex) {
     EXPECT_EQ(attack(p2), 110);
 }
 
-TEST_F(SpecialButtons, HighKickThrowsFifteenAndKeepsButtonThreesCode) {
+TEST_F(SuperButtons, HighKickThrowsFifteenAndKeepsButtonThreesCode) {
     rig();
     offer(3, 4);
     p1.input->HighKick();
@@ -158,7 +158,7 @@ TEST_F(SpecialButtons, HighKickThrowsFifteenAndKeepsButtonThreesCode) {
     EXPECT_EQ(code(3), 4);
 }
 
-TEST_F(SpecialButtons, StrikeButtonsGreyOutWhileTheFighterIsNotFree) {
+TEST_F(SuperButtons, StrikeButtonsGreyOutWhileTheFighterIsNotFree) {
     rig();
     // A state played now is current after this frame's evaluation; step(3) takes in a physics
     // step after it.
@@ -207,7 +207,7 @@ TEST_F(SpecialButtons, StrikeButtonsGreyOutWhileTheFighterIsNotFree) {
     EXPECT_EQ(attack(p1), 0);
 }
 
-TEST_F(SpecialButtons, TheComputersCopyLeavesTheButtonsAlone) {
+TEST_F(SuperButtons, TheComputersCopyLeavesTheButtonsAlone) {
     rig();
     GameObject* other = GameObject::Create("Other", controls.canvas->transform());
     auto* image = other->addComponent<Image>();
@@ -218,7 +218,7 @@ TEST_F(SpecialButtons, TheComputersCopyLeavesTheButtonsAlone) {
     EXPECT_EQ(image->color(), Color(1, 0, 0, 1));
 }
 
-TEST_F(SpecialButtons, TheComboBarShowsAndHides) {
+TEST_F(SuperButtons, TheComboBarShowsAndHides) {
     rig();
     controls.comboBar->setActive(false);
     controls.comboBars->ShowComboBtns();
