@@ -12,6 +12,53 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 
+// The values shared by the super-punch slots 1 to 5 and by the super-kick slots 1 to 6: each
+// slot keeps a type of its own (content names it), one list makes them all.
+#define MMA_SUPER_PUNCH_VALUES(X) \
+    X(None, 0)                    \
+    X(BackFist_L, 1)              \
+    X(BackFist_R, 2)              \
+    X(Elbow_L, 3)                 \
+    X(OverHeadPunch_R, 4)         \
+    X(ElbowR, 5)                  \
+    X(OverHeadPunch_L, 6)         \
+    X(LeftUpperCut, 7)            \
+    X(RightUppercut, 8)           \
+    X(OverheadJumpPunch, 9)       \
+    X(SupermanPunch, 10)          \
+    X(BlitzElbow, 11)             \
+    X(SuperJab, 12)
+#define MMA_SUPER_KICK_VALUES(X) \
+    X(None, 0)                   \
+    X(LowKick_13, 1)             \
+    X(MidKick_14, 2)             \
+    X(HighKick_15, 3)            \
+    X(Left_Mid_Kick_16, 4)       \
+    X(KneeKick_17, 5)            \
+    X(CissorKick_18, 6)          \
+    X(RoundHouseKick_19, 7)      \
+    X(SpinKick_L_20, 8)          \
+    X(FrontKick_21, 9)           \
+    X(AxeKick_22, 10)            \
+    X(SideKick_23, 11)           \
+    X(HeadSideKick_24, 12)       \
+    X(LeftSideKick_25, 13)       \
+    X(CapueraFrontKick_26, 14)   \
+    X(CapueraSpinKick_27, 15)    \
+    X(CapueraSideKick_28, 16)    \
+    X(CapueraHighKick_29, 17)    \
+    X(Chapaeu_kick_30, 18)       \
+    X(JumpingKneeKick_31, 19)    \
+    X(JumpKick_32, 20)           \
+    X(SpinKick_R_33, 21)         \
+    X(MMA_JumpKick_R_34, 22)     \
+    X(SuperJumpMidKick_R_35, 23) \
+    X(Inversed_LowKick_R_36, 24) \
+    X(SpinningHeelKick_37, 25)   \
+    X(TornadoKick_38, 26)        \
+    X(JumpStichKick_39, 27)
+#define MMA_ENUM_VALUE(name, value) name = value,
+
 namespace fighters {
 
 class FighterStats : public engine::Behaviour {
@@ -33,81 +80,11 @@ class FighterStats : public engine::Behaviour {
         Wushu = 12,
         Capoeira = 13
     };
-    enum class SuperPunches1 : int {
-        None = 0,
-        BackFist_L = 1,
-        BackFist_R = 2,
-        Elbow_L = 3,
-        OverHeadPunch_R = 4,
-        ElbowR = 5,
-        OverHeadPunch_L = 6,
-        LeftUpperCut = 7,
-        RightUppercut = 8,
-        OverheadJumpPunch = 9,
-        SupermanPunch = 10,
-        BlitzElbow = 11,
-        SuperJab = 12
-    };
-    enum class SuperPunches2 : int {
-        None = 0,
-        BackFist_L = 1,
-        BackFist_R = 2,
-        Elbow_L = 3,
-        OverHeadPunch_R = 4,
-        ElbowR = 5,
-        OverHeadPunch_L = 6,
-        LeftUpperCut = 7,
-        RightUppercut = 8,
-        OverheadJumpPunch = 9,
-        SupermanPunch = 10,
-        BlitzElbow = 11,
-        SuperJab = 12
-    };
-    enum class SuperPunches3 : int {
-        None = 0,
-        BackFist_L = 1,
-        BackFist_R = 2,
-        Elbow_L = 3,
-        OverHeadPunch_R = 4,
-        ElbowR = 5,
-        OverHeadPunch_L = 6,
-        LeftUpperCut = 7,
-        RightUppercut = 8,
-        OverheadJumpPunch = 9,
-        SupermanPunch = 10,
-        BlitzElbow = 11,
-        SuperJab = 12
-    };
-    enum class SuperPunches4 : int {
-        None = 0,
-        BackFist_L = 1,
-        BackFist_R = 2,
-        Elbow_L = 3,
-        OverHeadPunch_R = 4,
-        ElbowR = 5,
-        OverHeadPunch_L = 6,
-        LeftUpperCut = 7,
-        RightUppercut = 8,
-        OverheadJumpPunch = 9,
-        SupermanPunch = 10,
-        BlitzElbow = 11,
-        SuperJab = 12
-    };
-    enum class SuperPunches5 : int {
-        None = 0,
-        BackFist_L = 1,
-        BackFist_R = 2,
-        Elbow_L = 3,
-        OverHeadPunch_R = 4,
-        ElbowR = 5,
-        OverHeadPunch_L = 6,
-        LeftUpperCut = 7,
-        RightUppercut = 8,
-        OverheadJumpPunch = 9,
-        SupermanPunch = 10,
-        BlitzElbow = 11,
-        SuperJab = 12
-    };
+    enum class SuperPunches1 : int { MMA_SUPER_PUNCH_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperPunches2 : int { MMA_SUPER_PUNCH_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperPunches3 : int { MMA_SUPER_PUNCH_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperPunches4 : int { MMA_SUPER_PUNCH_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperPunches5 : int { MMA_SUPER_PUNCH_VALUES(MMA_ENUM_VALUE) };
     enum class SuperPunches6 : int {
         None = 0,
         BackFist_L = 1,
@@ -135,186 +112,12 @@ class FighterStats : public engine::Behaviour {
         Spinning_SuperManPunch = 10,
         SuperHook = 11
     };
-    enum class SuperKicks1 : int {
-        None = 0,
-        LowKick_13 = 1,
-        MidKick_14 = 2,
-        HighKick_15 = 3,
-        Left_Mid_Kick_16 = 4,
-        KneeKick_17 = 5,
-        CissorKick_18 = 6,
-        RoundHouseKick_19 = 7,
-        SpinKick_L_20 = 8,
-        FrontKick_21 = 9,
-        AxeKick_22 = 10,
-        SideKick_23 = 11,
-        HeadSideKick_24 = 12,
-        LeftSideKick_25 = 13,
-        CapueraFrontKick_26 = 14,
-        CapueraSpinKick_27 = 15,
-        CapueraSideKick_28 = 16,
-        CapueraHighKick_29 = 17,
-        Chapaeu_kick_30 = 18,
-        JumpingKneeKick_31 = 19,
-        JumpKick_32 = 20,
-        SpinKick_R_33 = 21,
-        MMA_JumpKick_R_34 = 22,
-        SuperJumpMidKick_R_35 = 23,
-        Inversed_LowKick_R_36 = 24,
-        SpinningHeelKick_37 = 25,
-        TornadoKick_38 = 26,
-        JumpStichKick_39 = 27
-    };
-    enum class SuperKicks2 : int {
-        None = 0,
-        LowKick_13 = 1,
-        MidKick_14 = 2,
-        HighKick_15 = 3,
-        Left_Mid_Kick_16 = 4,
-        KneeKick_17 = 5,
-        CissorKick_18 = 6,
-        RoundHouseKick_19 = 7,
-        SpinKick_L_20 = 8,
-        FrontKick_21 = 9,
-        AxeKick_22 = 10,
-        SideKick_23 = 11,
-        HeadSideKick_24 = 12,
-        LeftSideKick_25 = 13,
-        CapueraFrontKick_26 = 14,
-        CapueraSpinKick_27 = 15,
-        CapueraSideKick_28 = 16,
-        CapueraHighKick_29 = 17,
-        Chapaeu_kick_30 = 18,
-        JumpingKneeKick_31 = 19,
-        JumpKick_32 = 20,
-        SpinKick_R_33 = 21,
-        MMA_JumpKick_R_34 = 22,
-        SuperJumpMidKick_R_35 = 23,
-        Inversed_LowKick_R_36 = 24,
-        SpinningHeelKick_37 = 25,
-        TornadoKick_38 = 26,
-        JumpStichKick_39 = 27
-    };
-    enum class SuperKicks3 : int {
-        None = 0,
-        LowKick_13 = 1,
-        MidKick_14 = 2,
-        HighKick_15 = 3,
-        Left_Mid_Kick_16 = 4,
-        KneeKick_17 = 5,
-        CissorKick_18 = 6,
-        RoundHouseKick_19 = 7,
-        SpinKick_L_20 = 8,
-        FrontKick_21 = 9,
-        AxeKick_22 = 10,
-        SideKick_23 = 11,
-        HeadSideKick_24 = 12,
-        LeftSideKick_25 = 13,
-        CapueraFrontKick_26 = 14,
-        CapueraSpinKick_27 = 15,
-        CapueraSideKick_28 = 16,
-        CapueraHighKick_29 = 17,
-        Chapaeu_kick_30 = 18,
-        JumpingKneeKick_31 = 19,
-        JumpKick_32 = 20,
-        SpinKick_R_33 = 21,
-        MMA_JumpKick_R_34 = 22,
-        SuperJumpMidKick_R_35 = 23,
-        Inversed_LowKick_R_36 = 24,
-        SpinningHeelKick_37 = 25,
-        TornadoKick_38 = 26,
-        JumpStichKick_39 = 27
-    };
-    enum class SuperKicks4 : int {
-        None = 0,
-        LowKick_13 = 1,
-        MidKick_14 = 2,
-        HighKick_15 = 3,
-        Left_Mid_Kick_16 = 4,
-        KneeKick_17 = 5,
-        CissorKick_18 = 6,
-        RoundHouseKick_19 = 7,
-        SpinKick_L_20 = 8,
-        FrontKick_21 = 9,
-        AxeKick_22 = 10,
-        SideKick_23 = 11,
-        HeadSideKick_24 = 12,
-        LeftSideKick_25 = 13,
-        CapueraFrontKick_26 = 14,
-        CapueraSpinKick_27 = 15,
-        CapueraSideKick_28 = 16,
-        CapueraHighKick_29 = 17,
-        Chapaeu_kick_30 = 18,
-        JumpingKneeKick_31 = 19,
-        JumpKick_32 = 20,
-        SpinKick_R_33 = 21,
-        MMA_JumpKick_R_34 = 22,
-        SuperJumpMidKick_R_35 = 23,
-        Inversed_LowKick_R_36 = 24,
-        SpinningHeelKick_37 = 25,
-        TornadoKick_38 = 26,
-        JumpStichKick_39 = 27
-    };
-    enum class SuperKicks5 : int {
-        None = 0,
-        LowKick_13 = 1,
-        MidKick_14 = 2,
-        HighKick_15 = 3,
-        Left_Mid_Kick_16 = 4,
-        KneeKick_17 = 5,
-        CissorKick_18 = 6,
-        RoundHouseKick_19 = 7,
-        SpinKick_L_20 = 8,
-        FrontKick_21 = 9,
-        AxeKick_22 = 10,
-        SideKick_23 = 11,
-        HeadSideKick_24 = 12,
-        LeftSideKick_25 = 13,
-        CapueraFrontKick_26 = 14,
-        CapueraSpinKick_27 = 15,
-        CapueraSideKick_28 = 16,
-        CapueraHighKick_29 = 17,
-        Chapaeu_kick_30 = 18,
-        JumpingKneeKick_31 = 19,
-        JumpKick_32 = 20,
-        SpinKick_R_33 = 21,
-        MMA_JumpKick_R_34 = 22,
-        SuperJumpMidKick_R_35 = 23,
-        Inversed_LowKick_R_36 = 24,
-        SpinningHeelKick_37 = 25,
-        TornadoKick_38 = 26,
-        JumpStichKick_39 = 27
-    };
-    enum class SuperKicks6 : int {
-        None = 0,
-        LowKick_13 = 1,
-        MidKick_14 = 2,
-        HighKick_15 = 3,
-        Left_Mid_Kick_16 = 4,
-        KneeKick_17 = 5,
-        CissorKick_18 = 6,
-        RoundHouseKick_19 = 7,
-        SpinKick_L_20 = 8,
-        FrontKick_21 = 9,
-        AxeKick_22 = 10,
-        SideKick_23 = 11,
-        HeadSideKick_24 = 12,
-        LeftSideKick_25 = 13,
-        CapueraFrontKick_26 = 14,
-        CapueraSpinKick_27 = 15,
-        CapueraSideKick_28 = 16,
-        CapueraHighKick_29 = 17,
-        Chapaeu_kick_30 = 18,
-        JumpingKneeKick_31 = 19,
-        JumpKick_32 = 20,
-        SpinKick_R_33 = 21,
-        MMA_JumpKick_R_34 = 22,
-        SuperJumpMidKick_R_35 = 23,
-        Inversed_LowKick_R_36 = 24,
-        SpinningHeelKick_37 = 25,
-        TornadoKick_38 = 26,
-        JumpStichKick_39 = 27
-    };
+    enum class SuperKicks1 : int { MMA_SUPER_KICK_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperKicks2 : int { MMA_SUPER_KICK_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperKicks3 : int { MMA_SUPER_KICK_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperKicks4 : int { MMA_SUPER_KICK_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperKicks5 : int { MMA_SUPER_KICK_VALUES(MMA_ENUM_VALUE) };
+    enum class SuperKicks6 : int { MMA_SUPER_KICK_VALUES(MMA_ENUM_VALUE) };
     enum class SuperKicks7 : int {
         None = 0,
         LowKick_13 = 1,
