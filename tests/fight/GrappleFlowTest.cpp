@@ -32,13 +32,9 @@ class GrappleFlow : public FightScene {
         for (fight::FighterRig* r : {&p1, &p2}) r->health->StartLife = r->health->life = 5000;
         step(10);  // the facing has measured the distance
     }
-    // Steps frames until `done` holds, at most `seconds` of game time.
+    // Steps frames until `done` holds, at most `seconds` x 50 frames.
     bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 50); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
+        return engine().runUntil(done, static_cast<int>(seconds * 50));
     }
     // Taps the bar's button about eight times a second while the bar shows, up to `seconds`.
     void tapWhileShown(float seconds) {
