@@ -11,14 +11,14 @@
 #include "app/Autoplay.h"
 #include "app/SessionAutoplay.h"
 #include "app/FrontEnd.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/InputPlayback.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/InputPlayback.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Widgets.h"
 
 namespace app {
 

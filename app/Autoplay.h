@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Random.h"
+#include "platform/core/Component.h"
+#include "platform/math/Random.h"
 
 namespace engine {
 class Button;

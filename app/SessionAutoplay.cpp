@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Widgets.h"
 
 namespace app {
 

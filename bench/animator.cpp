@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Transform.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 // sequence, and 10,000 idle components that must cost nothing.
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
 
 using namespace engine;
 

@@ -28,12 +28,12 @@
 #include "fight/TouchScript.h"
 #include "match/RoundTimer.h"
 #include "match/StartScript.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
+#include "platform/ui/VirtualJoystick.h"
 
 namespace {
 

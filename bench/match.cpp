@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/Autoplay.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Transform.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Storage.h"
+#include "platform/storage/Storage.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

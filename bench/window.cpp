@@ -13,7 +13,7 @@
 #include <vector>
 
 #ifdef MMA_HAVE_WINDOW
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "window/DemoScene.h"
 #include "window/GameWindow.h"
 #include "window/VirtualDisplay.h"

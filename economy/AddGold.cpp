@@ -1,8 +1,8 @@
 #include "economy/AddGold.h"
 
 #include "economy/Counters.h"
-#include "platform/Engine.h"
-#include "platform/StoredSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/StoredSettings.h"
 
 namespace economy {
 

@@ -7,12 +7,12 @@
 #include "economy/Purchase.h"
 #include "fighters/FighterStats.h"
 #include "modes/SelectionScene.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Widgets.h"
 
 namespace economy {
 

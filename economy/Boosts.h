@@ -4,8 +4,8 @@
 // named by the stored "Player1" (at most kMaxFightBoosts, in "<Name>.txt?tag=Boosts"), and
 // shows the previewed fighter's attributes with its one-fight boosts. The refusal sound is the
 // PlaySingleAudio on its own object.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Text;

@@ -1,7 +1,7 @@
 #pragma once
 // The legacy coin component: one field and no behaviour. "Coins" itself is a stored integer
 // that nothing in the game raises; the quick-fight screen's fighter unlock spends it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace economy {
 

@@ -1,8 +1,8 @@
 #include "economy/CounterDisplay.h"
 
 #include "economy/Counters.h"
-#include "platform/Text.h"
-#include "platform/Widgets.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace economy {
 

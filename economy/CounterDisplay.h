@@ -5,7 +5,7 @@
 // is the only truth: a display keeps nothing between calls but the texts it last built.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace economy {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "platform/StoredSettings.h"
-#include "platform/Text.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/base/Text.h"
 
 namespace economy {
 

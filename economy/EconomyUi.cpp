@@ -3,12 +3,12 @@
 #include "economy/Boosts.h"
 #include "economy/TipsMgr.h"
 #include "modes/PlaySingleAudio.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Canvas.h"
-#include "platform/Resources.h"
-#include "platform/Texture.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Widgets.h"
 
 namespace economy::ui {
 

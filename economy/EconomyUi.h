@@ -4,9 +4,9 @@
 // from the parent's lower-left corner.
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 
 namespace engine {
 class AudioClip;

@@ -2,10 +2,10 @@
 
 #include "economy/Counters.h"
 #include "fighters/FighterStats.h"
-#include "platform/Log.h"
-#include "platform/SaveFileStore.h"
-#include "platform/SaveFiles.h"
-#include "platform/Text.h"
+#include "platform/base/Log.h"
+#include "platform/storage/SaveFileStore.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/base/Text.h"
 
 namespace economy {
 

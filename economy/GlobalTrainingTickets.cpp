@@ -1,6 +1,6 @@
 #include "economy/GlobalTrainingTickets.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace economy {
 

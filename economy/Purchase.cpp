@@ -4,9 +4,9 @@
 #include "economy/Counters.h"
 #include "economy/TipsMgr.h"
 #include "modes/PlaySingleAudio.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace economy {
 

@@ -1,9 +1,9 @@
 #include "economy/TipsMgr.h"
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 
 namespace economy {
 

@@ -3,8 +3,8 @@
 // one at a time: the first TipsMgr created is kept in TipsMgrIns, and a later one (its scene
 // loaded again) removes its own object at once, so survivors never pile up. Put the popup
 // `Tips` under the TipsMgr object so that it survives with it.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace economy {
 

@@ -10,11 +10,11 @@
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RandomFacade.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

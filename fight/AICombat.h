@@ -7,11 +7,11 @@
 // Time base: each turn (every 5th frame) the timers advance by 5 x the frame's game time.
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 class CameraScript;

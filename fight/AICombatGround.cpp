@@ -1,7 +1,7 @@
 // The computer's decisions on the ground: one ground decision, and its choice of a submission.
 #include "fight/AICombat.h"
 #include "fight/Tackle.h"
-#include "platform/RandomFacade.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

@@ -4,9 +4,9 @@
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/RandomFacade.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

@@ -2,9 +2,9 @@
 // The computer's footwork: every 5th frame, at most once per 0.65 s (plus Add_ExtraTime), a
 // step chosen by distance band, a random number and the fighter's state (fresh, tired,
 // dazed), written as the animator's step booleans.
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

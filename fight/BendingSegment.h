@@ -3,9 +3,9 @@
 // including firstTransform share the turn towards the target. Angles in degrees.
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Transform.h"
+#include "platform/math/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 template <class S>

@@ -1,7 +1,7 @@
 #pragma once
 // The bar that holds the player's special buttons.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

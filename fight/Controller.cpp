@@ -12,14 +12,14 @@
 #include "fight/MidPosition.h"
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RandomFacade.h"
-#include "platform/Rigidbody.h"
-#include "platform/TouchControls.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
+#include "platform/core/RandomFacade.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/TouchControls.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

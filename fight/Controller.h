@@ -7,11 +7,11 @@
 // dodge window, the hitbox switches and the grapple starters.
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 class CameraScript;

@@ -6,13 +6,13 @@
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
 #include "match/CameraScript.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Mathf.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

@@ -9,9 +9,9 @@
 //
 // The bar's height (ProgressBarImg's rectangle) is game state: a full bar means above MaxSizeF,
 // and the clinch knee's damage reads it.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #include "fight/DistanceCheck.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace fight {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Scene data only: two fighters and their animators. It has no behaviour.
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

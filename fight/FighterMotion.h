@@ -9,10 +9,10 @@
 //
 // Every physics step the horizontal velocity of the fighter's rigid body is set from the
 // pose of the last evaluation; gravity and contacts keep the vertical part.
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/Rigidbody.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

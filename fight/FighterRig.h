@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace engine {
 class Animator;

@@ -1,8 +1,8 @@
 #include "fight/FixRotationOnKeyFrame.h"
 
 #include "fight/LookAtScript.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

@@ -3,7 +3,7 @@
 // fighter's facing and sets its pitch, roll and (where given) height so that it lies flat.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fight {
 

@@ -14,14 +14,14 @@
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
-#include "platform/Transform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/render/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace fight {
 

@@ -6,10 +6,10 @@
 
 #include "fight/BendingSegment.h"
 #include "fight/NonAffectedJoints.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

@@ -14,13 +14,13 @@
 #include "match/Ending.h"
 #include "match/StartScript.h"
 #include "modes/PlaySingleAudio.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Material.h"
-#include "platform/RectTransform.h"
-#include "platform/Renderer.h"
-#include "platform/Text.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/render/Material.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/Renderer.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Curve.h"
-#include "platform/GameObject.h"
-#include "platform/Texture.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/math/Curve.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 class Image;

@@ -14,8 +14,8 @@
 #include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

@@ -2,8 +2,8 @@
 
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
-#include "platform/Collider.h"
-#include "platform/Fields.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Fields.h"
 
 namespace fight {
 

@@ -2,8 +2,8 @@
 // One fist or foot hitbox. While armed (HitCheckBool), its first trigger contact with the
 // opponent's body collider ("BodyP2" for the player's hitboxes, "BodyP1" for the
 // computer's) scores: the defender takes the hit and the attacker sets its reaction.
-#include "platform/Audio.h"
-#include "platform/Component.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
 
 namespace fight {
 

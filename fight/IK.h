@@ -1,10 +1,10 @@
 #pragma once
 // The look-at pass: called by the animator's IK pass (OnAnimatorIK), it sets the look-at
 // weights and target the renderer uses to turn the fighter's head and body.
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

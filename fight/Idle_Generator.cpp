@@ -1,8 +1,8 @@
 #include "fight/Idle_Generator.h"
 
 #include "fight/LookAtScript.h"
-#include "platform/GameObject.h"
-#include "platform/RandomFacade.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

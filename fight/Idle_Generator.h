@@ -1,8 +1,8 @@
 #pragma once
 // Random idle variants: every 2 s of game time, "IdleInt" becomes 0 to 4 at random while the
 // fighters are more than 2 apart, else 0. Runs from the start for the scene's whole life.
-#include "platform/Animator.h"
-#include "platform/Component.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
 
 namespace fight {
 

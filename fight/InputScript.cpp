@@ -9,9 +9,9 @@
 #include "fight/HitScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/StrikeTable.h"
-#include "platform/Collider.h"
-#include "platform/Fields.h"
-#include "platform/RandomFacade.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

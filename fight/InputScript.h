@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

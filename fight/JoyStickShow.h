@@ -2,8 +2,8 @@
 // Hides and shows the on-screen control objects of the fight screen.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

@@ -1,8 +1,8 @@
 #include "fight/LookAtScript.h"
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

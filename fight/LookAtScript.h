@@ -2,10 +2,10 @@
 // Facing and the fighters' distance. Every third physics step the fighter measures the
 // distance to its opponent and turns towards it by TimerFloat (a factor of 1 or more
 // snaps); a smoothing ramp raises TimerFloat over time while FacingSmmoth is set.
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace fight {
 

@@ -1,7 +1,7 @@
 #include "fight/MidPosition.h"
 
-#include "platform/Collider.h"
-#include "platform/Fields.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Fields.h"
 
 namespace fight {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ring-centre trigger: counts the fighters (colliders tagged "Player1" and "Player2")
 // inside its volume, 0 to 2. Grapple starts need both inside.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

@@ -1,6 +1,6 @@
 #include "fight/NonAffectedJoints.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace fight {
 

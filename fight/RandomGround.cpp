@@ -1,8 +1,8 @@
 #include "fight/RandomGround.h"
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/RandomFacade.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a ground button at random moments for the whole fight (never hides it).
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

@@ -3,10 +3,10 @@
 #include "fight/AICombat.h"
 #include "fight/HealthScript.h"
 #include "match/CameraScript.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/RandomFacade.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RandomFacade.h"
 
 namespace fight {
 

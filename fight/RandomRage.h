@@ -3,9 +3,9 @@
 // a burst of stamina and a faster animation speed while the other is slowed, with the rage icon,
 // the background effect, a sound and the fixed camera view for the player's rage, and a fixed
 // aggression for the computer's. AIBool picks the side. Timers count scaled game time.
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fight {
 

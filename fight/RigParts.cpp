@@ -1,10 +1,10 @@
 #include "fight/RigParts.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
-#include "platform/Widgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight::rig {
 

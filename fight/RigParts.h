@@ -4,8 +4,8 @@
 // scene builder.
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Resources.h"
+#include "platform/math/Math.h"
+#include "platform/core/Resources.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "fight/SendInput.h"
 
 #include "fight/Controller.h"
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace fight {
 

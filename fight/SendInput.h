@@ -1,6 +1,6 @@
 #pragma once
 // Relays a UI direction button (code 0 to 3 in SendEndInt) to the Controller.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fight {
 

@@ -1,9 +1,9 @@
 #include "fight/SubmissionAnimTScript.h"
 
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Fields.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
 
 namespace fight {
 

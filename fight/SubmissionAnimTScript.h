@@ -2,10 +2,10 @@
 // Development tool: places the two fighters for the special submission sequence (key "p",
 // with --dev only) and measures how far the sequence moves the player's fighter between
 // TimeFreeze1 and TimeFreeze2, moving the start mark so the sequence ends on the end mark.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/core/Transform.h"
 
 namespace fight {
 

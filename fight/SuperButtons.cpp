@@ -4,8 +4,8 @@
 
 #include "fight/Controller.h"
 #include "fight/InputScript.h"
-#include "platform/Log.h"
-#include "platform/Widgets.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

@@ -12,12 +12,12 @@
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
 #include "match/StartScript.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Rigidbody.h"
-#include "platform/Sequence.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Sequence.h"
+#include "platform/ui/VirtualJoystick.h"
 
 namespace fight {
 

@@ -11,11 +11,11 @@
 // delayed steps that test StartScript::BetweenTheRoundBool do nothing when it is up as they wake.
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 class CameraScript;

@@ -4,11 +4,11 @@
 
 #include "fight/Controller.h"
 #include "fight/HealthScript.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/ui/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/VirtualJoystick.h"
 
 namespace fight {
 

@@ -4,10 +4,10 @@
 // swipe that begins on the right half of the screen gives a punch command, and the
 // joystick held together with exactly one other finger gives a block.
 // Screen positions are pixels from the bottom-left corner, y upwards.
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace fight {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/Widgets.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight {
 

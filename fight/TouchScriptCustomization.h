@@ -1,9 +1,9 @@
 #pragma once
 // An unfinished controls-layout screen: it tracks touches the way TouchScript does and
 // measures drags, but offers no layout change and issues no commands.
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 class Image;

@@ -5,11 +5,11 @@
 
 #include "fighters/FighterStats.h"
 #include "fighters/TransformDeepChildExtension.h"
-#include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Texture.h"
+#include "platform/base/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Texture.h"
 
 namespace fighters {
 

@@ -22,7 +22,7 @@
 // A texture path that names no texture sets the property to none. Material changes go to
 // the body's own material copies, never to the shared assets. Removals take effect at the
 // end of the frame. The applier keeps no state between calls.
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class SkinnedMeshRenderer;

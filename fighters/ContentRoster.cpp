@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 
 namespace fighters::roster {
 

@@ -3,13 +3,13 @@
 #include "fighters/CustomFighter.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SaveFileStore.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
-#include "platform/Widgets.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/storage/SaveFileStore.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Widgets.h"
 
 namespace fighters {
 

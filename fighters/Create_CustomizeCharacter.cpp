@@ -9,14 +9,14 @@
 #include "fighters/FighterStats.h"
 #include "fighters/PlayerInfoScript.h"
 #include "fighters/TransformDeepChildExtension.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
-#include "platform/Screen.h"
-#include "platform/StoredSettings.h"
-#include "platform/Widgets.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/device/Screen.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Widgets.h"
 
 namespace fighters {
 

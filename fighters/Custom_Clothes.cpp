@@ -3,13 +3,13 @@
 #include "fighters/Create_CustomizeCharacter.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/SkinScript.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
-#include "platform/Texture.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/render/Texture.h"
 
 namespace fighters {
 

@@ -10,12 +10,12 @@
 #include "fighters/FighterVisualBuilder.h"
 #include "fighters/SkinScript.h"
 #include "fighters/TransformDeepChildExtension.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
 
 namespace fighters {
 

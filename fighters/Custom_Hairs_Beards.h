@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Transform;

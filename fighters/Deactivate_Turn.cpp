@@ -1,10 +1,10 @@
 #include "fighters/Deactivate_Turn.h"
 
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Transform.h"
 
 namespace fighters {
 

@@ -2,7 +2,7 @@
 // The menu's turntable for a showcase fighter. Buttons start a turn, the turn clips end it;
 // the figure's animator (on the same object) has the bools "TurnLeft", "TurnRight", "Idle2"
 // and "Casual". Every frame the figure is held upright with a slight forward tilt.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

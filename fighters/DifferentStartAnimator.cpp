@@ -1,8 +1,8 @@
 #include "fighters/DifferentStartAnimator.h"
 
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
 
 namespace fighters {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Starts the animator on its object StartTime seconds of game time after this component
 // starts, so that the menu's figures do not move in step. The scene leaves the animator off.
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace fighters {
 

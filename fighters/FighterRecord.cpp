@@ -1,6 +1,6 @@
 #include "fighters/FighterRecord.h"
 
-#include "platform/SaveFiles.h"
+#include "platform/core/SaveFiles.h"
 
 namespace fighters {
 

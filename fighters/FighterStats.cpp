@@ -1,8 +1,8 @@
 #include "fighters/FighterStats.h"
 
-#include "platform/Enums.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
+#include "platform/core/Enums.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
 
 namespace fighters {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
 
 // The values shared by the super-punch slots 1 to 5 and by the super-kick slots 1 to 6: each
 // slot keeps a type of its own (content names it), one list makes them all.

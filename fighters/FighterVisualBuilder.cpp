@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "fighters/SkinScript.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
 
 namespace fighters::visual {
 

@@ -1,6 +1,6 @@
 #include "fighters/Fighting_Styles.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace fighters {
 

@@ -5,11 +5,11 @@
 #include "modes/CareerSelection.h"
 #include "modes/ChallengeSelection.h"
 #include "modes/SelectionScene.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SaveFileStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/storage/SaveFileStore.h"
 
 namespace fighters {
 

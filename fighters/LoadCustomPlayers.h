@@ -7,8 +7,8 @@
 // them all and its StartChallange. The instances live as long as the scene.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace fighters {
 

@@ -8,12 +8,12 @@
 #include "fighters/FighterStats.h"
 #include "fighters/Fighting_Styles.h"
 #include "fighters/Moves.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/RandomFacade.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
-#include "platform/Texture.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/RandomFacade.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/render/Texture.h"
 
 namespace fighters {
 

@@ -1,6 +1,6 @@
 #include "fighters/Moves.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace fighters {
 

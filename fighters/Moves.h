@@ -4,7 +4,7 @@
 // "GroundSprites/" + object name); Name keys its level and the look-ups by name.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

@@ -1,8 +1,8 @@
 #include "fighters/Play_Single_Animation.h"
 
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace fighters {
 

@@ -2,7 +2,7 @@
 // Plays one animator state by name, from a button or a clip event.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

@@ -2,14 +2,14 @@
 
 #include "fighters/Create_CustomizeCharacter.h"
 #include "fighters/FighterRecord.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
-#include "platform/Text.h"
-#include "platform/Texture.h"
-#include "platform/Widgets.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/base/Text.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Widgets.h"
 
 namespace fighters {
 

@@ -1,8 +1,8 @@
 #include "fighters/PlayerLooks.h"
 
-#include "platform/Fields.h"
-#include "platform/Texture.h"
-#include "platform/Widgets.h"
+#include "platform/core/Fields.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Widgets.h"
 
 namespace fighters {
 

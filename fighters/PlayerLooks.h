@@ -4,8 +4,8 @@
 // (the scene's back button shows and hides the pages itself).
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "fighters/RePosition3D_Object.h"
 
-#include "platform/Fields.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "platform/core/Fields.h"
+#include "platform/device/Screen.h"
+#include "platform/core/Transform.h"
 
 namespace fighters {
 

@@ -3,7 +3,7 @@
 // creation of its object: with a = width / height, each coordinate c becomes
 // a * (c / (16 / 9)). On a 16:9 screen nothing moves; on a narrower one the object moves
 // towards the world origin (and shrinks, with RescaleBool).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

@@ -2,10 +2,10 @@
 
 #include "fighters/CreateNewPlayer.h"
 #include "fighters/FighterRecord.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
 
 namespace fighters {
 

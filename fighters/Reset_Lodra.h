@@ -3,7 +3,7 @@
 // lists, ladders, the game mode), "ALL_MY_FIGHTERS.txt" and every stored setting (the
 // framework's verification state and language too), then re-creates the three created
 // fighters. The scene decides when its object becomes active.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A component of the creator scene that does nothing: its start and Check_Type_And_Load are
 // empty (the creator saves every change in the handler that makes it).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

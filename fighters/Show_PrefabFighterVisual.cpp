@@ -1,8 +1,8 @@
 #include "fighters/Show_PrefabFighterVisual.h"
 
 #include "fighters/AppearanceApplier.h"
-#include "platform/Fields.h"
-#include "platform/Renderer.h"
+#include "platform/core/Fields.h"
+#include "platform/render/Renderer.h"
 
 namespace fighters {
 

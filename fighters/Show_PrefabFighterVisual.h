@@ -1,8 +1,8 @@
 #pragma once
 // The fixed body of the career reward scene: the unlocked fighter is shown by dressing this
 // one body, so what an earlier call switched on stays on and what it removed stays removed.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class SkinnedMeshRenderer;

@@ -4,7 +4,7 @@
 // in one of the catalogue folders ("SkinsPrefab", "GlovesPrefab", ...).
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace fighters {
 

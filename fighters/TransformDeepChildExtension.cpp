@@ -1,7 +1,7 @@
 #include "fighters/TransformDeepChildExtension.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace fighters {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ring announcer's clips, each played once, layered over whatever plays.
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace match {
 

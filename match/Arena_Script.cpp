@@ -5,13 +5,13 @@
 #include "match/SkipScript.h"
 #include "match/StartScript.h"
 #include "modes/PlaySingleAudio.h"
-#include "platform/Fields.h"
-#include "platform/Material.h"
-#include "platform/RandomFacade.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/StoredSettings.h"
-#include "platform/Texture.h"
+#include "platform/core/Fields.h"
+#include "platform/render/Material.h"
+#include "platform/core/RandomFacade.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/render/Texture.h"
 
 namespace match {
 

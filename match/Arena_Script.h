@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Material;

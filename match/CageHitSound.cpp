@@ -1,9 +1,9 @@
 #include "match/CageHitSound.h"
 
 #include "modes/PlaySingleAudio.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
 
 namespace match {
 

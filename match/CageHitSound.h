@@ -1,6 +1,6 @@
 #pragma once
 // The cage: a fighter's body hitting it plays the object's single sound.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

@@ -1,8 +1,8 @@
 #include "match/CamInside.h"
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/GameObject.h"
 
 namespace match {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A trigger volume: a camera collider tagged "Cam" inside it gets a near clip of 0.01,
 // 0.8 once it leaves.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

@@ -1,9 +1,9 @@
 #include "match/CamShake.h"
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/RandomFacade.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RandomFacade.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

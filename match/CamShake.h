@@ -1,7 +1,7 @@
 #pragma once
 // Local shake of a camera while shakeDuration (seconds, set by the scene or a clip) runs.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
 
 namespace match {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/RandomFacade.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/RandomFacade.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

@@ -3,10 +3,10 @@
 // their separation, turns for a hurt or raging fighter, shakes on hits, takes fixed spots
 // with random drifts on the ground, settles back when the fight stands up, and rolls at
 // the end of a fight. The fight mechanics switch its modes through the public flags.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/core/Sequence.h"
 
 namespace match {
 

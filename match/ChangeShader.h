@@ -1,6 +1,6 @@
 #pragma once
 // Scene marker with no behaviour.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

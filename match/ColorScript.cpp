@@ -1,9 +1,9 @@
 #include "match/ColorScript.h"
 
-#include "platform/Color.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Material.h"
+#include "platform/math/Color.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/render/Material.h"
 
 namespace match {
 

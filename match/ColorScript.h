@@ -1,7 +1,7 @@
 #pragma once
 // Cycles a light material's "_TintColor" red, blue, white, 2.5 s apart.
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
 class Material;

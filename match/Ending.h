@@ -8,11 +8,11 @@
 // Decision: StartEndScene -> SkipEnding -> Ending6 -> Ending7. All waits are game time.
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Sequence.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/core/Sequence.h"
 
 namespace match {
 

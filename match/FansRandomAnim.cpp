@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/RandomFacade.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/RandomFacade.h"
 
 namespace match {
 

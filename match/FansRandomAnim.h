@@ -1,7 +1,7 @@
 #pragma once
 // A crowd member: plays "ArmWave", "Yelling" or "HandsUp" at random every IntervallTime s.
-#include "platform/Animator.h"
-#include "platform/Component.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

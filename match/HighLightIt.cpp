@@ -1,9 +1,9 @@
 #include "match/HighLightIt.h"
 
 #include "match/MatchUi.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
 
 namespace match {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Flashes its UI image green for endtimeF seconds (called by a button or clip).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

@@ -4,11 +4,11 @@
 
 #include "fighters/FighterStats.h"
 #include "fighters/TransformDeepChildExtension.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

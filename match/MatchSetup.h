@@ -54,8 +54,8 @@ T* FindObjectOfType();
 
 }  // namespace match
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 template <class T>
 T* match::FindObjectOfType() {

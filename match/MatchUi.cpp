@@ -1,8 +1,8 @@
 #include "match/MatchUi.h"
 
-#include "platform/GameObject.h"
-#include "platform/VirtualJoystick.h"
-#include "platform/Widgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Widgets.h"
 
 namespace match::ui {
 

@@ -2,8 +2,8 @@
 // The few widget operations the match components use, in one place.
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
+#include "platform/math/Color.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class Text;

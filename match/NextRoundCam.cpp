@@ -1,6 +1,6 @@
 #include "match/NextRoundCam.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace match {
 

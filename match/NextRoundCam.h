@@ -1,7 +1,7 @@
 #pragma once
 // A camera animation's event switches the result board on.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace match {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
 
 namespace match {
 

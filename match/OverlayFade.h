@@ -2,7 +2,7 @@
 // A full-screen overlay that shows for a moment each time its object is shown: the image's
 // alpha starts at PeakAlpha and falls to 0 over Duration seconds of real time (the ending's
 // slow motion does not stretch it). The object stays active, as the match expects.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A replay camera: looks at the winner's (or loser's) head and creeps forward.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace match {
 

@@ -5,7 +5,7 @@
 
 #include "match/MatchUi.h"
 #include "match/WinningByPoints.h"
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace match {
 

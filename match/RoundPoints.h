@@ -2,8 +2,8 @@
 // Scores each finished round 10 to 9 and shows the per-round scores.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Text;

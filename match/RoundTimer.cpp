@@ -9,8 +9,8 @@
 #include "match/Sounds.h"
 #include "match/StartScript.h"
 #include "match/WinningByPoints.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 
 namespace match {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The round clock: five clock minutes per round, shown as "M:SS". Runs while enabled;
 // StartScript.EnableALL switches it on, a round end, a knockout or the decision off.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Text;

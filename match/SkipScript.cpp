@@ -1,8 +1,8 @@
 #include "match/SkipScript.h"
 
 #include "match/StartScript.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Fields.h"
 
 namespace match {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The intro's skip button.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace match {
 

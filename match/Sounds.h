@@ -1,8 +1,8 @@
 #pragma once
 // The fight's sound bank: one audio source; each operation puts one clip on it and
 // plays it, cutting off the one playing.
-#include "platform/Audio.h"
-#include "platform/Component.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Text;

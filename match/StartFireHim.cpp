@@ -1,12 +1,12 @@
 #include "match/StartFireHim.h"
 
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

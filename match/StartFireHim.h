@@ -3,9 +3,9 @@
 // ("KO" 10); it never reacts again.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
 
 namespace match {
 

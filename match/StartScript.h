@@ -8,12 +8,12 @@
 // A round break: stop 3 s, corner scene 11 s, walk-in 2.75 s.
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Rigidbody.h"
-#include "platform/Sequence.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Math.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
 class MeshRenderer;

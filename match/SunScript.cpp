@@ -1,9 +1,9 @@
 #include "match/SunScript.h"
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/Transform.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

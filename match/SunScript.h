@@ -1,6 +1,6 @@
 #pragma once
 // Light intensity from the object's yaw and height.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

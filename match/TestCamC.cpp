@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Mathf.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace match {
 

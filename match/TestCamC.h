@@ -1,8 +1,8 @@
 #pragma once
 // A development camera: orbits a target with the right mouse button, turns towards the
 // target's yaw with the arrow keys, zooms with the wheel, and keeps in front of obstacles.
-#include "platform/Component.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 namespace match {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays AhSound once, layered, when a clip calls PlayAhSound2.
-#include "platform/Audio.h"
-#include "platform/Component.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
 
 namespace match {
 

@@ -11,9 +11,9 @@
 #include "match/MatchSetup.h"
 #include "match/MatchUi.h"
 #include "match/SpawnScript.h"
-#include "platform/Fields.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
+#include "platform/core/Fields.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
 
 namespace match {
 

@@ -5,10 +5,10 @@
 // first switched on.
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Sequence.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
 class Text;

@@ -12,8 +12,8 @@
 #include "match/Sounds.h"
 #include "match/StartScript.h"
 #include "match/WinBoard.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Fields.h"
 
 namespace match {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Stops the fight after the third round and hands the decision to the ending.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Sequence.h"
 
 namespace match {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The click sound of menu buttons, on the audio source of its own object (the source's
 // looping setting is left as it is).
-#include "platform/Audio.h"
-#include "platform/Component.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
 
 namespace modes {
 

@@ -1,6 +1,6 @@
 #include "modes/CareerSelection.h"
 
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace modes {
 

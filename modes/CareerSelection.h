@@ -5,8 +5,8 @@
 // behaviour comes with the screen.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace modes {
 

@@ -1,8 +1,8 @@
 #include "modes/ChallengeSelection.h"
 
 #include "fighters/FighterStats.h"
-#include "platform/Fields.h"
-#include "platform/SaveFiles.h"
+#include "platform/core/Fields.h"
+#include "platform/core/SaveFiles.h"
 
 namespace modes {
 

@@ -1,9 +1,9 @@
 #include "modes/CheckOnline.h"
 
 #include "modes/LoadLevel.h"
-#include "platform/Device.h"
-#include "platform/Fields.h"
-#include "platform/StoredSettings.h"
+#include "platform/device/Device.h"
+#include "platform/core/Fields.h"
+#include "platform/core/StoredSettings.h"
 
 namespace modes {
 

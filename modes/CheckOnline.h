@@ -5,8 +5,8 @@
 // notice (it stays up when the connection comes back).
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace modes {
 

@@ -1,7 +1,7 @@
 #include "modes/ContinuenExtScene.h"
 
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
 
 namespace modes {
 

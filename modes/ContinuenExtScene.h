@@ -2,8 +2,8 @@
 // The loader scene before a fight. When the scene starts it releases the assets no longer in
 // use (the menus' previews and textures), waits 0.3 s and loads "MMA_GameScene"
 // asynchronously.
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace modes {
 

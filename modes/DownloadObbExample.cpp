@@ -1,9 +1,9 @@
 #include "modes/DownloadObbExample.h"
 
 #include "modes/MyDownloadObbExample.h"
-#include "platform/Device.h"
-#include "platform/Fields.h"
-#include "platform/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Scene.h"
 
 namespace modes {
 

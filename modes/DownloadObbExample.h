@@ -2,9 +2,9 @@
 // The variant launcher: every frame it shows the state of the main and patch expansion files
 // in InfoText, shows the download button while either is missing, and loads "MainMenu" once
 // both are there. DownloadPressed (the button) starts the download.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Widgets.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
 
 namespace modes {
 

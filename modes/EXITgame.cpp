@@ -1,7 +1,7 @@
 #include "modes/EXITgame.h"
 
-#include "platform/Application.h"
-#include "platform/Scene.h"
+#include "platform/device/Application.h"
+#include "platform/core/Scene.h"
 
 namespace modes {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Quit and rematch buttons. RestartLevel loads "MMA_GameScene" again at once (a synchronous
 // load: the switch happens at the end of the frame); the time scale stays as it is.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace modes {
 

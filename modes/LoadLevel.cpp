@@ -5,12 +5,12 @@
 #include "modes/GameMode.h"
 #include "modes/Load_Career_Fighters.h"
 #include "modes/SelectionScene.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/SaveFiles.h"
-#include "platform/Scene.h"
-#include "platform/StoredSettings.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
 
 namespace modes {
 

@@ -15,10 +15,10 @@
 // the ladder, or "MainMenu" once the ladder is finished.
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Sequence.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Sequence.h"
 
 namespace modes {
 

@@ -2,8 +2,8 @@
 // The career face-off screen ("CareerShow"). Only what the fight button's loader reads is
 // declared here: the two preview bodies shown now, each with an animator that has the
 // boolean "Ready". The screen itself comes with the career.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace modes {
 

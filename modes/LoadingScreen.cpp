@@ -1,7 +1,7 @@
 #include "modes/LoadingScreen.h"
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
 
 namespace modes {
 

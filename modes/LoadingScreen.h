@@ -6,9 +6,9 @@
 // starts them again where the count stood.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Sequence.h"
-#include "platform/Widgets.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+#include "platform/ui/Widgets.h"
 
 namespace modes {
 

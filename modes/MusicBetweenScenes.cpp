@@ -1,11 +1,11 @@
 #include "modes/MusicBetweenScenes.h"
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Scene.h"
-#include "platform/StoredSettings.h"
-#include "platform/Transform.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
 
 namespace modes {
 

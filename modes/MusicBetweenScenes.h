@@ -7,8 +7,8 @@
 //   break, so there is never more than one;
 // - with the stored "MusicSetting" at 1 the music object's audio source is muted (0 leaves
 //   the mute state as it is).
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace modes {
 

@@ -1,11 +1,11 @@
 #include "modes/MyDownloadObbExample.h"
 
-#include "platform/Device.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Overlay.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/device/Device.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Overlay.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Screen.h"
 
 namespace modes {
 

@@ -11,9 +11,9 @@
 // Every log line goes through log(t): "MYLOG " + t in the engine log, t in `logtxt`.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Sequence.h"
-#include "platform/Texture.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
+#include "platform/render/Texture.h"
 
 namespace modes {
 

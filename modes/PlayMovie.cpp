@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <sstream>
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 
 namespace modes {
 

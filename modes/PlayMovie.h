@@ -4,8 +4,8 @@
 // load is done. No film plays; the scene shows a title card meanwhile.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "platform/core/Component.h"
+#include "platform/core/Sequence.h"
 
 namespace modes {
 

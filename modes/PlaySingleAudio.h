@@ -2,8 +2,8 @@
 // Plays one clip on the audio source of its own object: the success sound after a purchase,
 // an upgrade or a tutorial step, cage hits, crowd cheers, refusal beeps. Other components
 // call SucessSound on it directly; buttons bind it by name.
-#include "platform/Audio.h"
-#include "platform/Component.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
 
 namespace modes {
 

@@ -2,17 +2,17 @@
 
 #include "fighters/FighterStats.h"
 #include "fighters/TransformDeepChildExtension.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Resources.h"
+#include "platform/device/Screen.h"
+#include "platform/base/Text.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Widgets.h"
 
 namespace modes {
 

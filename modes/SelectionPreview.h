@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fighters/AppearanceApplier.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Image;

@@ -8,14 +8,14 @@
 #include "fighters/FighterStats.h"
 #include "fighters/LoadCustomPlayers.h"
 #include "modes/SelectionPreview.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
-#include "platform/Transform.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Widgets.h"
 
 namespace modes {
 

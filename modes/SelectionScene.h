@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Image;

@@ -4,8 +4,8 @@
 // "MY_Challange_<Class>.txt?tag=Name" (the template's own data: the record is not read).
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Image;

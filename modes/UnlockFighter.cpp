@@ -7,9 +7,9 @@
 #include "fighters/FighterStats.h"
 #include "modes/SelectionPreview.h"
 #include "modes/SelectionScene.h"
-#include "platform/Fields.h"
-#include "platform/StoredSettings.h"
-#include "platform/Widgets.h"
+#include "platform/core/Fields.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Widgets.h"
 
 namespace modes {
 

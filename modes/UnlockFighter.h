@@ -5,9 +5,9 @@
 //
 // Its own object carries the refusal sound (a PlaySingleAudio, reached by "SucessSound"), an
 // audio source for the unlock sound, and the panel switch reached by "Show" after an unlock.
-#include "platform/Audio.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace engine {
 class Text;

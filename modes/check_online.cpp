@@ -1,8 +1,8 @@
 #include "modes/check_online.h"
 
-#include "platform/Device.h"
-#include "platform/Scene.h"
-#include "platform/StoredSettings.h"
+#include "platform/device/Device.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
 
 namespace modes {
 

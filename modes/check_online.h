@@ -3,7 +3,7 @@
 // starts, unless the stored "NoCommercial" is non-zero, no connection loads "MainMenu" at
 // once. On "MainMenu" itself it does nothing (the menu would reload itself for as long as
 // the player is offline).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace modes {
 

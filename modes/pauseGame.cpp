@@ -1,6 +1,6 @@
 #include "modes/pauseGame.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace modes {
 

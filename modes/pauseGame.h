@@ -1,7 +1,7 @@
 #pragma once
 // Pause and resume buttons: the time scale goes to 0 and back to 1. Frames, Update, the UI
 // and sound go on while paused; physics and scaled waits stand still.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace modes {
 

@@ -9,8 +9,8 @@
 #include "modes/ButtonSound.h"
 #include "modes/GameMode.h"
 #include "modes/SelectionScene.h"
-#include "platform/Scene.h"
-#include "platform/UI.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UI.h"
 #include "scenes/FaceOffParts.h"
 #include "scenes/MenuParts.h"
 

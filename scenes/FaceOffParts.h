@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Vector.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector.h"
 #include "scenes/MenuParts.h"
 
 namespace engine {

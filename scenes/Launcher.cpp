@@ -1,10 +1,10 @@
 #include "scenes/Launcher.h"
 
 #include "modes/MyDownloadObbExample.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Texture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
 #include "scenes/MenuParts.h"
 
 void scenes::BuildLauncher() {

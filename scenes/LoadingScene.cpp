@@ -1,8 +1,8 @@
 #include "scenes/LoadingScene.h"
 
 #include "modes/ContinuenExtScene.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "scenes/MenuParts.h"
 
 void scenes::BuildLoadingScene() {

@@ -1,10 +1,10 @@
 // The menu music template "LoopSound" (content "MenuPrefabs/LoopSound"): an object with an
 // audio source that loops the entry's "clip" at its "volume" and starts when the copy
 // becomes active. MusicBetweenScenes copies it; the copy is named "LoopSound(Clone)".
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Resources.h"
+#include "platform/render/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/core/Resources.h"
 
 namespace {
 

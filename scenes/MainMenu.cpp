@@ -10,10 +10,10 @@
 #include "modes/EXITgame.h"
 #include "modes/GameMode.h"
 #include "modes/LoadLevel.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Texture.h"
-#include "platform/UI.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/UI.h"
 #include "scenes/MenuParts.h"
 
 namespace {

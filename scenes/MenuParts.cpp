@@ -4,13 +4,13 @@
 #include "modes/LoadLevel.h"
 #include "modes/LoadingScreen.h"
 #include "modes/MusicBetweenScenes.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
-#include "platform/UI.h"
+#include "platform/render/Audio.h"
+#include "platform/render/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UI.h"
 
 namespace scenes::menu {
 

@@ -4,7 +4,7 @@
 // is being built.
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 
 namespace engine {
 class AudioClip;

@@ -1,8 +1,8 @@
 #include "scenes/MovieScene.h"
 
 #include "modes/PlayMovie.h"
-#include "platform/Scene.h"
-#include "platform/UI.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UI.h"
 #include "scenes/MenuParts.h"
 
 void scenes::BuildMovieScene() {

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Component.h"
-#include "platform/Vector.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Component.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 class Animator;

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "window/GlRenderer.h"
 #include "window/SoundMixer.h"
 #include "window/TextRaster.h"

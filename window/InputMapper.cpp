@@ -1,10 +1,10 @@
 #include "window/InputMapper.h"
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/VirtualJoystick.h"
 
 namespace window {
 

@@ -21,8 +21,8 @@
 #include <set>
 #include <string>
 
-#include "platform/Input.h"
-#include "platform/Vector.h"
+#include "platform/ui/Input.h"
+#include "platform/math/Vector.h"
 
 namespace window {
 

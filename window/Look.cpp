@@ -1,7 +1,7 @@
 #include "window/Look.h"
 
-#include "platform/Material.h"
-#include "platform/Texture.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 
 namespace window {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace engine {
 class Material;

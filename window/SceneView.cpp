@@ -6,15 +6,15 @@
 #include <optional>
 #include <set>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Renderer.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Transform.h"
 
 namespace window {
 

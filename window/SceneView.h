@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Matrix4x4.h"
-#include "platform/RenderSettings.h"
-#include "platform/Vector.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/math/Vector.h"
 #include "window/Look.h"
 
 namespace engine {

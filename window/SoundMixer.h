@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
+#include "platform/render/Audio.h"
 #include "window/Synth.h"
 
 namespace window {

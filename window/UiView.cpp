@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Overlay.h"
-#include "platform/Screen.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Overlay.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
 
 namespace window {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "window/Look.h"
 
 namespace window {

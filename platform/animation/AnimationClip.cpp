@@ -1,11 +1,11 @@
-#include "platform/AnimationClip.h"
+#include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
-#include "platform/Json.h"
+#include "platform/base/Json.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Curve.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Math.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

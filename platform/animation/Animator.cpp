@@ -1,12 +1,12 @@
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

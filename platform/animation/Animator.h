@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AnimatorController.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "platform/AnimatorController.h"
+#include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/core/Resources.h"
 
 namespace engine {
 

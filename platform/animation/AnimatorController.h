@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AnimationClip.h"
-#include "platform/Object.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/Json.h"
+#include "platform/base/Json.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "platform/JsonDetail.h"
+#include "platform/base/JsonDetail.h"
 
 namespace engine {
 

@@ -45,7 +45,7 @@ class JsonValue {
 
     std::string dump() const;  // compact text
 
-    // For platform code that needs the underlying document (platform/JsonDetail.h).
+    // For platform code that needs the underlying document (platform/base/JsonDetail.h).
     const void* node() const { return node_; }
     JsonValue(std::shared_ptr<const void> doc, const void* node)
         : doc_(std::move(doc)), node_(node) {}

@@ -3,7 +3,7 @@
 // platform .cpp files.
 #include <nlohmann/json.hpp>
 
-#include "platform/Json.h"
+#include "platform/base/Json.h"
 
 namespace engine::jsondetail {
 

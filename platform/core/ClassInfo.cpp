@@ -1,4 +1,4 @@
-#include "platform/ClassInfo.h"
+#include "platform/core/ClassInfo.h"
 
 #include <cxxabi.h>
 
@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -16,14 +16,14 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 
 class Component;
 class Behaviour;
 class Sequence;
-// A field that content sets; the typed readers derive from it (platform/Fields.h).
+// A field that content sets; the typed readers derive from it (platform/core/Fields.h).
 struct FieldInfo {
     std::string name;
     virtual ~FieldInfo() = default;
@@ -103,7 +103,7 @@ class ClassBuilder {
     template <class R, class C, class... A>
     ClassBuilder& method(const std::string& name, R (C::*fn)(A...));
     template <class M>
-    ClassBuilder& field(const std::string& name, M T::*member);  // platform/Fields.h
+    ClassBuilder& field(const std::string& name, M T::*member);  // platform/core/Fields.h
     ClassBuilder& executionOrder(int order) {
         info_.executionOrder = order;
         return *this;

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Object.h"
-#include "platform/Sequence.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
 

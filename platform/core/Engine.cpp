@@ -1,15 +1,15 @@
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Storage.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/math/Random.h"
+#include "platform/storage/Storage.h"
+#include "platform/core/Transform.h"
 
 #ifndef MMA_DEFAULT_CONTENT_DIR
 #define MMA_DEFAULT_CONTENT_DIR "content"

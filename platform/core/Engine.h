@@ -25,9 +25,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Sequence.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/Enums.h"
+#include "platform/core/Enums.h"
 
 #include <map>
 #include <memory>
 #include <typeindex>
 
-#include "platform/ClassInfo.h"
-#include "platform/Log.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

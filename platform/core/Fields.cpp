@@ -1,12 +1,12 @@
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/JsonDetail.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/JsonDetail.h"
+#include "platform/base/Log.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

@@ -26,14 +26,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Color.h"
-#include "platform/Enums.h"
-#include "platform/Json.h"
-#include "platform/Object.h"
-#include "platform/Quaternion.h"
-#include "platform/Resources.h"
-#include "platform/Vector.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/math/Color.h"
+#include "platform/core/Enums.h"
+#include "platform/base/Json.h"
+#include "platform/core/Object.h"
+#include "platform/math/Quaternion.h"
+#include "platform/core/Resources.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 
@@ -107,7 +107,7 @@ inline constexpr bool unsupportedField = false;
 template <class M>
 struct FieldCodec {
     static_assert(detail::unsupportedField<M>,
-                  "this member type cannot be a content field (see platform/Fields.h)");
+                  "this member type cannot be a content field (see platform/core/Fields.h)");
 };
 
 struct FieldCodecNoRefs {

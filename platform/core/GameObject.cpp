@@ -1,8 +1,8 @@
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 

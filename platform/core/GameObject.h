@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 
@@ -110,7 +110,7 @@ std::vector<T*> GameObject::getComponents() const {
 
 }  // namespace engine
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

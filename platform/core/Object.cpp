@@ -1,6 +1,6 @@
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 

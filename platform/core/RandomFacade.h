@@ -4,8 +4,8 @@
 // include both ends.
 #include <type_traits>
 
-#include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/math/Random.h"
 
 namespace engine::Random {
 

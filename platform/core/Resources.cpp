@@ -1,15 +1,15 @@
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 
 #include <algorithm>
 #include <map>
 #include <system_error>
 #include <unordered_map>
 
-#include "platform/Engine.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -18,11 +18,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 
-class JsonValue;  // platform/Json.h: the parsed content of one entry
+class JsonValue;  // platform/base/Json.h: the parsed content of one entry
 class AssetLoadContext;
 class GameObject;
 

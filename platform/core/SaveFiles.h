@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/SaveFileStore.h"
-#include "platform/Storage.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/SaveFileStore.h"
+#include "platform/storage/Storage.h"
 
 namespace engine::SaveFiles {
 

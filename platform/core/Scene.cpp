@@ -1,12 +1,12 @@
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 #include <algorithm>
 #include <map>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "platform/Sequence.h"
+#include "platform/core/Sequence.h"
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // key reads as the default; each key holds one type.
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SettingsStore.h"
-#include "platform/Storage.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/Storage.h"
 
 namespace engine::StoredSettings {
 

@@ -1,11 +1,11 @@
-#include "platform/TextAsset.h"
+#include "platform/core/TextAsset.h"
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "platform/Json.h"
-#include "platform/Resources.h"
+#include "platform/base/Json.h"
+#include "platform/core/Resources.h"
 
 namespace engine {
 

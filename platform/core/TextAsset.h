@@ -4,7 +4,7 @@
 // text (UTF-8, as stored).
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

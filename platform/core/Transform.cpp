@@ -1,12 +1,12 @@
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "platform/Application.h"
+#include "platform/device/Application.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace engine::Application {
 

@@ -1,4 +1,4 @@
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 #include <stdexcept>
 

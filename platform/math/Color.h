@@ -2,7 +2,7 @@
 // RGBA colours: floats in 0..1 (Color) and bytes (Color32).
 #include <cstdint>
 
-#include "platform/Vector.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

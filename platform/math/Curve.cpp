@@ -1,4 +1,4 @@
-#include "platform/Curve.h"
+#include "platform/math/Curve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/Matrix4x4.h"
+#include "platform/math/Matrix4x4.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>

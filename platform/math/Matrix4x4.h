@@ -1,8 +1,8 @@
 #pragma once
 // A 4x4 transformation matrix acting on column vectors (p' = M * p), stored column by column.
 // mRC is row R, column C; the translation lives in m03, m13, m23.
-#include "platform/Quaternion.h"
-#include "platform/Vector.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

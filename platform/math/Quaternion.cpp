@@ -1,9 +1,9 @@
-#include "platform/Quaternion.h"
+#include "platform/math/Quaternion.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

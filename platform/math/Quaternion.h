@@ -2,7 +2,7 @@
 // Rotations with the engine's conventions: left-handed, Y up, angles in degrees. A positive angle
 // about an axis turns clockwise when looking down the axis from its tip (Euler(0, 90, 0) turns
 // forward to right). Euler angles apply Z first, then X, then Y: Euler(x, y, z) = qY * qX * qZ.
-#include "platform/Vector.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/Quaternion.h"
-#include "platform/Vector.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/Vector.h"
+#include "platform/math/Vector.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // == is approximate (squared distance below 1e-5 squared); indexing is checked.
 // Conversions between sizes are implicit, as the engine's: a smaller vector grows with zeros,
 // a larger one drops its trailing components.
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 namespace engine {
 

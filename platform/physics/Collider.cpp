@@ -1,14 +1,14 @@
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

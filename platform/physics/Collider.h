@@ -9,9 +9,9 @@
 //
 // The collider's rigid body is the Rigidbody on its own object or on the nearest
 // ancestor; colliders of one rigid body never touch each other.
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector.h"
+#include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

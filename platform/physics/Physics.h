@@ -28,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

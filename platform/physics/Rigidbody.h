@@ -7,9 +7,9 @@
 // transform by velocity x step (rotation by angularVelocity likewise). A kinematic body
 // moves only when its transform is written or by MovePosition/MoveRotation; it still
 // counts as a rigid body for contacts. Solid contacts push non-kinematic bodies apart.
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector.h"
+#include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

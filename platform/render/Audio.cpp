@@ -1,13 +1,13 @@
-#include "platform/Audio.h"
+#include "platform/render/Audio.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Texture.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 

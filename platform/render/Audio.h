@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Screen.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
-#include "platform/Renderer.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

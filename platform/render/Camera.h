@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Vector.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

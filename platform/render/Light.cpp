@@ -1,6 +1,6 @@
-#include "platform/Light.h"
+#include "platform/render/Light.h"
 
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 

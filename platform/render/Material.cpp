@@ -1,7 +1,7 @@
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 
-#include "platform/Json.h"
-#include "platform/Texture.h"
+#include "platform/base/Json.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
+#include "platform/math/Color.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

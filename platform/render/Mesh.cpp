@@ -1,9 +1,9 @@
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 #include <stdexcept>
 
-#include "platform/Json.h"
-#include "platform/Texture.h"
+#include "platform/base/Json.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Vector.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Renderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 

@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // settings. The values belong to the current engine, and every scene starts with the
 // defaults below: a load puts them back before the next scene's builder runs, and the
 // builder sets what its scene has.
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <array>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/base/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ClassInfo.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Transform.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

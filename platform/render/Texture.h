@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
-#include "platform/Resources.h"
-#include "platform/Vector.h"
+#include "platform/math/Color.h"
+#include "platform/core/Object.h"
+#include "platform/core/Resources.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/SaveFileStore.h"
+#include "platform/storage/SaveFileStore.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/SettingsStore.h"
+#include "platform/storage/SettingsStore.h"
 
 #include <array>
 #include <bit>
@@ -6,9 +6,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SaveFileStore.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/base/Log.h"
+#include "platform/storage/SaveFileStore.h"
 
 namespace engine {
 

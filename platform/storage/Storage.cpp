@@ -1,4 +1,4 @@
-#include "platform/Storage.h"
+#include "platform/storage/Storage.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

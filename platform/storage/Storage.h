@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/SaveFileStore.h"
-#include "platform/SettingsStore.h"
+#include "platform/storage/SaveFileStore.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace engine {
 

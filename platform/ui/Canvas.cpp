@@ -1,15 +1,15 @@
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
-#include "platform/VirtualJoystick.h"
-#include "platform/Widgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Widgets.h"
 
 namespace engine {
 

@@ -22,9 +22,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

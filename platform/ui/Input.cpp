@@ -1,13 +1,13 @@
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/TouchControls.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/ui/TouchControls.h"
 
 namespace engine {
 

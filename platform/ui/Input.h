@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Vector.h"
+#include "platform/core/Engine.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

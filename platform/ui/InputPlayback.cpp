@@ -1,13 +1,13 @@
-#include "platform/InputPlayback.h"
+#include "platform/ui/InputPlayback.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/Widgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace engine {
 

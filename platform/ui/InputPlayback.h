@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Input.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/Overlay.h"
+#include "platform/ui/Overlay.h"
 
 #include <stdexcept>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Input.h"
+#include "platform/device/Screen.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
+#include "platform/math/Color.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 // y upwards. The object's Transform local scale (x, y) scales the rectangle about its pivot
 // and everything below it; rotation and z are ignored. An object without a canvas above it
 // is laid out directly in the screen, in pixels.
-#include "platform/Component.h"
-#include "platform/Vector.h"
+#include "platform/core/Component.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 

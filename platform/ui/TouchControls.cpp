@@ -1,11 +1,11 @@
-#include "platform/TouchControls.h"
+#include "platform/ui/TouchControls.h"
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/VirtualJoystick.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Component.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "platform/VirtualJoystick.h"
+#include "platform/ui/VirtualJoystick.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/RectTransform.h"
+#include "platform/core/Component.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "platform/Widgets.h"
+#include "platform/ui/Widgets.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 

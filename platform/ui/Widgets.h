@@ -21,12 +21,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/math/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 

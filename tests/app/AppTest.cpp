@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SaveFiles.h"
-#include "platform/Scene.h"
-#include "platform/StoredSettings.h"
-#include "platform/UI.h"
-#include "platform/Fields.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Fields.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ClassInfo.h"
+#include "platform/core/ClassInfo.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "match/SpawnScript.h"
-#include "platform/AnimationClip.h"
-#include "platform/AnimatorController.h"
-#include "platform/Resources.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Resources.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

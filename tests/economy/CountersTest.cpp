@@ -19,11 +19,11 @@
 #include "economy/Purchase.h"
 #include "economy/TipsMgr.h"
 #include "fighters/CreateNewPlayer.h"
-#include "platform/Audio.h"
-#include "platform/Canvas.h"
-#include "platform/Fields.h"
-#include "platform/StoredSettings.h"
-#include "platform/Widgets.h"
+#include "platform/render/Audio.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Fields.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Widgets.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -15,7 +15,7 @@
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
 #include "fight/TouchScript.h"
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

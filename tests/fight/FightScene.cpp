@@ -12,11 +12,11 @@
 #include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
-#include "platform/Animator.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/VirtualJoystick.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Widgets.h"
 
 namespace fight_test {
 

@@ -7,7 +7,7 @@
 
 #include "fight/FighterRig.h"
 #include "fight/GrappleRig.h"
-#include "platform/Math.h"
+#include "platform/math/Math.h"
 #include "tests/support/EngineFixture.h"
 
 namespace match {

@@ -13,11 +13,11 @@
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
 #include "match/Ending.h"
-#include "platform/Animator.h"
-#include "platform/Input.h"
-#include "platform/RandomFacade.h"
-#include "platform/Screen.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Input.h"
+#include "platform/core/RandomFacade.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

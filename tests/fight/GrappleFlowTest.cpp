@@ -15,8 +15,8 @@
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
 #include "fight/Tackle.h"
-#include "platform/GameObject.h"
-#include "platform/Widgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
 
 namespace fight_test {

@@ -17,9 +17,9 @@
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

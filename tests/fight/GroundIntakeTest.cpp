@@ -13,10 +13,10 @@
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
 #include "match/Ending.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

@@ -8,11 +8,11 @@
 #include "fight/GrappleRig.h"
 #include "fight/Tackle.h"
 #include "match/StartScript.h"
-#include "platform/Animator.h"
-#include "platform/ClassInfo.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
 
 namespace fight_test {

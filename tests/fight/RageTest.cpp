@@ -7,9 +7,9 @@
 #include "fight/RandomGround.h"
 #include "fight/RandomRage.h"
 #include "match/CameraScript.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Fields.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Fields.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

@@ -18,12 +18,12 @@
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
 #include "fight/StrikeTable.h"
-#include "platform/AnimationClip.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/ClassInfo.h"
-#include "platform/Collider.h"
-#include "platform/Resources.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Resources.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

@@ -13,10 +13,10 @@
 #include "fight/SubmissionAnimTScript.h"
 #include "fight/TouchScript.h"
 #include "fight/TouchScriptCustomization.h"
-#include "platform/Animator.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

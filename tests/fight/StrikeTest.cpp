@@ -12,10 +12,10 @@
 #include "fight/HitScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Collider.h"
-#include "platform/RandomFacade.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Audio.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/RandomFacade.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

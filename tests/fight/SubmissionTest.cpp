@@ -16,9 +16,9 @@
 #include "fight/TouchScript.h"
 #include "match/CameraScript.h"
 #include "match/StartScript.h"
-#include "platform/Animator.h"
-#include "platform/ClassInfo.h"
-#include "platform/Rigidbody.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/fight/GroundScene.h"
 
 using namespace engine;

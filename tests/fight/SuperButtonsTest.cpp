@@ -13,9 +13,9 @@
 #include "fight/InputScript.h"
 #include "fight/MidPosition.h"
 #include "fight/TouchScript.h"
-#include "platform/Animator.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

@@ -14,12 +14,12 @@
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
 #include "match/CameraScript.h"
-#include "platform/Animator.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
-#include "platform/RectTransform.h"
-#include "platform/Widgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
 
 using namespace engine;

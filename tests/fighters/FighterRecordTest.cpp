@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "fighters/FighterRecord.h"
-#include "platform/GameObject.h"
-#include "platform/SaveFiles.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SaveFiles.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fighters/FighterStats.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -7,10 +7,10 @@
 #include "modes/CareerSelection.h"
 #include "modes/ChallengeSelection.h"
 #include "modes/SelectionScene.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
 #include "tests/fighters/FighterContent.h"
 
 using namespace engine;

@@ -15,11 +15,11 @@
 #include "fighters/FighterStats.h"
 #include "fighters/Load_Moves.h"
 #include "fighters/Moves.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/SaveFiles.h"
-#include "platform/Texture.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/render/Texture.h"
 #include "tests/fighters/FighterContent.h"
 
 using namespace engine;

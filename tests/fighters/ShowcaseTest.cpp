@@ -7,11 +7,11 @@
 #include "fighters/DifferentStartAnimator.h"
 #include "fighters/Play_Single_Animation.h"
 #include "fighters/RePosition3D_Object.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

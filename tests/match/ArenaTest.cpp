@@ -4,10 +4,10 @@
 #include "match/Arena_Script.h"
 #include "match/SkipScript.h"
 #include "modes/PlaySingleAudio.h"
-#include "platform/Audio.h"
-#include "platform/Material.h"
-#include "platform/Renderer.h"
-#include "platform/Texture.h"
+#include "platform/render/Audio.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

@@ -12,11 +12,11 @@
 #include "fight/Tackle.h"
 #include "match/Ending.h"
 #include "match/RoundTimer.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SaveFiles.h"
-#include "platform/StoredSettings.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SaveFiles.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
 
 namespace match_test {
 namespace {

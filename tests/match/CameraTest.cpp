@@ -5,8 +5,8 @@
 
 #include "match/CameraScript.h"
 #include "match/TestCamC.h"
-#include "platform/Collider.h"
-#include "platform/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace match_test {

@@ -11,8 +11,8 @@
 #include "fighters/FighterRecord.h"
 #include "match/SpawnScript.h"
 #include "match/WinBoard.h"
-#include "platform/Storage.h"
-#include "platform/UI.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/UI.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

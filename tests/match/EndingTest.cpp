@@ -5,7 +5,7 @@
 #include <set>
 
 #include "match/StartScript.h"
-#include "platform/Audio.h"
+#include "platform/render/Audio.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

@@ -16,8 +16,8 @@
 #include "match/StartScript.h"
 #include "match/WinBoard.h"
 #include "match/WinningByPoints.h"
-#include "platform/Camera.h"
-#include "platform/UI.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UI.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "match/OverlayFade.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Widgets.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
 #include "tests/support/EngineFixture.h"
 
 namespace match_test {

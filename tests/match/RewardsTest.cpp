@@ -5,8 +5,8 @@
 #include "fighters/FighterRecord.h"
 #include "match/SpawnScript.h"
 #include "match/WinBoard.h"
-#include "platform/Scene.h"
-#include "platform/UI.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UI.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

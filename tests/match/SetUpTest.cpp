@@ -9,7 +9,7 @@
 #include "fighters/FighterRecord.h"
 #include "match/MatchSetup.h"
 #include "match/SpawnScript.h"
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

@@ -6,7 +6,7 @@
 
 #include "modes/CheckOnline.h"
 #include "modes/check_online.h"
-#include "platform/StoredSettings.h"
+#include "platform/core/StoredSettings.h"
 #include "scenes/MainMenu.h"
 #include "tests/modes/ModesFixture.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "modes/LoadLevel.h"
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
-#include "platform/UI.h"
+#include "platform/device/Device.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UI.h"
 #include "scenes/MenuParts.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"

@@ -7,8 +7,8 @@
 #include "fighters/LoadCustomPlayers.h"
 #include "modes/LoadLevel.h"
 #include "modes/UnlockFighter.h"
-#include "platform/Animator.h"
-#include "platform/Scene.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Scene.h"
 #include "tests/modes/SelectionFixture.h"
 
 namespace selection_tests {

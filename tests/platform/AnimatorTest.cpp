@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Resources.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/core/Resources.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -2,11 +2,11 @@
 // listener, and the log of started sounds.
 #include <gtest/gtest.h>
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Texture.h"
+#include "platform/render/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/render/Texture.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/Engine.h"
-#include "platform/Enums.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Resources.h"
-#include "platform/TextAsset.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Enums.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/core/Resources.h"
+#include "platform/core/TextAsset.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

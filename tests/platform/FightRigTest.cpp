@@ -2,11 +2,11 @@
 // event arms a hitbox, the clip's keyframed offset carries it into the other body.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

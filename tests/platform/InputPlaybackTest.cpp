@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/InputPlayback.h"
-#include "platform/UI.h"
+#include "platform/ui/InputPlayback.h"
+#include "platform/ui/UI.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -2,11 +2,11 @@
 // touch-controls buttons, the virtual joystick and the screen.
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/TouchControls.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/TouchControls.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

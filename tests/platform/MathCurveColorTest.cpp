@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/Color.h"
-#include "platform/Curve.h"
+#include "platform/math/Color.h"
+#include "platform/math/Curve.h"
 #include "tests/platform/MathTestSupport.h"
 
 using namespace engine;

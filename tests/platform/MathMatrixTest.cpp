@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Matrix4x4.h"
+#include "platform/math/Matrix4x4.h"
 #include "tests/platform/MathTestSupport.h"
 
 using namespace engine;

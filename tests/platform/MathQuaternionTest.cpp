@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/Log.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Quaternion.h"
+#include "platform/base/Log.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
 #include "tests/platform/MathTestSupport.h"
 
 using namespace engine;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "platform/Color.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
 
 namespace engine {
 inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Vector.h"
+#include "platform/math/Vector.h"
 #include "tests/platform/MathTestSupport.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 using engine::Mathf;
 

@@ -1,8 +1,8 @@
 // Objects, handles, finding, instantiating and calls by name.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

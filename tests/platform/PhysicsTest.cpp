@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

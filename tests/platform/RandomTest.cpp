@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 using engine::Quaternion;
 using engine::RandomGenerator;

@@ -8,18 +8,18 @@
 
 #include <unistd.h>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Json.h"
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderSettings.h"
-#include "platform/Renderer.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Json.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

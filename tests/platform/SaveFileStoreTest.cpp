@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SaveFileStore.h"
-#include "platform/Storage.h"
+#include "platform/base/Log.h"
+#include "platform/storage/SaveFileStore.h"
+#include "platform/storage/Storage.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 // Scene registry, synchronous and asynchronous loads, surviving objects.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

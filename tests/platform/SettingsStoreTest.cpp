@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SaveFileStore.h"
-#include "platform/SettingsStore.h"
-#include "platform/Storage.h"
+#include "platform/base/Log.h"
+#include "platform/storage/SaveFileStore.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/Storage.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;

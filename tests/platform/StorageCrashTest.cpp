@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/base/Log.h"
+#include "platform/storage/Storage.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
+#include "platform/base/Text.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Frame time, physics steps, time scale and the catch-up cap.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/Text.h"
-#include "platform/UI.h"
+#include "platform/base/Text.h"
+#include "platform/ui/UI.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace testing_support {
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "match/SpawnScript.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/render/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Transform.h"
 #include "tests/support/EngineFixture.h"
 #include "window/SceneView.h"
 

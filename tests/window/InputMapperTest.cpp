@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "modes/pauseGame.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/UI.h"
-#include "platform/VirtualJoystick.h"
+#include "platform/ui/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "tests/support/EngineFixture.h"
 #include "window/InputMapper.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/GameObject.h"
+#include "platform/render/Audio.h"
+#include "platform/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 #include "window/SoundMixer.h"
 

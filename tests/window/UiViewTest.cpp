@@ -7,10 +7,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Overlay.h"
-#include "platform/Screen.h"
-#include "platform/Texture.h"
-#include "platform/UI.h"
+#include "platform/ui/Overlay.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/UI.h"
 #include "tests/support/EngineFixture.h"
 #include "window/UiView.h"
 
