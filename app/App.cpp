@@ -150,7 +150,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     // Autoplay from anywhere but the fight itself drives the whole session.
     std::optional<SessionAutoplay> session;
     if (autoplay && !fightAutoplay) {
-        session.emplace(out, config.seed);
+        session.emplace(out, config.seed, o.autoplayRoad);
         session->attach(engine);
     }
 

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/SessionAutoplay.h"
+
 #include <charconv>
 
 namespace app {
@@ -21,7 +23,8 @@ std::string usage() {
            "  --seed N             fix the random seed (a seeded run replays exactly)\n"
            "  --data-dir DIR       where stored settings and save files live\n"
            "  --dev                enable the development shortcuts\n"
-           "  --autoplay           a scripted player plays the player's side\n"
+           "  --autoplay[=ROAD]    a scripted player plays the player's side; ROAD is the road\n"
+           "                       taken from the main menu: quick (default)\n"
            "  --input-script FILE  play timed input events from FILE\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"
@@ -50,6 +53,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.dumpState = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a.rfind("--autoplay=", 0) == 0) {
+            o.autoplay = true;
+            o.autoplayRoad = a.substr(11);
+            if (!SessionAutoplay::knowsRoad(o.autoplayRoad)) {
+                r.error = "--autoplay: unknown road '" + o.autoplayRoad + "' (roads: " +
+                          SessionAutoplay::roadNames() + ")";
+                return r;
+            }
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

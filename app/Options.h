@@ -12,6 +12,7 @@ struct Options {
     bool dev = false;
     bool dumpState = false;
     bool autoplay = false;
+    std::string autoplayRoad = "quick";  // --autoplay=ROAD: the road taken from the main menu
     bool help = false;
     std::optional<std::string> scene;
     std::optional<long long> frames;

@@ -13,7 +13,24 @@ namespace app {
 namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
+// Each road's name; a road joins this list when its steps are in afterFrame.
+constexpr std::string_view kRoads[] = {"quick"};
 }  // namespace
+
+bool SessionAutoplay::knowsRoad(std::string_view road) {
+    for (std::string_view r : kRoads)
+        if (r == road) return true;
+    return false;
+}
+
+std::string SessionAutoplay::roadNames() {
+    std::string names;
+    for (std::string_view r : kRoads) {
+        if (!names.empty()) names += ", ";
+        names += r;
+    }
+    return names;
+}
 
 void SessionAutoplay::click(const char* cls, const char* method,
                             std::optional<std::string_view> argument) {

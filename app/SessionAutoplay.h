@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class Engine;
@@ -18,8 +19,11 @@ namespace app {
 
 class SessionAutoplay {
   public:
-    SessionAutoplay(std::ostream& out, uint32_t seed, int fights = 2)
-        : out_(out), seed_(seed), fights_(fights) {}
+    SessionAutoplay(std::ostream& out, uint32_t seed, std::string road = "quick", int fights = 2)
+        : out_(out), seed_(seed), road_(std::move(road)), fights_(fights) {}
+    // The roads `--autoplay=ROAD` takes from the main menu.
+    static bool knowsRoad(std::string_view road);
+    static std::string roadNames();  // comma-separated, for messages
     // Before the first frame: follows the engine's scene loads.
     void attach(engine::Engine& engine);
     // After every frame of the run.
@@ -29,6 +33,7 @@ class SessionAutoplay {
     void click(const char* cls, const char* method, std::optional<std::string_view> argument);
     std::ostream& out_;
     uint32_t seed_;
+    std::string road_;
     int fights_;
     int fightsDone_ = 0;
     std::string scene_;
