@@ -47,7 +47,7 @@ constexpr const char* kSocialAddress = "https://tarnwell.example/mma/community";
 
 modes::AI_Options* optionsPanel(GameObject* canvas, modes::ButtonSound* click, Vector2 buttonPos,
                                 const OptionsParts& parts) {
-    GameObject* root = menu::fullScreen("Options", canvas);
+    GameObject* root = menu::fullScreen("OptionsPanel", canvas);
     auto* options = root->addComponent<modes::AI_Options>();
 
     engine::Button* open = clickButton("OptionsButton", root, "设置", buttonPos, {200, 80}, click);

@@ -25,7 +25,7 @@ struct OptionsParts {
     bool progressReset = false;
 };
 
-// "OptionsButton" (a gear button at `buttonPos`) and the options panel "Options/UI_Border",
+// "OptionsButton" (a gear button at `buttonPos`) and the options panel "OptionsPanel/UI_Border",
 // switched off, on `canvas`. The reset asks first ("ResetConfirm"); its yes wipes the progress
 // ("ResetProgress": Reset_Lodra with the created fighters' CreateNewPlayer) and starts the
 // game again at its first scene.
