@@ -68,11 +68,14 @@ void AI_Options::CalcSettings(int QualitySettingInt) {
     }
 }
 
+// The phone runs full screen at all times; on the desktop the window keeps its mode (a request
+// for full screen would take the window away from a player who chose a window).
 void AI_Options::HIGH() {
     setLabel(QualityText, "高");
     if (Mainlight)
         engine::Screen::SetResolution(Settings::GetInt("StartResultionX"),
-                                      Settings::GetInt("StartResultionY"), true);
+                                      Settings::GetInt("StartResultionY"),
+                                      engine::Screen::fullScreen());
 }
 
 void AI_Options::Medium() {
@@ -88,7 +91,8 @@ void AI_Options::Low() {
 void AI_Options::halfResolution() {
     if (Mainlight)
         engine::Screen::SetResolution(Settings::GetInt("StartResultionX") / 2,
-                                      Settings::GetInt("StartResultionY") / 2, true);
+                                      Settings::GetInt("StartResultionY") / 2,
+                                      engine::Screen::fullScreen());
 }
 
 void AI_Options::CalcShadows(int ShadowINT) {

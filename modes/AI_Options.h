@@ -8,7 +8,7 @@
 // "StartResultionX"/"StartResultionY" hold the base resolution, stored the first time the
 // panel sets up (and again after a progress reset, from the resolution this run started at,
 // never from a halved one). The resolution and the lights change only where the panel has a
-// main light. A stored value out of range is logged ("Incorrect intelligence level.") and
+// main light. A stored value  out of range is logged ("Incorrect intelligence level.") and
 // changes nothing; a button press goes on from it to the first value.
 //
 // Opening pauses the game (time scale 0) and closing gives back the time scale it had when
