@@ -123,6 +123,12 @@ void ChallengeSelection::Save_Player_When_Click_On_Start() {
     if (ReadChallengeStage(*ladder) >= kChallengeStages) Saves::Delete(ladder->stageKey());
 }
 
+void ChallengeSelection::AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats&) {
+    YourFighters.emplace_back(fighter);
+}
+
+void ChallengeSelection::OwnedFightersLoaded() { StartChallange(); }
+
 void ChallengeSelection::Reflect(engine::ClassBuilder<ChallengeSelection>& c) {
     c.field("YourFighters", &ChallengeSelection::YourFighters)
         .field("All_Avaible_In_This_Category", &ChallengeSelection::All_Avaible_In_This_Category)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fighters/OwnedFightersScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -22,7 +23,7 @@ class FighterStats;
 
 namespace modes {
 
-class ChallengeSelection : public engine::Behaviour {
+class ChallengeSelection : public engine::Behaviour, public fighters::OwnedFightersScreen {
   public:
     // Every owned fighter, as an instance carrying its record.
     std::vector<engine::Handle<engine::GameObject>> YourFighters;
@@ -64,6 +65,10 @@ class ChallengeSelection : public engine::Behaviour {
     static void ChangeTextures(engine::SkinnedMeshRenderer* PlayerMesh,
                                fighters::FighterStats& Playerer_Script,
                                engine::GameObject* PlayerGO);
+
+    // From LoadCustomPlayers on this object.
+    void AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats& stats) override;
+    void OwnedFightersLoaded() override;
 
     static void Reflect(engine::ClassBuilder<ChallengeSelection>& c);
 
