@@ -3,7 +3,7 @@
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
 #include "modes/ChallengeFiles.h"
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 #include "platform/base/Log.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SaveFiles.h"
