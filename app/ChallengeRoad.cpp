@@ -36,8 +36,8 @@ std::string ChallengeRoad::ladderLine() {
             engine::GameObject* b = l->Challenge_Btns_List[i].get();
             const auto* button = b->getComponent<engine::Button>();
             const auto* animator = b->getComponent<engine::Animator>();
-            const bool star = i < l->Stars_List.size() && l->Stars_List[i] &&
-                              l->Stars_List[i]->activeSelf();
+            const bool star =
+                i < l->Stars_List.size() && l->Stars_List[i] && l->Stars_List[i]->activeSelf();
             if (star)
                 state = "won";
             else if (animator && animator->enabled())
@@ -74,8 +74,7 @@ bool ChallengeRoad::onScreen(const std::string& scene, long long framesInScene, 
         }
         if (look) {
             modes::ChallengeScript* l = ladder();
-            click("ChallengeScript", "StartChallenge",
-                  std::to_string(l ? l->YourStageInt : 0));
+            click("ChallengeScript", "StartChallenge", std::to_string(l ? l->YourStageInt : 0));
         }
     } else if (scene == "Ch_Show_Fighter" || scene == "CharacterScene") {
         if (look) click("LoadLevel", "LoadLevelFunc", "LoadingScene");

@@ -20,8 +20,8 @@ class ChallengeRoad {
 
     // One frame on a menu screen of the road; false for a scene the road does not handle
     // here (the fight). `clicked` is the screen's one click; `quit` is set when the run ends.
-    bool onScreen(const std::string& scene, long long framesInScene, int fightsDone,
-                  bool& clicked, bool& quit, const Click& click, std::ostream& out);
+    bool onScreen(const std::string& scene, long long framesInScene, int fightsDone, bool& clicked,
+                  bool& quit, const Click& click, std::ostream& out);
     // The ladder line: the ladder's mode, fighter and stages as the screen shows them.
     static std::string ladderLine();
 

@@ -40,7 +40,8 @@ void RandomGameTips::Random_Tips() {
     long long i = static_cast<long long>(engine::StoredSettings::GetInt("Tips")) + 1;
     // Past the end wraps to the first tip; so does a damaged negative index.
     if (i > last || i < 0) i = 0;
-    if (auto* text = getComponent<engine::Text>()) text->setText(TipList.at(static_cast<size_t>(i)));
+    if (auto* text = getComponent<engine::Text>())
+        text->setText(TipList.at(static_cast<size_t>(i)));
     engine::StoredSettings::SetInt("Tips", static_cast<int>(i));
 }
 

@@ -61,10 +61,17 @@ void AI_Options::Start() {
 
 void AI_Options::CalcSettings(int QualitySettingInt) {
     switch (QualitySettingInt) {
-        case 1: HIGH(); break;
-        case 2: Medium(); break;
-        case 3: Low(); break;
-        default: engine::Log::Warning(kOutOfRange);
+        case 1:
+            HIGH();
+            break;
+        case 2:
+            Medium();
+            break;
+        case 3:
+            Low();
+            break;
+        default:
+            engine::Log::Warning(kOutOfRange);
     }
 }
 

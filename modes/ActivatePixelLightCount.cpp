@@ -4,8 +4,7 @@
 
 namespace modes {
 
-void ActivatePixelLightCount::Reflect(engine::ClassBuilder<ActivatePixelLightCount>&) {
-}
+void ActivatePixelLightCount::Reflect(engine::ClassBuilder<ActivatePixelLightCount>&) {}
 
 ENGINE_REGISTER(ActivatePixelLightCount);
 

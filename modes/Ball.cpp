@@ -4,8 +4,7 @@
 
 namespace modes {
 
-void Ball::Reflect(engine::ClassBuilder<Ball>&) {
-}
+void Ball::Reflect(engine::ClassBuilder<Ball>&) {}
 
 ENGINE_REGISTER(Ball);
 

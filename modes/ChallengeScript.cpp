@@ -83,8 +83,9 @@ void ChallengeScript::CheckGameMode(const std::string& GameModeString) {
             engine::Log::Warning("ChallengeScript: " + nameKey + " is not a fighter name (" +
                                  e.what() + ")");
         }
-        auto* found = name.empty() ? nullptr
-                                   : engine::Resources::Load<engine::GameObject>("Fighters/" + name);
+        auto* found = name.empty()
+                          ? nullptr
+                          : engine::Resources::Load<engine::GameObject>("Fighters/" + name);
         if (found && found->getComponent<FighterStats>())
             YourFighter = found;
         else if (!name.empty())

@@ -2,8 +2,8 @@
 
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
-#include "modes/ChallengeFiles.h"
 #include "fighters/SelectionPreview.h"
+#include "modes/ChallengeFiles.h"
 #include "platform/base/Log.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SaveFiles.h"

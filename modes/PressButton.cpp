@@ -1,8 +1,8 @@
 #include "modes/PressButton.h"
 
-#include "platform/core/Fields.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
+#include "platform/core/Fields.h"
 
 namespace modes {
 

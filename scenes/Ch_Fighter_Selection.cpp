@@ -45,9 +45,9 @@ void readout(modes::ChallengeSelection& screen, GameObject* canvas) {
     screen.Player1WeightClassImage = image("Player1WeightClassImage", {0, 85}, {256, 64});
     const char* labels[] = {"生命", "体力", "力量", "防御", "速度", "总战力"};
     const char* names[] = {"Health", "Stamina", "Power", "Defence", "Speed", "TotalStrength"};
-    engine::Handle<engine::Text>* values[] = {
-        &screen.Player1Health,  &screen.Player1Stamina, &screen.Player1Power,
-        &screen.Player1Defence, &screen.Player1Speed,   &screen.Player1TotalStrength};
+    engine::Handle<engine::Text>* values[] = {&screen.Player1Health, &screen.Player1Stamina,
+                                              &screen.Player1Power,  &screen.Player1Defence,
+                                              &screen.Player1Speed,  &screen.Player1TotalStrength};
     for (int i = 0; i < 6; ++i) {
         const float y = 10.0f - 48.0f * static_cast<float>(i) - (i == 5 ? 12.0f : 0.0f);
         menu::text(std::string("Player1") + names[i] + "Label", panel, labels[i], {-90, y},

@@ -34,15 +34,16 @@ void build() {
         engine::Resources::Load<engine::Sprite>("MenuTextures/MenuBackground"));
     background->addComponent<modes::Ball>();
     menu::text("Title", canvas, "挑战赛", {0, 400}, {900, 120}, 80);
-    menu::text("Subtitle", canvas, "七场对决，一场比一场强：选择一个级别", {0, 300}, {1400, 70}, 40);
+    menu::text("Subtitle", canvas, "七场对决，一场比一场强：选择一个级别", {0, 300}, {1400, 70},
+               40);
 
     GameObject* cards = menu::ui("Classes", canvas, {0, -20}, {1800, 400});
     float x = -630;
     // The cards' loaders share the blocker and loading screen made last.
     std::vector<modes::LoadLevel*> loaders;
     for (const modes::ChallengeLadder& ladder : modes::kChallengeLadders) {
-        engine::Button* b = menu::button(std::string(ladder.mode) + "Btn", cards, ladder.label,
-                                         {x, 0}, {380, 300});
+        engine::Button* b =
+            menu::button(std::string(ladder.mode) + "Btn", cards, ladder.label, {x, 0}, {380, 300});
         auto* loader = b->gameObject()->addComponent<modes::LoadLevel>();
         b->onClick.addPersistentCall(click, "PressedBtnSound");
         b->onClick.addPersistentCall(loader, "SaveGameMode", std::string(ladder.mode));

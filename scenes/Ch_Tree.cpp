@@ -39,10 +39,8 @@ namespace f = faceoff;
 
 // Each ladder's seven opponents, as authored; the screen orders them by strength.
 const char* const kLightweights[] = {"Quill", "Tomo", "Esko", "Rasmo", "Faro", "Vesh", "Sunto"};
-const char* const kMiddleweights[] = {"Dorran", "Ivo",   "Kobe",  "Lazlo",
-                                      "Rurik",  "Tarek", "Yannis"};
-const char* const kHeavyweights[] = {"Abner", "Fenrik", "Hakon", "Ivar",
-                                     "Magnus", "Olek",  "Zoran"};
+const char* const kMiddleweights[] = {"Dorran", "Ivo", "Kobe", "Lazlo", "Rurik", "Tarek", "Yannis"};
+const char* const kHeavyweights[] = {"Abner", "Fenrik", "Hakon", "Ivar", "Magnus", "Olek", "Zoran"};
 const char* const kRumble[] = {"Jin", "Pip", "Nox", "Akos", "Bruno", "Goran", "Ulf"};
 
 GameObject* fighter(const std::string& name) {
@@ -106,8 +104,8 @@ void build() {
     GameObject* tabs = menu::ui("ClassTabs", canvas, {300, 360}, {1200, 110});
     float x = -450;
     for (const modes::ChallengeLadder& l : modes::kChallengeLadders) {
-        engine::Button* tab = menu::button(std::string(l.mode) + "Tab", tabs, l.label, {x, 0},
-                                           {280, 90});
+        engine::Button* tab =
+            menu::button(std::string(l.mode) + "Tab", tabs, l.label, {x, 0}, {280, 90});
         auto* image = tab->getComponent<engine::Image>();
         image->setColor(engine::Color(0.5f, 0.5f, 0.5f, 1));
         ladder->ChallengeImages.emplace_back(image);
@@ -121,7 +119,8 @@ void build() {
     const engine::AnimatorController* pulse = menuController("StageButton");
     auto* starSprite = engine::Resources::Load<engine::Sprite>("MenuTextures/Star");
     for (int i = 0; i < modes::kChallengeStages; ++i) {
-        const Vector2 pos{(i % 2 == 0 ? -160.0f : 160.0f), -330.0f + 110.0f * static_cast<float>(i)};
+        const Vector2 pos{(i % 2 == 0 ? -160.0f : 160.0f),
+                          -330.0f + 110.0f * static_cast<float>(i)};
         engine::Button* b = menu::button("Stage" + std::to_string(i + 1), stages,
                                          "第 " + std::to_string(i + 1) + " 关", pos, {300, 96});
         GameObject* go = b->gameObject();
@@ -140,7 +139,8 @@ void build() {
         ladder->Stars_List.emplace_back(star);
     }
 
-    engine::Button* reset = menu::button("ResetButton", canvas, "重新开始", {-860, -480}, {200, 80});
+    engine::Button* reset =
+        menu::button("ResetButton", canvas, "重新开始", {-860, -480}, {200, 80});
     GameObject* resetGO = reset->gameObject();
     resetGO->addComponent<engine::Animator>()->setRuntimeAnimatorController(
         menuController("PressButton"));

@@ -79,7 +79,8 @@ modes::AI_Options* optionsPanel(GameObject* canvas, modes::ButtonSound* click, V
             clickButton(std::string(r.name) + "Btn", page, "", {160, y}, {260, 90}, click);
         b->onClick.addPersistentCall(options, r.method);
         // The value is the button's own label.
-        *r.text = b->gameObject()->transform()->find("Label")->gameObject()->getComponent<engine::Text>();
+        *r.text =
+            b->gameObject()->transform()->find("Label")->gameObject()->getComponent<engine::Text>();
         y -= 120;
     }
 
@@ -90,8 +91,8 @@ modes::AI_Options* optionsPanel(GameObject* canvas, modes::ButtonSound* click, V
         options->Mainlight = parts.mainLight;
         // The same light without shadows, for the shadows-off setting.
         engine::Transform* parent = parts.mainLight->transform()->parent();
-        GameObject* plain = menu::make("NoShadowLight", parent ? parent->gameObject() : nullptr,
-                                       false);
+        GameObject* plain =
+            menu::make("NoShadowLight", parent ? parent->gameObject() : nullptr, false);
         plain->transform()->setLocalPosition(parts.mainLight->transform()->localPosition());
         plain->transform()->setLocalRotation(parts.mainLight->transform()->localRotation());
         auto* light = plain->addComponent<engine::Light>();
@@ -131,7 +132,8 @@ modes::AI_Options* optionsPanel(GameObject* canvas, modes::ButtonSound* click, V
         auto* creator = wipe->addComponent<fighters::CreateNewPlayer>();
         wipe->addComponent<fighters::Reset_Lodra>()->Create_Script = creator;
 
-        engine::Button* yes = clickButton("YesBtn", confirm, "确定", {-200, -140}, {300, 100}, click);
+        engine::Button* yes =
+            clickButton("YesBtn", confirm, "确定", {-200, -140}, {300, 100}, click);
         auto* hide = yes->gameObject()->addComponent<modes::HideGameObject>();
         hide->GameObjectToHide = confirm;
         auto* restart = yes->gameObject()->addComponent<modes::LoadLevel>();

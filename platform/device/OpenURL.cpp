@@ -78,10 +78,10 @@ bool OpenURL(std::string_view url) {
     if (!UrlOpener::acceptable(url)) {
         // Only the scheme is named: an address may carry personal text (a mail body).
         const size_t colon = url.find(':');
-        Log::Warning("Opening an address refused: only escaped http, https and mailto "
-                     "addresses are opened (got one starting '" +
-                     std::string(url.substr(0, colon == std::string_view::npos ? 0 : colon)) +
-                     "')");
+        Log::Warning(
+            "Opening an address refused: only escaped http, https and mailto "
+            "addresses are opened (got one starting '" +
+            std::string(url.substr(0, colon == std::string_view::npos ? 0 : colon)) + "')");
         return false;
     }
     OpenerState& s = state();

@@ -52,22 +52,21 @@ class RoadTest : public ::testing::Test {
         nlohmann::json values;
         if (at == std::string::npos) return values;
         const nlohmann::json dump = nlohmann::json::parse(out.substr(at));
-        for (const auto& s : dump.at("settings"))
-            values[s["name"].get<std::string>()] = s["value"];
+        for (const auto& s : dump.at("settings")) values[s["name"].get<std::string>()] = s["value"];
         return values;
     }
 };
 
 TEST_F(RoadTest, ChallengeRoadWinsAStageAndComesBackToTheLadder) {
-    RunResult r = mma({"--headless", "--autoplay=challenge", "--seed", "1", "--data-dir",
-                 (dir / "a").string()});
+    RunResult r = mma(
+        {"--headless", "--autoplay=challenge", "--seed", "1", "--data-dir", (dir / "a").string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> lines = sessionLines(r.out);
     // The road in order: menu, class choice, pick, ladder, face-off, fight, ladder again.
     const std::vector<std::string> road = {
-        "scene: Launcher",     "scene: MovieScene",      "scene: MainMenu",
-        "scene: Ch_Selection", "scene: Ch_Fighter_Selection", "scene: Ch_Tree",
-        "scene: Ch_Show_Fighter", "scene: LoadingScene", "scene: MMA_GameScene"};
+        "scene: Launcher",        "scene: MovieScene",           "scene: MainMenu",
+        "scene: Ch_Selection",    "scene: Ch_Fighter_Selection", "scene: Ch_Tree",
+        "scene: Ch_Show_Fighter", "scene: LoadingScene",         "scene: MMA_GameScene"};
     ASSERT_GE(lines.size(), road.size() + 3) << r.out;
     for (size_t i = 0, at = 0; i < road.size(); ++i, ++at) {
         while (at < lines.size() && lines[at].rfind("ladder: ", 0) == 0) ++at;
@@ -86,8 +85,8 @@ TEST_F(RoadTest, ChallengeRoadWinsAStageAndComesBackToTheLadder) {
               0u)
         << lines.back();
 
-    RunResult again = mma({"--headless", "--autoplay=challenge", "--seed", "1", "--data-dir",
-                     (dir / "b").string()});
+    RunResult again = mma(
+        {"--headless", "--autoplay=challenge", "--seed", "1", "--data-dir", (dir / "b").string()});
     EXPECT_EQ(sessionLines(again.out), lines);
 }
 
@@ -103,10 +102,11 @@ TEST_F(RoadTest, OptionsRoadStoresEverySettingAndTheResetStartsTheGameAgain) {
     std::filesystem::create_directories(dir);
     const std::string whole = text.str();
     const std::filesystem::path part = dir / "settings-only.txt";
-    std::ofstream(part) << whole.substr(0, whole.find("click Canvas/OptionsPanel/UI_Border/Page/ResetBtn"))
+    std::ofstream(part) << whole.substr(
+                               0, whole.find("click Canvas/OptionsPanel/UI_Border/Page/ResetBtn"))
                         << "wait 2\n";
     RunResult changed = mma({"--headless", "--scene", "MainMenu", "--input-script", part.string(),
-                       "--data-dir", (dir / "changed").string(), "--dump-state"});
+                             "--data-dir", (dir / "changed").string(), "--dump-state"});
     ASSERT_EQ(changed.code, 0) << changed.err;
     nlohmann::json s = settings(changed.out);
     EXPECT_EQ(s["QualitySetting"], 2);
@@ -117,7 +117,7 @@ TEST_F(RoadTest, OptionsRoadStoresEverySettingAndTheResetStartsTheGameAgain) {
 
     // The whole road: the reset, the first run again, the panel's first values.
     RunResult reset = mma({"--headless", "--scene", "MainMenu", "--input-script", script.string(),
-                     "--data-dir", (dir / "reset").string(), "--dump-state"});
+                           "--data-dir", (dir / "reset").string(), "--dump-state"});
     ASSERT_EQ(reset.code, 0) << reset.err;
     EXPECT_EQ(reset.err.find("failed"), std::string::npos) << reset.err;
     s = settings(reset.out);

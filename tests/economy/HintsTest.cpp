@@ -36,8 +36,8 @@ class HintsTest : public testing_support::EngineTest {
             GameObject* board = GameObject::Create("CareerBoard");
             auto* stages = board->addComponent<StageBoard>();
             GameObject* notice = GameObject::Create("EarnedNotice");
-            auto* coins = GameObject::Create("Coins", notice->transform())
-                              ->addComponent<engine::Text>();
+            auto* coins =
+                GameObject::Create("Coins", notice->transform())->addComponent<engine::Text>();
             notice->setActive(false);
             GameObject* hint = GameObject::Create("AbilityHint");
             hint->setActive(false);
@@ -131,8 +131,7 @@ TEST_P(TipRotation, NextTipWithWrapAround) {
 INSTANTIATE_TEST_SUITE_P(Tips, TipRotation,
                          ::testing::Values(TipCase{"FreshInstall", INT_MIN, 1},
                                            TipCase{"Middle", 7, 8}, TipCase{"Last", 16, 0},
-                                           TipCase{"PastTheEnd", 40, 0},
-                                           TipCase{"Negative", -6, 0},
+                                           TipCase{"PastTheEnd", 40, 0}, TipCase{"Negative", -6, 0},
                                            TipCase{"Largest", INT_MAX, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

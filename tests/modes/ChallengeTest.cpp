@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, LadderStages,
 TEST_F(ChallengeTest, LadderIsSortedByStrengthAndTheClassTabLightsUp) {
     runLadder("My_LW_Fighter", 0);
     openTree();
-    EXPECT_EQ(sorted(), (std::vector<std::string>{"Quill", "Tomo", "Esko", "Rasmo", "Faro",
-                                                  "Vesh", "Sunto"}));
+    EXPECT_EQ(sorted(), (std::vector<std::string>{"Quill", "Tomo", "Esko", "Rasmo", "Faro", "Vesh",
+                                                  "Sunto"}));
     const auto& tabs = ladder()->ChallengeImages;
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0]->color(), engine::Color(1, 1, 1, 1));
@@ -193,8 +193,7 @@ TEST_F(ChallengeTest, LockedStagesAndStagesPastTheLadderAreRefused) {
 
 TEST_F(ChallengeTest, LadderShorterThanSevenLocksTheRest) {
     runLadder("My_LW_Fighter", 6);
-    ChallengeScript* l =
-        openTree([](ChallengeScript& s) { s.Challange_Fighters_LW.resize(5); });
+    ChallengeScript* l = openTree([](ChallengeScript& s) { s.Challange_Fighters_LW.resize(5); });
     // Six won on a ladder of five: the five show their stars, the buttons past the end stay
     // locked, and nothing past the list can be started.
     EXPECT_EQ(states(), "WWWWWLL");

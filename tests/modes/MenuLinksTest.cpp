@@ -91,15 +91,14 @@ TEST_P(MailEscape, SpacesAsPercentTwentyAndEveryOtherSignEscaped) {
     EXPECT_EQ(modes::E_Mail::MyEscapeURL(GetParam().text), GetParam().escaped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MailEscape,
-    ::testing::Values(EscapeCase{"Space", "Support: MMA", "Support%3A%20MMA"},
-                      EscapeCase{"Plus", "1+1", "1%2B1"},
-                      EscapeCase{"Ampersand", "a&b=c", "a%26b%3Dc"},
-                      EscapeCase{"NonAscii", "你好", "%E4%BD%A0%E5%A5%BD"},
-                      EscapeCase{"Unreserved", "A-z_0.9~", "A-z_0.9~"},
-                      EscapeCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, MailEscape,
+                         ::testing::Values(EscapeCase{"Space", "Support: MMA", "Support%3A%20MMA"},
+                                           EscapeCase{"Plus", "1+1", "1%2B1"},
+                                           EscapeCase{"Ampersand", "a&b=c", "a%26b%3Dc"},
+                                           EscapeCase{"NonAscii", "你好", "%E4%BD%A0%E5%A5%BD"},
+                                           EscapeCase{"Unreserved", "A-z_0.9~", "A-z_0.9~"},
+                                           EscapeCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Frames per second against the colour: red below 10, yellow below 30, else green.
 struct RateCase {

@@ -247,7 +247,7 @@ TEST_F(OptionsTest, ProgressResetAsksFirstThenWipesEverythingAndStartsAgain) {
     engine().loadSceneNow("MainMenu");
     step();
     open();
-    press("SetQuality");  // half resolution from now on
+    press("SetQuality");                       // half resolution from now on
     ASSERT_EQ(engine::Screen::width(), 1920);  // the menu has no main light
 
     click("Canvas/OptionsPanel/UI_Border/Page/ResetBtn");

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"SchemeOnly", "https://", false},
                       AddressCase{"Space", "https://a.example/x y", false},
                       AddressCase{"NewLine", "https://a.example/\n--help", false},
-                      AddressCase{"OptionLike", "--help", false},
-                      AddressCase{"Empty", "", false}),
+                      AddressCase{"OptionLike", "--help", false}, AddressCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UrlEscape, KeepsUnreservedSendsSpacesAsPlusAndEscapesTheRest) {
