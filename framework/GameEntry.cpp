@@ -68,6 +68,18 @@ void GameEntry::Awake() {
                                  kRootName + "\"; GameEntry." + kSlotName[slot] +
                                  " stays empty.");
     }
+    // A second service of a registered class is never ticked or shut down: say so.
+    std::vector<engine::GameObject*> stack{gameObject()};
+    while (!stack.empty()) {
+        engine::GameObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components())
+            if (auto* service = dynamic_cast<ComponentBase*>(c.get()))
+                if (GetGfComponent(service->classInfo().name)) RegisterComponent(service);
+        auto children = o->transform()->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->gameObject());
+    }
 }
 
 void GameEntry::Start() {
