@@ -40,7 +40,7 @@ class ISettingHelper {
     virtual std::any GetObject(const std::type_info* objectType, const std::string& name,
                                std::any defaultObj) = 0;
     // Stores the JSON text of a value tree.
-    virtual void SetObject(const std::string& name, const nlohmann::ordered_json& obj) = 0;
+    virtual void SetObject(const std::string& name, const nlohmann::json& obj) = 0;
 
     template <class T>
     T GetObject(const std::string& name) {

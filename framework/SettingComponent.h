@@ -57,7 +57,7 @@ class SettingComponent : public ComponentBase {
                        std::any defaultObj) {
         return m_SettingManager->GetObject(objectType, name, std::move(defaultObj));
     }
-    void SetObject(const std::string& name, const nlohmann::ordered_json& obj) {
+    void SetObject(const std::string& name, const nlohmann::json& obj) {
         m_SettingManager->SetObject(name, obj);
     }
     template <class T>

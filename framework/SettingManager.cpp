@@ -102,7 +102,7 @@ std::any SettingManager::GetObject(const std::type_info* objectType, const std::
     checkName(name);
     return helper().GetObject(objectType, name, std::move(defaultObj));
 }
-void SettingManager::SetObject(const std::string& name, const nlohmann::ordered_json& obj) {
+void SettingManager::SetObject(const std::string& name, const nlohmann::json& obj) {
     checkName(name);
     helper().SetObject(name, obj);
 }

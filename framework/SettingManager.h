@@ -40,7 +40,7 @@ class ISettingManager {
     virtual std::any GetObject(const std::type_info* objectType, const std::string& name) = 0;
     virtual std::any GetObject(const std::type_info* objectType, const std::string& name,
                                std::any defaultObj) = 0;
-    virtual void SetObject(const std::string& name, const nlohmann::ordered_json& obj) = 0;
+    virtual void SetObject(const std::string& name, const nlohmann::json& obj) = 0;
 };
 
 class SettingManager : public ISettingManager {
@@ -70,7 +70,7 @@ class SettingManager : public ISettingManager {
     std::any GetObject(const std::type_info* objectType, const std::string& name) override;
     std::any GetObject(const std::type_info* objectType, const std::string& name,
                        std::any defaultObj) override;
-    void SetObject(const std::string& name, const nlohmann::ordered_json& obj) override;
+    void SetObject(const std::string& name, const nlohmann::json& obj) override;
 
     template <class T>
     T GetObject(const std::string& name) {

@@ -73,7 +73,7 @@ std::any StoredSettingHelper::GetObject(const std::type_info* objectType, const 
     return Utility::Json::ToObject(objectType, S::GetString(name));
 }
 
-void StoredSettingHelper::SetObject(const std::string& name, const nlohmann::ordered_json& obj) {
+void StoredSettingHelper::SetObject(const std::string& name, const nlohmann::json& obj) {
     S::SetString(name, Utility::Json::ToJson(obj));
 }
 

@@ -31,7 +31,7 @@ class StoredSettingHelper : public SettingHelperBase {
     std::any GetObject(const std::type_info* objectType, const std::string& name) override;
     std::any GetObject(const std::type_info* objectType, const std::string& name,
                        std::any defaultObj) override;
-    void SetObject(const std::string& name, const nlohmann::ordered_json& obj) override;
+    void SetObject(const std::string& name, const nlohmann::json& obj) override;
     using ISettingHelper::GetObject;
     using ISettingHelper::SetObject;
 };

@@ -89,13 +89,13 @@ int nestingDepth(std::string_view text, int limit) {
 }
 }  // namespace
 
-std::string DefaultJsonHelper::ToJson(const nlohmann::ordered_json& obj) { return obj.dump(); }
+std::string DefaultJsonHelper::ToJson(const nlohmann::json& obj) { return obj.dump(); }
 
-nlohmann::ordered_json DefaultJsonHelper::ToObject(std::string_view json) {
+nlohmann::json DefaultJsonHelper::ToObject(std::string_view json) {
     if (nestingDepth(json, kMaxDepth) > kMaxDepth)
         throw std::runtime_error("JSON nested deeper than " + std::to_string(kMaxDepth) +
                                  " levels");
-    return nlohmann::ordered_json::parse(json);
+    return nlohmann::json::parse(json);
 }
 
 std::any DefaultJsonHelper::ToObject(const std::type_info&, std::string_view) {

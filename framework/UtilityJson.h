@@ -20,9 +20,9 @@ class IJsonHelper {
   public:
     virtual ~IJsonHelper() = default;
     // A value tree as JSON text.
-    virtual std::string ToJson(const nlohmann::ordered_json& obj) = 0;
+    virtual std::string ToJson(const nlohmann::json& obj) = 0;
     // JSON text as a value tree, which ToObject<T> maps onto a T.
-    virtual nlohmann::ordered_json ToObject(std::string_view json) = 0;
+    virtual nlohmann::json ToObject(std::string_view json) = 0;
     // JSON text as an object of a type known only at run time.
     virtual std::any ToObject(const std::type_info& objectType, std::string_view json) = 0;
 };
@@ -41,7 +41,7 @@ std::string ToJson(const T& obj) {
     IJsonHelper* helper = JsonHelper();
     if (!helper) detail::noHelper();
     try {
-        nlohmann::ordered_json tree = obj;
+        nlohmann::json tree = obj;
         return helper->ToJson(tree);
     } catch (const GameFrameworkException&) {
         throw;
@@ -89,8 +89,8 @@ namespace Tarnwell {
 class DefaultJsonHelper : public Utility::Json::IJsonHelper {
   public:
     static constexpr int kMaxDepth = 64;
-    std::string ToJson(const nlohmann::ordered_json& obj) override;
-    nlohmann::ordered_json ToObject(std::string_view json) override;
+    std::string ToJson(const nlohmann::json& obj) override;
+    nlohmann::json ToObject(std::string_view json) override;
     std::any ToObject(const std::type_info& objectType, std::string_view json) override;
 };
 
