@@ -19,16 +19,15 @@ engine::GameObject* child(const char* name, engine::GameObject* root) {
 
 engine::GameObject* BuildRoot() {
     engine::GameObject* root = engine::GameObject::Create(GameEntry::kRootName);
-    // Built switched off, so that outside a scene load nothing wakes before every service is
-    // in place: GameEntry finds them all when the root wakes.
-    root->setActive(false);
-    root->addComponent<GameEntry>();
     child("Base", root)->addComponent<BaseComponent>();
     child("Event", root)->addComponent<EventComponent>();
     // The player's language choice is kept between runs.
     child("Localization", root)->addComponent<LocalizationComponent>()->m_SaveLanguage = true;
     child("Setting", root)->addComponent<SettingComponent>();
-    root->setActive(true);
+    // Last, so that outside a scene load (where components wake as they are added) every
+    // service is in place when GameEntry looks for them. In a load it still wakes first,
+    // being on the root.
+    root->addComponent<GameEntry>();
     return root;
 }
 
