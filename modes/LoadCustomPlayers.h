@@ -7,12 +7,13 @@
 // them all and its StartChallange. The instances live as long as the scene.
 #include <vector>
 
+#include "fighters/OwnedFighterSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
 namespace fighters {
 
-class LoadCustomPlayers : public engine::Behaviour {
+class LoadCustomPlayers : public engine::Behaviour, public OwnedFighterSource {
   public:
     // Every template of "Fighters", in load order.
     std::vector<engine::Handle<engine::GameObject>> All_MY_Fighters;
@@ -23,6 +24,9 @@ class LoadCustomPlayers : public engine::Behaviour {
     std::vector<engine::Handle<engine::GameObject>> All_MY_Avaible_CustomFighters;
 
     void Awake() override;
+    const std::vector<engine::Handle<engine::GameObject>>& OwnedFighterInstances() const override {
+        return All_MY_Avaible_CustomFighters;
+    }
 
     static void Reflect(engine::ClassBuilder<LoadCustomPlayers>& c);
 };
