@@ -169,6 +169,11 @@ void Moves_Custom::CreatePlayer1(engine::GameObject* List_Player, engine::GameOb
         int found = -1;
         for (int i = 0; i < static_cast<int>(AllStyles.size()); ++i)
             if (auto* s = StyleAt(i); s && s->FightingStyle == recorded) found = i;
+        // The record's name may differ from the display string ("Boxing" from the first
+        // run): then the style the fighter fights with picks the entry.
+        if (found < 0)
+            for (int i = 0; i < static_cast<int>(AllStyles.size()); ++i)
+                if (StyleOfIndex(i) == f->fightingStyle && StyleAt(i)) found = i;
         styleUnmatched_ = found < 0;
         if (styleUnmatched_) {
             engine::Log::Warning("Moves_Custom: " + f->Name + "'s style \"" + recorded +

@@ -26,13 +26,16 @@ void UI_Sequence::Awake() {
 }
 
 void UI_Sequence::BlizzardFunc() {
+    // Switching the object on gives a first-time object its creation (and its frames).
+    const bool wasActive = gameObject()->activeSelf();
+    gameObject()->setActive(true);
     if (Sprite_List.empty()) {
         engine::Log::Warning("UI_Sequence on '" + gameObject()->path() +
                              "' has no frames (folder \"" + SequenceFolder +
                              "\"); nothing is played");
+        gameObject()->setActive(wasActive);
         return;
     }
-    gameObject()->setActive(true);
     CounterInt = 0;
     Timer = 0;
     if (!SequenceOnStart) PlayLightingBoltSound();

@@ -154,9 +154,10 @@ void build() {
     border->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.1f, 0.97f));
     menu::text("Title", border, "自动训练", {0, 320}, {600, 70}, 48);
     engine::Text* progress = menu::text("TrainingInProgress", border, "", {0, 240}, {600, 60}, 36);
-    auto* animA = animation("TrainingAnimA", border, {-200, 90}, {240, 240}, training);
-    auto* animB = animation("TrainingAnimB", border, {200, 90}, {240, 240}, training);
-    auto* glow = animation("TrainingGlow", border, {0, 90}, {160, 160}, training);
+    auto* animA = animation("TrainingAnimA", canvas, {-200, 90}, {240, 240}, training);
+    auto* animB = animation("TrainingAnimB", canvas, {200, 90}, {240, 240}, training);
+    auto* glow = animation("TrainingGlow", canvas, {0, 90}, {160, 160}, training);
+    // On the canvas, above the panel: they start before the panel is switched on.
     // The left animation paces the training: five plays, each reported; the right one plays
     // along with it (chained) and rests on its last frame.
     animA->LoopBool = true;
