@@ -60,7 +60,8 @@ void GymAutoplay::afterFrame(engine::Engine& engine, const std::string& scene,
     // A click lands with the next frame's input, so each step waits a little after the last.
     if (steps_.at(step_)()) {
         ++step_;
-        waitUntil_ = std::max(waitUntil_, sceneFrames + kPause);
+        waitUntil_ = sceneFrames + pause_;
+        pause_ = kPause;
     }
 }
 
@@ -117,10 +118,9 @@ std::vector<GymAutoplay::Step> GymAutoplay::stepsFor(const std::string& scene,
                  << gain("HealthGain") << ", stamina " << gain("StaminaGain") << ", speed "
                  << gain("SpeedGain") << ", defence " << gain("DefenceGain") << std::endl;
             click("TrainingPoints", "EndTraining", nullptr);
-            waitUntil_ += 120;  // the five adding steps take 1.9 s
+            pause_ = 150;  // the five adding steps take 1.9 s
             return true;
         });
-        s.push_back([] { return true; });  // the adding runs
         s.push_back([this, fighter] {
             fighters::FighterStats* f = fighter();
             out_ << "gym: collected: health " << engine::FormatNumber(f->Health, 1) << ", power "

@@ -29,6 +29,7 @@ class GymAutoplay {
     int visits_ = 0;  // main-menu visits so far
     size_t step_ = 0;
     long long waitUntil_ = 0;
+    long long pause_ = 30;  // frames after the current step
     std::string scene_;
     std::vector<Step> steps_;
 };

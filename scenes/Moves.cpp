@@ -100,7 +100,7 @@ void build() {
     const char* classes[] = {"轻量级", "中量级", "重量级"};
     for (int i = 0; i < 3; ++i) {
         engine::Button* b = menu::button("WeightClass" + std::to_string(i), canvas, classes[i],
-                                         {-840.0f + 200.0f * static_cast<float>(i), 430}, {190, 80});
+                                         {-840.0f + 200.0f * static_cast<float>(i), 330}, {190, 80});
         b->onClick.addPersistentCall(click, "PressedBtnSound");
         b->onClick.addPersistentCall(screen, "ChangeWeightClass", i);
         screen->Weight_Clasees_image.emplace_back(b->gameObject()->getComponent<engine::Image>());
