@@ -7,7 +7,7 @@
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "fighters/OwnedFighterSource.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "fighters/SelectionPreview.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
@@ -23,6 +23,13 @@
 namespace economy {
 
 namespace {
+
+// The instances of the owned-fighter loader beside the screen; none without one.
+std::vector<engine::Handle<engine::GameObject>> ownedFighters(const engine::Component& screen) {
+    if (auto* loader = screen.getComponent<fighters::LoadCustomPlayers>())
+        return loader->All_MY_Avaible_CustomFighters;
+    return {};
+}
 
 using Attribute = Abillity_Script::Attribute;
 using Preview = modes::SelectionPreview;
@@ -102,7 +109,7 @@ float& Abillity_Script::ValueOf(fighters::FighterStats& f, Attribute a) {
 void Abillity_Script::Start() {
     Attribute_Multiplier = GainTable();
 
-    AllAvaibleFighters = fighters::OwnedFightersOn(*gameObject());
+    AllAvaibleFighters = ownedFighters(*this);
     if (AllAvaibleFighters.empty())
         engine::Log::Warning("Abillity_Script on '" + gameObject()->path() +
                              "': no owned fighters beside it; nothing to show");

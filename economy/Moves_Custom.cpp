@@ -11,7 +11,7 @@
 #include "fighters/FighterStats.h"
 #include "fighters/Fighting_Styles.h"
 #include "fighters/Moves.h"
-#include "fighters/OwnedFighterSource.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "fighters/SelectionPreview.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
@@ -28,6 +28,13 @@
 namespace economy {
 
 namespace {
+
+// The instances of the owned-fighter loader beside the screen; none without one.
+std::vector<engine::Handle<engine::GameObject>> ownedFighters(const engine::Component& screen) {
+    if (auto* loader = screen.getComponent<fighters::LoadCustomPlayers>())
+        return loader->All_MY_Avaible_CustomFighters;
+    return {};
+}
 
 using Preview = modes::SelectionPreview;
 const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
@@ -71,7 +78,7 @@ fighters::Fighting_Styles* Moves_Custom::StyleAt(int index) const {
 }
 
 void Moves_Custom::Start() {
-    AllAvaibleFighters = fighters::OwnedFightersOn(*gameObject());
+    AllAvaibleFighters = ownedFighters(*this);
     if (AllAvaibleFighters.empty())
         engine::Log::Warning("Moves_Custom on '" + gameObject()->path() +
                              "': no owned fighters beside it; nothing to show");

@@ -6,7 +6,7 @@
 #include "economy/Purchase.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
-#include "fighters/OwnedFighterSource.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "fighters/TransformDeepChildExtension.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -37,8 +37,8 @@ void setSprite(const engine::Handle<engine::Image>& image, const std::string& pa
 
 void Show_Club_Fighters::Start() {
     AllAvaibleFighters.clear();
-    if (gameObject()->getComponent<fighters::OwnedFighterSource>())
-        AllAvaibleFighters = fighters::OwnedFightersOn(*gameObject());
+    if (auto* loader = getComponent<fighters::LoadCustomPlayers>())
+        AllAvaibleFighters = loader->All_MY_Avaible_CustomFighters;
     else
         engine::Log::Warning("Show_Club_Fighters on '" + gameObject()->path() +
                              "' has no LoadCustomPlayers beside it: no fighters to show");

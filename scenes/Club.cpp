@@ -11,7 +11,7 @@
 #include "economy/Show_Club_Fighters.h"
 #include "economy/UI_Sequence.h"
 #include "modes/ButtonSound.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Audio.h"
 #include "platform/ui/UI.h"

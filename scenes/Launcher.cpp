@@ -1,5 +1,6 @@
 #include "scenes/Launcher.h"
 
+#include "fighters/CreateNewPlayer.h"
 #include "modes/MyDownloadObbExample.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -8,6 +9,8 @@
 #include "scenes/MenuParts.h"
 
 void scenes::BuildLauncher() {
+    // The first run writes the created fighters before any later screen reads them.
+    menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     menu::mainCamera();
     auto* launcher = menu::make("ObbDownloader")->addComponent<modes::MyDownloadObbExample>();
     launcher->background =

@@ -5,7 +5,6 @@
 #include "economy/EconomyUi.h"
 #include "economy/GlobalExpScript.h"
 #include "economy/GlobalGoldScript.h"
-#include "fighters/CreateNewPlayer.h"
 #include "modes/ButtonSound.h"
 #include "modes/CheckOnline.h"
 #include "modes/EXITgame.h"
@@ -46,8 +45,6 @@ constexpr MenuEntry kEntries[] = {
 }  // namespace
 
 void scenes::BuildMainMenu() {
-    // The first run writes the created fighters before any screen of the menu reads them.
-    menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     menu::mainCamera();
     menu::menuMusic(true);
     modes::ButtonSound* click = menu::buttonSound();

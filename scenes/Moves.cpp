@@ -14,7 +14,7 @@
 #include "economy/Moves_Custom.h"
 #include "economy/UI_Sequence.h"
 #include "modes/ButtonSound.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Resources.h"

@@ -16,7 +16,7 @@
 #include "economy/UI_Sequence.h"
 #include "economy/UI_Training_Sequence.h"
 #include "modes/ButtonSound.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "platform/render/Audio.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UI.h"

@@ -1,19 +1,18 @@
 #pragma once
 // The owned-fighter loading. At the creation of its object it finds the owned templates of
 // "Fighters" (in the folder's order, not the order they were acquired), makes one instance of
-// each at its own place carrying that fighter's record, and hands them to the selection
-// screens on the same object: SelectionScene and CareerSelection get them sorted by weight
-// class and are then enabled (so they start with their lists filled); ChallengeSelection gets
-// them all and its StartChallange. The instances live as long as the scene.
+// each at its own place carrying that fighter's record, and hands them to the screens on the
+// same object (every OwnedFightersScreen there: the quick-fight and career picks sort them by
+// weight class and are then enabled, so they start with their lists filled; the challenge
+// pick takes them all and runs its StartChallange). The instances live as long as the scene.
 #include <vector>
 
-#include "fighters/OwnedFighterSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
 namespace fighters {
 
-class LoadCustomPlayers : public engine::Behaviour, public OwnedFighterSource {
+class LoadCustomPlayers : public engine::Behaviour {
   public:
     // Every template of "Fighters", in load order.
     std::vector<engine::Handle<engine::GameObject>> All_MY_Fighters;
@@ -24,9 +23,6 @@ class LoadCustomPlayers : public engine::Behaviour, public OwnedFighterSource {
     std::vector<engine::Handle<engine::GameObject>> All_MY_Avaible_CustomFighters;
 
     void Awake() override;
-    const std::vector<engine::Handle<engine::GameObject>>& OwnedFighterInstances() const override {
-        return All_MY_Avaible_CustomFighters;
-    }
 
     static void Reflect(engine::ClassBuilder<LoadCustomPlayers>& c);
 };
