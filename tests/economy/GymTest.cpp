@@ -6,6 +6,10 @@
 #include <string>
 
 #include "economy/Abillity_Script.h"
+#include "economy/BaseSquence.h"
+#include "economy/Send_Training.h"
+#include "economy/SequenzScript.h"
+#include "economy/UI_Training_Sequence.h"
 #include "economy/GroundMoves.h"
 #include "economy/MoveLevels.h"
 #include "economy/Moves_Custom.h"
@@ -26,6 +30,7 @@
 #include "platform/core/SaveFiles.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/EngineFixture.h"
@@ -437,4 +442,72 @@ TEST_F(GymTest, AnEmptyFlashDoesNothingButWarn) {
     seq->BlizzardFunc();
     EXPECT_FALSE(seq->gameObject()->activeSelf());
     EXPECT_TRUE(log.contains("has no frames"));
+}
+
+TEST_F(GymTest, TheTrainingAnimationPlaysFiveTimesReportingEachAndRestartsItsChain) {
+    open("Training");
+    TrainingPoints& t = training();
+    auto* a = GameObject::Find("Canvas")->transform()->find("TrainingAnimA")->gameObject();
+    auto* b = GameObject::Find("Canvas")->transform()->find("TrainingAnimB")->gameObject();
+    auto* seqA = a->getComponent<UI_Training_Sequence>();
+    auto* seqB = b->getComponent<UI_Training_Sequence>();
+    Settings::SetInt("TrainingTickets", 1);
+    t.StartTraining();
+    EXPECT_TRUE(b->activeSelf()) << "restarted through SeqX";
+    step(2);
+    ASSERT_EQ(seqA->Sprite_List.size(), 10u) << "the sprites of the folder's texture-sprite pairs";
+    // Each frame waits for more than 0.05 s (4 frames at 1/60 s), and the play's end is
+    // noticed one frame after its last frame.
+    seconds(0.95);
+    EXPECT_EQ(seqA->LoopCounter, 1);
+    EXPECT_EQ(t.StepCounterPower, 4);
+    EXPECT_EQ(t.StepCounterDefence, 4);
+    seconds(3);
+    EXPECT_TRUE(seqA->DoneBool);
+    EXPECT_EQ(seqA->LoopCounter, 5);
+    EXPECT_EQ(t.StepCounterPower, 0);
+    EXPECT_EQ(seqB->CounterInt, 10) << "the chained one rests on its last frame";
+}
+
+TEST_F(GymTest, OneShotFlipBooksPlayOnceAndEndAsTheirKindDoes) {
+    BaseSquence* base = nullptr;
+    SequenzScript* image = nullptr;
+    load([&] {
+        auto frames = Resources::LoadAll<Sprite>("FlashFrames");
+        auto textures = Resources::LoadAll<Texture>("FlashFrames");
+        GameObject* a = GameObject::Create("Base");
+        base = a->addComponent<BaseSquence>();
+        base->SquenceMaterial = Resources::LoadAll<Material>("ArenaMaterials").front();
+        for (int i = 0; i < 3; ++i) base->Sequenz.emplace_back(textures.at(i));
+        GameObject* b = GameObject::Create("Image");
+        b->addComponent<Image>();
+        image = b->addComponent<SequenzScript>();
+        for (int i = 0; i < 3; ++i) image->Sequenz.emplace_back(frames.at(i));
+    });
+    // 0.05 s waits resume on the first frame at or past their time: frames 3, 6 and 9.
+    step(10);
+    EXPECT_EQ(base->SequenzCounter, 3);
+    EXPECT_FALSE(base->gameObject()->activeSelf());
+    EXPECT_EQ(image->SequenzCounter, 3);
+    EXPECT_EQ(image->SequenceImg->sprite(), image->Sequenz.back().get());
+    EXPECT_TRUE(image->gameObject()->activeSelf());
+}
+
+TEST_F(GymTest, UpgradeButtonsForwardTheAttributeTheyName) {
+    open("Training");
+    Abillity_Script& s = abillity();
+    fighters::FighterStats& f = *s.Script_Prefab_Player1;
+    Settings::SetInt("AbillityPoints", 1000);
+    GameObject* button = GameObject::Find("Canvas/Attributes/DefenceUpgrade");
+    ASSERT_NE(button, nullptr);
+    auto* send = button->getComponent<Send_Training>();
+    const float defence = f.Defense;
+    UiQuery::clickObject("Canvas/Attributes/DefenceUpgrade");
+    step(2);
+    EXPECT_FLOAT_EQ(f.Defense, defence + 25);
+    // The record's spelling is not a button's: nothing happens.
+    send->To_Add_Attribut = "Defense";
+    send->Add_training_P();
+    EXPECT_FLOAT_EQ(f.Defense, defence + 25);
+    EXPECT_EQ(Settings::GetInt("AbillityPoints"), 975);
 }
