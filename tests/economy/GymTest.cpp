@@ -511,3 +511,75 @@ TEST_F(GymTest, UpgradeButtonsForwardTheAttributeTheyName) {
     EXPECT_FLOAT_EQ(f.Defense, defence + 25);
     EXPECT_EQ(Settings::GetInt("AbillityPoints"), 975);
 }
+
+// --- bad records ----------------------------------------------------------------------------
+
+struct BadRecord {
+    const char* name;
+    const char* tag;
+    bool asText;
+    float value;
+    bool shown;       // the lightweight is still offered
+    float afterPress;  // its health after a press with 500 points (when shown)
+};
+
+class GymBadRecord : public GymTest, public ::testing::WithParamInterface<BadRecord> {};
+
+TEST_P(GymBadRecord, AWarningAUsableScreenAndNothingWrittenWrongly) {
+    const BadRecord& c = GetParam();
+    load([] { GameObject::Create("FirstRun")->addComponent<fighters::CreateNewPlayer>(); });
+    step();
+    const std::string key = std::string("My_LW_Fighter.txt?tag=") + c.tag;
+    if (c.asText)
+        SaveFiles::Save(key, std::string("strong"));
+    else
+        SaveFiles::Save(key, c.value);
+    SceneManager::LoadScene("Training");
+    step(3);
+    Abillity_Script& s = abillity();
+    Settings::SetInt("AbillityPoints", 500);
+    if (!c.shown) {
+        EXPECT_GT(log.count(LogLevel::Warning), 0u);
+        EXPECT_TRUE(s.Light_Weight_list.empty());
+        s.ADD_Abillity_Points_Health();  // no fighter: nothing spent
+        EXPECT_EQ(Settings::GetInt("AbillityPoints"), 500);
+        EXPECT_EQ(SaveFiles::Load<std::string>(key), "strong");
+        s.ChangeWeightClass(1);
+        s.Player1SwipeR();
+        ASSERT_TRUE(s.Script_Prefab_Player1);
+        EXPECT_EQ(s.Script_Prefab_Player1->Name, "My_MW_Fighter");
+        return;
+    }
+    ASSERT_TRUE(s.Script_Prefab_Player1);
+    ASSERT_EQ(s.Script_Prefab_Player1->Name, "My_LW_Fighter");
+    s.ADD_Abillity_Points_Health();
+    EXPECT_FLOAT_EQ(SaveFiles::Load<float>("My_LW_Fighter.txt?tag=Health"), c.afterPress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GymBadRecord,
+    ::testing::Values(
+        // A record the loader cannot read leaves that fighter out; the others stay.
+        BadRecord{"HealthAsText", "Health", true, 0, false, 0},
+        // Far above the cap: the press is refused, the value kept.
+        BadRecord{"HealthAboveCap", "Health", false, 1e6f, true, 1e6f},
+        // Below zero: entry 0 of the table, a step of 25.
+        BadRecord{"NegativeHealth", "Health", false, -250, true, -225}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GymTest, AStyleNameOfAnotherTypeLeavesThatFighterOutAndTheScreenUsable) {
+    load([] { GameObject::Create("FirstRun")->addComponent<fighters::CreateNewPlayer>(); });
+    step();
+    SaveFiles::Save("My_LW_Fighter.txt?tag=fightingStyle", 7);
+    SceneManager::LoadScene("Moves");
+    step(3);
+    Moves_Custom& m = moves();
+    EXPECT_GT(log.count(LogLevel::Warning), 0u);
+    EXPECT_TRUE(m.Light_Weight_list.empty());
+    m.UpgradeMove();  // nobody on show: only the refusal
+    m.ChangeWeightClass(1);
+    m.Player1SwipeR();
+    ASSERT_TRUE(m.Script_Prefab_Player1) << errors();
+    EXPECT_EQ(m.Script_Prefab_Player1->Name, "My_MW_Fighter");
+    EXPECT_EQ(SaveFiles::Load<int>("My_LW_Fighter.txt?tag=fightingStyle"), 7);
+}
