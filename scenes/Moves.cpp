@@ -19,6 +19,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Audio.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
@@ -65,6 +66,16 @@ MoveRow moveButtons(GameObject* panel, engine::Component* target, const char* pr
 
 void build() {
     f::Stage stage = f::stage();
+    // This screen's stage and body scales make a fighter about 0.15 of the face-off's size:
+    // the stage is enlarged to match, the holder kept where it stands.
+    {
+        constexpr float kEnlarge = 6.5f;
+        engine::Transform* root = stage.player1->transform()->parent();
+        const engine::Vector3 scale = root->localScale();
+        root->setLocalScale(scale * kEnlarge);
+        const engine::Vector3 p = stage.player1->transform()->localPosition();
+        stage.player1->transform()->setLocalPosition(p / kEnlarge);
+    }
     menu::menuMusic(true);
     modes::ButtonSound* click = menu::buttonSound();
     gym::devFunds();

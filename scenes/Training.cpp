@@ -19,6 +19,7 @@
 #include "fighters/LoadCustomPlayers.h"
 #include "platform/render/Audio.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UI.h"
 #include "scenes/FaceOffParts.h"
 #include "scenes/GymParts.h"
@@ -94,7 +95,12 @@ void build() {
         engine::Text* value = menu::text("Player1" + n, attributes, "0.0", {-170, y}, {140, 50}, 32);
         GameObject* barBack = menu::ui(n + "BarBack", attributes, {80, y}, {360, 26});
         barBack->addComponent<engine::Image>()->setColor(engine::Color(0.2f, 0.2f, 0.2f, 1));
+        // Held at the track's left end, so the width fills from the left.
         GameObject* barGO = menu::ui(n + "Bar", attributes, {80, y}, {360, 26});
+        if (auto* rect = barGO->getComponent<engine::RectTransform>()) {
+            rect->setPivot({0, 0.5f});
+            rect->setAnchoredPosition({-100, y});
+        }
         auto* bar = barGO->addComponent<engine::Image>();
         bar->setColor(engine::Color(0.9f, 0.6f, 0.15f, 1));
         bar->setRaycastTarget(false);
