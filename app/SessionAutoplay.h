@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ChallengeRoad.h"
 #include "app/GymAutoplay.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    ChallengeRoad challenge_;
     GymAutoplay gym_{out_};
 };
 

@@ -12,6 +12,8 @@ void scenes::BuildLauncher() {
     // The first run writes the created fighters before any later screen reads them.
     menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     menu::mainCamera();
+    // The first run, before any screen reads a fighter record or the ownership list.
+    menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     auto* launcher = menu::make("ObbDownloader")->addComponent<modes::MyDownloadObbExample>();
     launcher->background =
         engine::Resources::Load<engine::Texture>("MenuTextures/LauncherBackground");
