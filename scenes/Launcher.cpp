@@ -9,6 +9,8 @@
 #include "scenes/MenuParts.h"
 
 void scenes::BuildLauncher() {
+    // The first run writes the created fighters before any later screen reads them.
+    menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     menu::mainCamera();
     // The first run, before any screen reads a fighter record or the ownership list.
     menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
