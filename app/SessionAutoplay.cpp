@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/StoresRoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,7 +15,7 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick"};
+constexpr std::string_view kRoads[] = {"quick", "stores"};
 }  // namespace
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
@@ -57,6 +58,11 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
     }
     ++framesInScene_;
 
+    if (road_ == "stores" && name != AutoplayFightScene()) {
+        if (!stores_) stores_ = std::make_shared<StoresRoad>(out_);
+        stores_->step(engine, name, framesInScene_);
+        return;
+    }
     if (name == "MainMenu" && !clicked_ && framesInScene_ >= kLookFrames) {
         click("LoadLevel", "LoadLevelFunc", "CharacterScene");
     } else if (name == "CharacterScene" && !clicked_ && framesInScene_ >= kLookFrames) {
@@ -73,7 +79,7 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         Autoplay* autoplay = fight ? fight->getComponent<Autoplay>() : nullptr;
         if (autoplay && autoplay->finished() && !clicked_) {
             ++fightsDone_;
-            if (fightsDone_ >= fights_) {
+            if (fightsDone_ >= fights_ || road_ == "stores") {
                 engine.requestQuit();
                 clicked_ = true;
             } else {

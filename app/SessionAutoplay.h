@@ -6,6 +6,7 @@
 // the run ends. It prints each scene change.
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class Engine;
 }
 
 namespace app {
+
+class StoresRoad;
 
 class SessionAutoplay {
   public:
@@ -41,6 +44,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    std::shared_ptr<StoresRoad> stores_;  // the stores road's steps
 };
 
 }  // namespace app

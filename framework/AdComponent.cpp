@@ -54,6 +54,10 @@ bool AdComponent::AllowNimbraQuit() {
 
 void AdComponent::Awake() {
     if (!current()) current() = this;
+    if (startsItself_) {
+        engine::DontDestroyOnLoad(gameObject());
+        Init();
+    }
 }
 
 void AdComponent::OnDestroy() {
@@ -151,13 +155,16 @@ AdComponent* AdComponent::Install() {
         return running;
     }
     engine::GameObject* root = engine::GameObject::Find(engine::HostActivity::kFrameworkObject);
-    if (!root) {
-        root = engine::GameObject::Create(engine::HostActivity::kFrameworkObject);
-        engine::DontDestroyOnLoad(root);
-    }
+    if (!root) root = engine::GameObject::Create(engine::HostActivity::kFrameworkObject);
     auto* ad = root->getComponent<AdComponent>();
     if (!ad) ad = root->addComponent<AdComponent>();
-    ad->Init();
+    // Inside a scene load Awake comes at the end of the load; then it starts the service.
+    if (ad->isAwake()) {
+        engine::DontDestroyOnLoad(root);
+        ad->Init();
+    } else {
+        ad->startsItself_ = true;
+    }
     return ad;
 }
 

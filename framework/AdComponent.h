@@ -92,6 +92,7 @@ class AdComponent : public engine::Behaviour {
     std::shared_ptr<IPlatform> m_CurrentGamePlatform;
     engine::Handle<NativeMsgReceiver> m_NativeMsgReceiver;
     bool initialised_ = false;
+    bool startsItself_ = false;  // made by Install inside a load
 };
 
 }  // namespace Tarnwell
