@@ -190,7 +190,7 @@ void StoresRoad::fighterStoreStep() {
 void StoresRoad::selectionStep() {
     // Steps the player-1 preview to the fighter bought for gold, then fights.
     if (next_ == 0) {
-        if (engine::StoredSettings::GetString("Player1") == goldFighter_ || swipes_ > 120) {
+        if (engine::StoredSettings::GetString("Player1") == goldFighter_ || swipes_ > 160) {
             out_ << "quick fight with " << engine::StoredSettings::GetString("Player1") << " ("
                  << text("Canvas/Player1Panel/Player1Name") << ")" << std::endl;
             engine::Button* fight = engine::UiQuery::findButton("LoadLevel", "LoadLevelFunc",
@@ -198,8 +198,9 @@ void StoresRoad::selectionStep() {
             if (fight) engine::UiQuery::clickWidget(*fight);
             next_ = 1;
         } else {
+            // Through one weight class, then on to the next.
             ++swipes_;
-            click("Canvas/Player1Right");
+            click(swipes_ % 40 == 0 ? "Canvas/Player1ClassRight" : "Canvas/Player1Right");
             wait_ = 10;
         }
     }

@@ -3,6 +3,7 @@
 // browse buttons, the gold and video buy buttons, the sold-out notice and the back button.
 #include "scenes/FighterStore.h"
 
+#include "economy/EconomyUi.h"
 #include "economy/Store_Fighter.h"
 #include "framework/VideoIcon.h"
 #include "modes/ButtonSound.h"
@@ -77,6 +78,7 @@ void build() {
     menu::text("Text", soldOut, "所有拳手已售罄", {0, 0}, {800, 100}, 56);
     s->SoldOut_GO = soldOut;
 
+    economy::ui::CreateTipsMgr();  // the not-enough-money tip, when the menu has not made it yet
     modes::LoadLevel* back = faceoff::backButton(canvas, click, true, "MainMenu");
     faceoff::loaderCovers(canvas, {back});
 }

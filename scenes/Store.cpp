@@ -358,6 +358,7 @@ void build() {
     // An interstitial each time the store opens.
     menu::make("StoreAd")->addComponent<economy::ShowAdSrc>();
 
+    economy::ui::CreateTipsMgr();  // the not-enough-money tip, when the menu has not made it yet
     modes::LoadLevel* back = faceoff::backButton(canvas, click, true, "MainMenu");
     faceoff::loaderCovers(canvas, {back});
 }
