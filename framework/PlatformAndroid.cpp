@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Application.h"
 #include "platform/device/HostActivity.h"
+#include "platform/ui/Widgets.h"
 
 namespace Tarnwell {
 
@@ -13,9 +14,12 @@ namespace M = Constant::AdMethodName;
 
 namespace {
 
+// An argument as the Java side reads it: numbers in decimal, texts as they are.
+std::string argText(const engine::MethodArg& a) { return engine::UiQuery::argumentText(a); }
+
 std::vector<std::string> texts(const Args& args) {
     std::vector<std::string> out;
-    for (const auto& a : args) out.push_back(engine::detail::argToString(a));
+    for (const auto& a : args) out.push_back(argText(a));
     return out;
 }
 
@@ -38,7 +42,7 @@ std::optional<std::string> rawCall(std::string_view method, const Args& args) {
 std::string PlatformAndroid::ArgsText(const Args& args) {
     if (args.empty()) return "空";
     std::string out;
-    for (const auto& a : args) out += engine::detail::argToString(a) + ";";
+    for (const auto& a : args) out += argText(a) + ";";
     return out;
 }
 

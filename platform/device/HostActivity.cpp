@@ -93,7 +93,10 @@ std::string call(std::string_view method, const std::vector<std::string>& args) 
     } else if (method == "ShowFullScreenAd") {
         queueAdvert("FullScreen", args.empty() ? "" : "OnFullScreeAdSuccess", firstArg(args));
     } else if (advert) {
-        queueAdvert(std::string(method.substr(4)), "", "");
+        // "ShowInterstitialAd" shows an "Interstitial".
+        std::string kind(method.substr(4));
+        if (kind.size() > 2 && kind.compare(kind.size() - 2, 2, "Ad") == 0) kind.resize(kind.size() - 2);
+        queueAdvert(kind, "", "");
     } else if (method == "GetAppType") {
         return s.appType;
     } else if (method == "AllowNimbraQuit") {
