@@ -241,7 +241,7 @@ void build() {
     GameObject* coachGO = menu::make("BuyCoach");
     store::successSound(*coachGO);
     auto* coach = coachGO->addComponent<economy::BuyCoach>();
-    GameObject* coachPanel = menu::ui("Coaches_GO", canvas, {200, 40}, {1100, 760}, false);
+    GameObject* coachPanel = menu::ui("Coaches_GO", canvas, {200, 0}, {1100, 740}, false);
     coachPanel->addComponent<engine::Image>()->setColor(engine::Color(0.08f, 0.09f, 0.12f, 0.92f));
     menu::text("Title", coachPanel, "教练", {0, 340}, {900, 70}, 48);
     int row = 0;
@@ -315,10 +315,10 @@ void build() {
     tabs.push_back({"ShortsTab", "短裤", panel, shortsStore});
 
     // --- tabs: each shows its panel and hides the others -----------------------------------
-    GameObject* tabColumn = menu::ui("Tabs", canvas, {-800, 20}, {280, 900});
+    GameObject* tabColumn = menu::ui("Tabs", canvas, {-800, -20}, {280, 860});
     for (size_t i = 0; i < tabs.size(); ++i) {
         engine::Button* b = menu::button(tabs[i].object, tabColumn, tabs[i].label,
-                                         {0, 400 - static_cast<float>(i) * 96}, {260, 84});
+                                         {0, 360 - static_cast<float>(i) * 92}, {260, 80});
         b->onClick.addPersistentCall(click, "PressedBtnSound");
         for (size_t j = 0; j < tabs.size(); ++j)
             if (j != i) b->onClick.addPersistentCall(tabs[j].panel, "SetActive", 0);
