@@ -173,6 +173,8 @@ void AdComponent::Reflect(engine::ClassBuilder<AdComponent>& c) {
         .field("m_SimulatedRewards", &AdComponent::m_SimulatedRewards)
         .field("m_RewardIconEnable", &AdComponent::m_RewardIconEnable)
         .field("m_IsNeedMuteSound", &AdComponent::m_IsNeedMuteSound);
+    // The localisation service starts the advert service by name.
+    c.method("Init", &AdComponent::Init);
 }
 
 ENGINE_REGISTER(AdComponent);
