@@ -35,7 +35,7 @@ fighters::SkinScript* item(const std::string& path) {
     return engine::Resources::Load<fighters::SkinScript>(path);
 }
 
-class CosmeticTest : public StoreTest {};
+class CosmeticTest : public StoreSceneTest {};
 
 TEST_F(CosmeticTest, OnSaleAreTheItemsNeitherFreeNorOwned) {
     engine::SaveFiles::Save("ALL_MY_GLOVES.txt?tag=Gloves Camo", std::string("Gloves Camo"));

@@ -16,10 +16,10 @@ namespace {
 
 using fighters::FighterStats;
 
-class FighterStoreTest : public StoreTest {
+class FighterStoreTest : public StoreSceneTest {
   protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        StoreSceneTest::SetUp();
         engine::HostActivity::setAdvertMode(engine::AdvertMode::Instant);
     }
     // Leaves only `names` for sale, in folder order.

@@ -6,6 +6,7 @@
 #include "economy/Abilities_Store.h"
 #include "economy/BuyCoach.h"
 #include "economy/PackPanel.h"
+#include "platform/device/HostActivity.h"
 #include "tests/economy/StoreFixture.h"
 
 namespace store_tests {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kAbilityPrices[] = {50, 90, 200, 450};
 constexpr int kAbilityPacks[] = {5, 10, 25, 60};
 
-class PackPanelTest : public StoreTest {
+class PackPanelTest : public StoreSceneTest {
   protected:
     void openAbilities(int gold) {
         Settings::SetInt("Gold", gold);
@@ -138,7 +139,7 @@ TEST_F(PackPanelTest, AnEmptyPanelShowsNothingAndBuysNothing) {
 
 // --- the coach panel ---------------------------------------------------------------------
 
-class CoachTest : public StoreTest {
+class CoachTest : public StoreSceneTest {
   protected:
     static economy::BuyCoach* coach() {
         return engine::GameObject::Find("BuyCoach")->getComponent<economy::BuyCoach>();
@@ -183,6 +184,37 @@ TEST_F(CoachTest, TooLittleGoldIsRefusedAndNothingIsStored) {
     // An index no button passes is logged and buys nothing.
     coach()->Buy_Coach_Store(99);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no coach 99"));
+}
+
+}  // namespace
+}  // namespace store_tests
+
+namespace store_tests {
+namespace {
+
+// The store's adverts: an interstitial each time it opens, the gold video until adverts are
+// switched off by its reward.
+TEST_F(StoreSceneTest, TheGoldVideoLeavesOnceAdvertsAreOffButInterstitialsStay) {
+    engine::HostActivity::setAdvertMode(engine::AdvertMode::Instant);
+    Settings::SetInt("Gold", 500);
+    Settings::SetInt("Silver", 200);
+    open("Store");
+    auto interstitials = [] {
+        int n = 0;
+        for (const auto& c : engine::HostActivity::calls()) n += c.method == "ShowInterstitialAd";
+        return n;
+    };
+    EXPECT_EQ(interstitials(), 1);
+    click("Canvas/MyRewardShop/AddGoldBtn");
+    step();
+    EXPECT_EQ(text("Canvas/Currencies/Gold"), "10500");
+    EXPECT_EQ(text("Canvas/Currencies/Silver"), "10200");
+    EXPECT_EQ(stored("NoCommercial"), 1);
+    EXPECT_TRUE(shown("Canvas/ThankYouBorder"));
+    open("Store");
+    EXPECT_FALSE(shown("Canvas/MyRewardShop/AddGoldBtn"));
+    EXPECT_TRUE(shown("Canvas/MyRewardShop/PrivacyBtn"));
+    EXPECT_EQ(interstitials(), 2);
 }
 
 }  // namespace

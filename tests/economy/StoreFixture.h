@@ -19,7 +19,7 @@ namespace store_tests {
 
 namespace Settings = engine::StoredSettings;
 
-class StoreTest : public testing_support::EngineTest {
+class StoreSceneTest : public testing_support::EngineTest {
   protected:
     // Loads the scene and runs its first frame.
     void open(const char* scene) {
