@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ChallengeRoad.h"
+
 namespace engine {
 class Engine;
 }
@@ -44,6 +46,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    ChallengeRoad challenge_;
     std::shared_ptr<StoresRoad> stores_;  // the stores road's steps
 };
 
