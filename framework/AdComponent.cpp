@@ -1,5 +1,7 @@
 #include "framework/AdComponent.h"
 
+#include "framework/GameEntry.h"
+#include "framework/LocalizationComponent.h"
 #include "framework/NativeMsgReceiver.h"
 #include "framework/PlatformAndroid.h"
 #include "platform/base/Log.h"
@@ -21,6 +23,11 @@ std::function<int()>& languageSource() {
     static std::function<int()> source;
     return source;
 }
+
+const engine::StaticReset reset("Tarnwell::AdComponent", [] {
+    current() = nullptr;
+    languageSource() = nullptr;
+});
 
 const char* boolText(bool v) { return v ? "True" : "False"; }
 
@@ -130,15 +137,19 @@ bool AdComponent::CleanPackageData(const Args& a) {
 
 int AdComponent::GetAppType() { return m_CurrentGamePlatform ? m_CurrentGamePlatform->GetAppType() : 0; }
 
-int AdComponent::GetAppLanguage() {
-    return m_CurrentGamePlatform ? m_CurrentGamePlatform->GetAppLanguage({}) : 0;
+Language AdComponent::GetAppLanguage() {
+    return m_CurrentGamePlatform ? m_CurrentGamePlatform->GetAppLanguage({}) : Language::Unspecified;
 }
 
 bool AdComponent::IsSea() { return GetAppType() == -1; }
 bool AdComponent::IsOverseas() { return GetAppType() == -1; }
 
 bool AdComponent::Quit() {
-    const int language = languageSource() ? languageSource()() : 0;
+    int language = 0;
+    if (languageSource())
+        language = languageSource()();
+    else if (LocalizationComponent* l = GameEntry::Localization())
+        language = static_cast<int>(l->Language());
     if (!m_CurrentGamePlatform) return false;
     return m_CurrentGamePlatform->Quit(Args{engine::MethodArg(language)});
 }
@@ -147,7 +158,10 @@ void AdComponent::SetLanguageSource(std::function<int()> source) {
     languageSource() = std::move(source);
 }
 
-AdComponent* AdComponent::Current() { return current().get(); }
+AdComponent* AdComponent::Current() {
+    if (AdComponent* root = GameEntry::Ad<AdComponent>()) return root;
+    return current().get();
+}
 
 AdComponent* AdComponent::Install() {
     if (AdComponent* running = Current()) {

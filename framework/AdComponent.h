@@ -4,14 +4,17 @@
 // (PlatformAndroid), and creates the callback receiver (NativeMsgReceiver) on the root
 // object "Game Framework", through which rewards come back.
 //
-// Until the framework's root adopts it, the service registers itself: the first AdComponent
-// that wakes is Current(), and Install() puts one on "Game Framework" (making that object,
-// kept across loads, when it does not exist) and runs Init once.
+// The root carries it (child "Ad", the shortcut GameEntry.Ad) and the localisation service
+// starts it by name before the first frame. Where no root runs (a test fixture of its own),
+// Install() puts one on an object "Game Framework" kept across loads and starts it; the first
+// AdComponent that wakes then stands for GameEntry.Ad in Current().
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "framework/AppPlatform.h"
+#include "framework/ComponentBase.h"
+#include "framework/IAppLanguageSource.h"
 #include "framework/IPlatform.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +23,7 @@ namespace Tarnwell {
 
 class NativeMsgReceiver;
 
-class AdComponent : public engine::Behaviour {
+class AdComponent : public ComponentBase, public IAppLanguageSource {
   public:
     // Editor-set values.
     bool m_IsWhitePackage = true;
@@ -68,20 +71,21 @@ class AdComponent : public engine::Behaviour {
     bool PrivacyPolicy(const Args& args = {});
     bool CleanPackageData(const Args& args = {});
     int GetAppType();
-    int GetAppLanguage();
+    Language GetAppLanguage() override;
     bool IsSea();
     bool IsOverseas();
     // The bridge's Quit with the current language's value.
     bool Quit();
     void ShowGameComment() {}
 
-    // The language whose value Quit passes (the localisation's current language); until the
-    // root's localisation sets it, 0 (unspecified).
+    // Where the language Quit passes comes from; by default the localisation's current language
+    // (0, unspecified, without one).
     static void SetLanguageSource(std::function<int()> source);
 
-    // The service the game calls; null when none is running.
+    // The service the game calls (GameEntry.Ad, else the one Install made); null when none runs.
     static AdComponent* Current();
-    // The service on "Game Framework", made and initialised when there is none yet.
+    // GameEntry.Ad when the root has it; else the service on "Game Framework", made and
+    // started when there is none yet.
     static AdComponent* Install();
 
     static void Reflect(engine::ClassBuilder<AdComponent>& c);

@@ -18,7 +18,7 @@ class AppPlatformBase : public IPlatform {
     bool MoreWonderful(const Args& args) override = 0;
     bool ContactCustomerService(const Args& args) override = 0;
     bool PrivacyPolicy(const Args& args) override = 0;
-    int GetAppLanguage(const Args& args) override = 0;
+    Language GetAppLanguage(const Args& args) override = 0;
     bool Quit(const Args& args) override = 0;
     bool CleanPackageData(const Args& args) override = 0;
 };

@@ -4,6 +4,7 @@
 // Operations are listed in slot order.
 #include <vector>
 
+#include "framework/Language.h"
 #include "platform/core/ClassInfo.h"
 
 namespace Tarnwell {
@@ -28,8 +29,8 @@ class IPlatform {
     virtual bool MoreWonderful(const Args& args) = 0;
     virtual bool ContactCustomerService(const Args& args) = 0;
     virtual bool PrivacyPolicy(const Args& args) = 0;
-    // 1 simplified Chinese, 2 English, 0 anything else (the values of Language).
-    virtual int GetAppLanguage(const Args& args) = 0;
+    // The SDK's language: ChineseSimplified or English, Unspecified for anything else.
+    virtual Language GetAppLanguage(const Args& args) = 0;
     virtual bool Quit(const Args& args) = 0;
 };
 

@@ -102,9 +102,11 @@ bool PlatformAndroid::ContactCustomerService(const Args& a) {
 bool PlatformAndroid::PrivacyPolicy(const Args& a) { return Call(M::PrivacyPolicy, a); }
 bool PlatformAndroid::CleanPackageData(const Args& a) { return Call(M::CleanPackageData, a); }
 
-int PlatformAndroid::GetAppLanguage(const Args& a) {
+Language PlatformAndroid::GetAppLanguage(const Args& a) {
     const int value = CallInt(M::GetAppLanguage, a).value_or(0);
-    return value == 1 || value == 2 ? value : 0;
+    if (value == static_cast<int>(Language::ChineseSimplified)) return Language::ChineseSimplified;
+    if (value == static_cast<int>(Language::English)) return Language::English;
+    return Language::Unspecified;
 }
 
 bool PlatformAndroid::Quit(const Args& args) {

@@ -30,7 +30,7 @@ class PlatformAndroid : public AppPlatformBase {
     bool MoreWonderful(const Args& args) override;
     bool ContactCustomerService(const Args& args) override;
     bool PrivacyPolicy(const Args& args) override;
-    int GetAppLanguage(const Args& args) override;
+    Language GetAppLanguage(const Args& args) override;
     bool Quit(const Args& args) override;
     bool CleanPackageData(const Args& args) override;
 

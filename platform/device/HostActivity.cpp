@@ -23,7 +23,7 @@ struct HostState {
     std::vector<HostActivity::Call> calls;
     std::string appType = "0";
     int allowQuit = 0;
-    int appLanguage = 1;
+    int appLanguage = 0;
     AdvertMode mode =
         HostActivity::advertModeFromText(std::getenv("MMA_ADS") ? std::getenv("MMA_ADS") : "");
     std::deque<Pending> adverts;  // the first one shows

@@ -52,8 +52,8 @@ const std::vector<Call>& calls();
 void clearCalls();
 
 // The SDK's answers. App type: "0" (a paid-free app of the home market; "-1" is the overseas
-// edition). Quit permission: 0 (the app may quit by itself). App language: 1 (simplified
-// Chinese).
+// edition). Quit permission: 0 (the app may quit by itself). App language: 0 (no preference,
+// so the device's language and the player's choice decide; 1 simplified Chinese, 2 English).
 void setAppType(std::string value);
 void setAllowQuitResult(int value);
 void setAppLanguage(int value);

@@ -6,6 +6,7 @@
 #include "economy/AdManager.h"
 #include "economy/MyRewardShop.h"
 #include "framework/AdComponent.h"
+#include "framework/LocalizationComponent.h"
 #include "framework/MainButtonPanel.h"
 #include "framework/NativeMsgReceiver.h"
 #include "framework/PlatformAndroid.h"
@@ -357,3 +358,44 @@ TEST_F(AdvertsTest, ServiceButtonsAndTheVideoIcon) {
 }  // namespace
 
 ENGINE_REGISTER(TrainingProbe);
+
+#include "tests/framework/FrameworkFixture.h"
+
+namespace {
+
+class RootAdvertsTest : public framework_test::FrameworkTest {};
+
+// The root carries the advert service: the localisation starts it by name before the first
+// frame, its receiver sits on the root, and the stores find it instead of making their own.
+TEST_F(RootAdvertsTest, TheRootsAdvertServiceIsStartedOnceAndReceivesOnTheRoot) {
+    Host::setAdvertMode(AdvertMode::Instant);
+    loadRoot();
+    auto* ad = Tarnwell::GameEntry::Ad<AdComponent>();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(ad->Initialised());
+    EXPECT_EQ(AdComponent::Current(), ad);
+    EXPECT_EQ(AdComponent::Install(), ad);
+    EXPECT_EQ(countLines("白包：True"), 1);
+    GameObject* root = GameObject::Find("Game Framework");
+    auto* r = root->getComponent<NativeMsgReceiver>();
+    ASSERT_NE(r, nullptr);
+    // The stores' scene loads on top: still one service, one receiver, and rewards arrive.
+    engine().loadSceneNow("Store");
+    step();
+    EXPECT_EQ(AdComponent::Current(), ad);
+    EXPECT_EQ(countLines("开始注册Android回调事件"), 1);
+    StoredSettings::SetInt("Gold", 5);
+    UiQuery::clickObject("Canvas/MyRewardShop/AddGoldBtn");
+    step(3);
+    EXPECT_EQ(StoredSettings::GetInt("Gold"), 10005);
+    // Quit passes the localisation's language.
+    Host::setAllowQuitResult(1);
+    Host::clearCalls();
+    ad->Quit();
+    EXPECT_EQ(Host::calls().back().method, "Quit");
+    EXPECT_EQ(Host::calls().back().args,
+              std::vector<std::string>{std::to_string(static_cast<int>(
+                  Tarnwell::GameEntry::Localization()->Language()))});
+}
+
+}  // namespace
