@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/StoresRoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,7 +15,7 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick", "challenge", "gym"};
+constexpr std::string_view kRoads[] = {"quick", "challenge", "gym", "stores"};
 }  // namespace
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
@@ -61,6 +62,11 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         return;
     }
 
+    if (road_ == "stores" && name != AutoplayFightScene()) {
+        if (!stores_) stores_ = std::make_shared<StoresRoad>(out_);
+        stores_->step(engine, name, framesInScene_);
+        return;
+    }
     if (road_ == "challenge") {
         bool quit = false;
         auto press = [this](const char* c, const char* m, std::optional<std::string_view> a) {
@@ -91,7 +97,7 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
             if (road_ == "challenge") {
                 // The result board's quit takes the challenge's road back.
                 click("LoadLevel", "Exit_InGame", std::nullopt);
-            } else if (fightsDone_ >= fights_) {
+            } else if (fightsDone_ >= fights_ || road_ == "stores") {
                 engine.requestQuit();
                 clicked_ = true;
             } else {

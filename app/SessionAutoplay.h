@@ -6,6 +6,7 @@
 // the run ends. It prints each scene change.
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class Engine;
 }
 
 namespace app {
+
+class StoresRoad;
 
 class SessionAutoplay {
   public:
@@ -46,6 +49,7 @@ class SessionAutoplay {
     bool loaded_ = true;  // a scene (re)load happened since the last frame
     ChallengeRoad challenge_;
     GymAutoplay gym_{out_};
+    std::shared_ptr<StoresRoad> stores_;  // the stores road's steps
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "framework/GameFramework.h"
 
+#include "framework/AdComponent.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"
@@ -21,6 +22,8 @@ engine::GameObject* BuildRoot() {
     engine::GameObject* root = engine::GameObject::Create(GameEntry::kRootName);
     child("Base", root)->addComponent<BaseComponent>();
     child("Event", root)->addComponent<EventComponent>();
+    // Started by the localisation before the first frame; its receiver joins the root.
+    child("Ad", root)->addComponent<AdComponent>();
     // The player's language choice is kept between runs.
     child("Localization", root)->addComponent<LocalizationComponent>()->m_SaveLanguage = true;
     child("Setting", root)->addComponent<SettingComponent>();

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the framework's root object "Game Framework" with every service under it: GameEntry
-// on the root, then one child per service (Base, Event, Localization, Setting). The first
+// on the root, then one child per service (Base, Event, Ad, Localization, Setting). The first
 // scene builds it; a start at another scene (--scene) and test fixtures call EnsureRoot.
 namespace engine {
 class GameObject;

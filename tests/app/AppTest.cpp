@@ -172,3 +172,30 @@ TEST_F(AppRun, ListSceneShowsBindingsAndValues) {
     EXPECT_NE(r.out.find("label = \"start\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Counter.Clicked(2)"), std::string::npos) << r.out;
 }
+
+// The stores road from a first run: every store sells once, the fighter bought for gold
+// fights on the quick-fight screen, and the same seed prints the same run.
+TEST_F(AppRun, StoresRoadBuysInEveryStoreAndFightsWithTheBoughtFighter) {
+    auto run = [&](const std::string& data) {
+        return runApp({"--headless", "--autoplay=stores", "--seed", "3", "--dev", "--data-dir",
+                       (dir / data).string(), "--dump-state"});
+    };
+    RunResult r = run("a");
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* what :
+         {"bought ability-point pack:", "bought training-ticket pack:", "bought boost pack:",
+          "bought permanent-boost pack:", "bought coach: +ALL_MY_COACHES.txt",
+          "bought tattoo: +ALL_MY_TATTOO.txt", "bought gloves: +ALL_MY_GLOVES.txt",
+          "bought hair style: +ALL_MY_HAIRS.txt", "bought shorts: +ALL_MY_SHORTS.txt",
+          "by video: +ALL_MY_FIGHTERS.txt", "\nresult: "})
+        EXPECT_NE(r.out.find(what), std::string::npos) << what << "\n" << r.out;
+    EXPECT_EQ(r.out.find("refused"), std::string::npos) << r.out;
+    // "bought fighter NAME for gold", then the quick fight with NAME.
+    const std::string mark = "bought fighter ";
+    const size_t at = r.out.find(mark);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string name = r.out.substr(at + mark.size(), r.out.find(' ', at + mark.size()) - at - mark.size());
+    EXPECT_NE(r.out.find("quick fight with " + name + " "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"ALL_MY_FIGHTERS.txt\""), std::string::npos) << r.out;
+    EXPECT_EQ(run("b").out, r.out);
+}
