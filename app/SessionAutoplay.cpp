@@ -14,7 +14,7 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick"};
+constexpr std::string_view kRoads[] = {"quick", "career"};
 }  // namespace
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
@@ -54,8 +54,16 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         clicked_ = false;
         playing_ = false;
         out_ << "scene: " << name << std::endl;
+        career_.sceneChanged();
     }
     ++framesInScene_;
+
+    const bool careerRoad = road_ == "career";
+    if (careerRoad && name != AutoplayFightScene()) {
+        if (career_.menuStep(name, framesInScene_, clicked_, fightsDone_ < fights_, out_))
+            engine.requestQuit();
+        return;
+    }
 
     if (name == "MainMenu" && !clicked_ && framesInScene_ >= kLookFrames) {
         click("LoadLevel", "LoadLevelFunc", "CharacterScene");
@@ -73,7 +81,10 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         Autoplay* autoplay = fight ? fight->getComponent<Autoplay>() : nullptr;
         if (autoplay && autoplay->finished() && !clicked_) {
             ++fightsDone_;
-            if (fightsDone_ >= fights_) {
+            if (careerRoad) {
+                if (career_.afterFight(autoplay->playerWon(), fightsDone_ < fights_, clicked_))
+                    engine.requestQuit();
+            } else if (fightsDone_ >= fights_) {
                 engine.requestQuit();
                 clicked_ = true;
             } else {

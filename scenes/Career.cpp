@@ -295,6 +295,8 @@ void build() {
     unboxing->Career_Script = board;
     unboxing->Career_scrpt = picker;
     unboxing->SequenceFolder = "CareerBoxFrames";
+    // The box stays up after its reveal until the player collects.
+    unboxing->Do_Not_Disable_It = true;
     unboxing->LightningBoltSound = engine::Resources::Load<engine::AudioClip>("SelectionSounds/BoostReady");
     for (fighters::FighterStats* f : fighters::roster::RewardBoxFighters())
         unboxing->ALL_TO_Unlock_Fighters.emplace_back(f->gameObject());
