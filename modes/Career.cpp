@@ -6,7 +6,7 @@
 #include "fighters/LoadCustomPlayers.h"
 #include "modes/CareerFiles.h"
 #include "modes/CareerStageSwiping.h"
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/core/Fields.h"
@@ -271,6 +271,8 @@ void Career::Select_New_CareerFighter() {
             a->setApplyRootMotion(false);
         }
 }
+
+fighters::FighterStats* Career::PreviewedPlayer1() const { return Script_Prefab_Player1.get(); }
 
 void Career::Reflect(engine::ClassBuilder<Career>& c) {
     c.field("Player1GO", &Career::Player1GO)

@@ -8,6 +8,7 @@
 // LoadCustomPlayers on the same object, and the board's load runs after it.
 #include <vector>
 
+#include "economy/PreviewedFighter.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Sequence.h"
@@ -23,7 +24,7 @@ class FighterStats;
 
 namespace modes {
 
-class Career : public engine::Behaviour {
+class Career : public engine::Behaviour, public economy::PreviewedFighter {
   public:
     using FighterList = std::vector<engine::Handle<engine::GameObject>>;
 
@@ -59,6 +60,7 @@ class Career : public engine::Behaviour {
     engine::Handle<engine::GameObject> Canvas_GO;
 
     void Start() override;
+    fighters::FighterStats* PreviewedPlayer1() const override;
 
     void LoadNewFighter();
     void CreatePlayer1(engine::GameObject* List_Player, engine::GameObject* Player_GO);

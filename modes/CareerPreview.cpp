@@ -2,7 +2,7 @@
 
 #include "economy/FighterBoosts.h"
 #include "fighters/FighterStats.h"
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Widgets.h"
 

@@ -26,6 +26,12 @@ std::vector<engine::Handle<engine::GameObject>>& CareerSelection::list(int c) {
     return Light_Weight_list;
 }
 
+void CareerSelection::AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats& stats) {
+    AddByWeightClass(Light_Weight_list, Middle_Weight_list, Heavy_Weight_list, fighter, stats);
+}
+
+void CareerSelection::OwnedFightersLoaded() { setEnabled(true); }
+
 void CareerSelection::Start() {
     Check_WeightClass_Left(WeightClass_Counter);
     refreshBoosts();
@@ -125,6 +131,8 @@ void CareerSelection::CreatePlayer1(engine::GameObject* List_Player,
     }
     Settings::SetString("Player1", f->Name);
 }
+
+fighters::FighterStats* CareerSelection::PreviewedPlayer1() const { return Script_Prefab_Player1.get(); }
 
 void CareerSelection::Reflect(engine::ClassBuilder<CareerSelection>& c) {
     c.field("Player1GO", &CareerSelection::Player1GO)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/PreviewedFighter.h"
+#include "fighters/OwnedFightersScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -21,7 +23,9 @@ class FighterStats;
 
 namespace modes {
 
-class CareerSelection : public engine::Behaviour {
+class CareerSelection : public engine::Behaviour,
+                        public fighters::OwnedFightersScreen,
+                        public economy::PreviewedFighter {
   public:
     engine::Handle<engine::GameObject> Player1GO;
     engine::Handle<engine::Text> Player1Name;
@@ -45,6 +49,11 @@ class CareerSelection : public engine::Behaviour {
     std::vector<engine::Handle<engine::GameObject>> Middle_Weight_list;
     std::vector<engine::Handle<engine::GameObject>> Heavy_Weight_list;
     int Player1Counter = 0;
+
+    // From LoadCustomPlayers on this object.
+    void AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats& stats) override;
+    void OwnedFightersLoaded() override;
+    fighters::FighterStats* PreviewedPlayer1() const override;
 
     void Start() override;
     void Player1SwipeL();

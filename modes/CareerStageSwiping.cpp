@@ -7,7 +7,7 @@
 #include "modes/GameMode.h"
 #include "modes/LeagueSorting.h"
 #include "modes/LoadLevel.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "modes/Unboxing.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"

@@ -131,6 +131,8 @@ void Load_Career_Fighters::CreatePlayer2(engine::GameObject* List_Player,
     Settings::SetString("Player2", f->Name);
 }
 
+fighters::FighterStats* Load_Career_Fighters::PreviewedPlayer1() const { return Script_Prefab_Player1.get(); }
+
 void Load_Career_Fighters::Reflect(engine::ClassBuilder<Load_Career_Fighters>& c) {
     c.field("Player1GO", &Load_Career_Fighters::Player1GO)
         .field("Player1Name", &Load_Career_Fighters::Player1Name)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/PreviewedFighter.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -23,7 +24,7 @@ class FighterStats;
 
 namespace modes {
 
-class Load_Career_Fighters : public engine::Behaviour {
+class Load_Career_Fighters : public engine::Behaviour, public economy::PreviewedFighter {
   public:
     engine::Handle<engine::GameObject> Player1GO;
     engine::Handle<engine::Text> Player1Name;
@@ -63,6 +64,7 @@ class Load_Career_Fighters : public engine::Behaviour {
     engine::Handle<engine::GameObject> PreviousPlayer2GO;
 
     void Start() override;
+    fighters::FighterStats* PreviewedPlayer1() const override;
 
     void CreatePlayer1(engine::GameObject* List_Player, engine::GameObject* Player_GO);
     void CreatePlayer2(engine::GameObject* List_Player, engine::GameObject* Player_GO);

@@ -12,7 +12,7 @@
 #include "modes/Career.h"
 #include "modes/CareerFiles.h"
 #include "modes/CareerStageSwiping.h"
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/base/Log.h"

@@ -20,7 +20,7 @@
 #include "modes/CareerStageSwiping.h"
 #include "modes/FirstTimeCareer.h"
 #include "modes/LoadLevel.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "modes/Unboxing.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
