@@ -55,8 +55,7 @@ engine::Sequence StartCareer::StartLoading(std::string LevelName) {
         if (LoadingScreen) LoadingScreen->setActive(true);
     }
     auto op = engine::SceneManager::LoadSceneAsync(LevelName);
-    if (!op) co_return;
-    co_await engine::WaitUntil{[op] { return op->isDone(); }};
+    while (op && !op->isDone()) co_await engine::NextFrame{};
 }
 
 void StartCareer::Reflect(engine::ClassBuilder<StartCareer>& c) {

@@ -9,6 +9,7 @@
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
 #include "modes/Career.h"
+#include "modes/CareerSelection.h"
 #include "modes/CareerStageSwiping.h"
 #include "modes/Load_Career_Fighters.h"
 #include "modes/Unboxing.h"
@@ -413,6 +414,82 @@ TEST_F(CareerTest, LadderNamingAMissingFighterGetsTheDummyOnTheFaceOff) {
     step(2);
     EXPECT_EQ(errors(), "");
     EXPECT_EQ(Settings::GetString("Player2"), "Dummy_LW");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CareerTest, StartScreenOnTheMenuStartsTheShownFightersCareer) {
+    firstRun();
+    engine().loadSceneNow("MainMenu");
+    step();
+    click("Canvas/Menu/CareerStartBtn");
+    step();
+    auto* pick = object("Canvas/CareerStart").getComponent<modes::CareerSelection>();
+    ASSERT_TRUE(pick->enabled());
+    EXPECT_EQ(pick->Script_Prefab_Player1->Name, "My_LW_Fighter");
+    EXPECT_EQ(pick->CareerStage->text(), "1");  // no career file yet
+    // One owned lightweight: both swipes show it again; the class arrow goes to middle.
+    click("Canvas/CareerStart/FighterRight");
+    EXPECT_EQ(pick->Script_Prefab_Player1->Name, "My_LW_Fighter");
+    click("Canvas/CareerStart/WeightClassLeft");
+    EXPECT_EQ(pick->Script_Prefab_Player1->Name, "My_HW_Fighter");
+    click("Canvas/CareerStart/WeightClassRight");
+    click("Canvas/CareerStart/WeightClassRight");
+    EXPECT_EQ(pick->Script_Prefab_Player1->Name, "My_MW_Fighter");
+    click("Canvas/CareerStart/StartCareerBtn");
+    EXPECT_EQ(Settings::GetString("Current_Career_Fighter"), "My_MW_Fighter");
+    EXPECT_EQ(Saves::Load<int>(stageKey("My_MW_Fighter")), 0);
+    EXPECT_EQ(Saves::Load<std::string>("Current_GameMode.txt?tag=Name"), "Career");
+    ASSERT_TRUE(runUntilScene("Career", 200));
+    step(2);
+    EXPECT_TRUE(Saves::Exists(entryKey("My_MW_Fighter", 129)));
+    EXPECT_TRUE(object("CareerScreen").getComponent<modes::CareerStageSwiping>()->MiddleWeightBool);
+}
+
+struct StrengthCase {
+    int won;
+    const char* total;
+};
+class FaceOffStrengthTest : public CareerTest,
+                            public ::testing::WithParamInterface<StrengthCase> {};
+
+TEST_P(FaceOffStrengthTest, OpponentTotalIsTheTargetForTheStagesWon) {
+    openCareer();
+    Saves::Save(stageKey("My_LW_Fighter"), GetParam().won);
+    Settings::SetInt("Current_Career_Opponent_Int", 0);
+    engine().loadSceneNow("CareerShow");
+    step(2);
+    EXPECT_EQ(object("Canvas/Player2Panel/Player2TotalStrength").getComponent<engine::Text>()->text(),
+              GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FaceOffStrengthTest,
+                         ::testing::Values(StrengthCase{0, "420"}, StrengthCase{4, "881"},
+                                           StrengthCase{5, "900"}, StrengthCase{9, "1361"},
+                                           StrengthCase{129, "12881"}),
+                         [](const auto& info) { return "Won" + std::to_string(info.param.won); });
+
+TEST_F(CareerTest, PickerSwipeMakesTheNextOwnedFighterTheCareerFighter) {
+    openCareer();
+    auto* picker = object("CareerScreen").getComponent<modes::Career>();
+    EXPECT_EQ(picker->Script_Prefab_Player1->Name, "My_LW_Fighter");
+    fighters::FighterOwnership::Add("Tavin");
+    auto* tavin = engine::Resources::Load<fighters::FighterStats>("Fighters/Tavin");
+    fighters::WriteRecord(*tavin, "Tavin", fighters::RecordWriterVariant::Full);
+    engine().loadSceneNow("Career");
+    step(2);
+    picker = object("CareerScreen").getComponent<modes::Career>();
+    // The view opens on the lightweight tab and steps once: Tavin, who has no ladder yet, so
+    // the screen loads again and builds it.
+    engine::UiQuery::clickObject("Canvas/CareerPortrait/ChangeFighter");
+    step(3);
+    EXPECT_EQ(Settings::GetString("Current_Career_Fighter"), "Tavin");
+    EXPECT_EQ(Settings::GetString("Player1"), "Tavin");
+    EXPECT_TRUE(Saves::Exists(entryKey("Tavin", 129)));
+    // Tavin is a store opponent of his own class: never on his own ladder.
+    for (int s = 0; s < 130; ++s) EXPECT_NE(ladder("Tavin", s), "Tavin") << s;
 }
 
 }  // namespace
