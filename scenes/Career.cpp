@@ -92,7 +92,7 @@ void build() {
     GameObject* stage = menu::make("Stage");
     stage->transform()->setLocalScale(Vector3(0.1f, 0.1f, 0.1f));
     GameObject* holder = menu::make("Player1GO", stage);
-    holder->transform()->setLocalPosition(Vector3(-15.5f, 0, 0));
+    holder->transform()->setLocalPosition(Vector3(-11.5f, 0, 0));
     holder->transform()->setLocalEulerAngles(Vector3(0, 165, 0));
     holder->addComponent<engine::Animator>();
     GameObject* portraitPos = menu::make("PortraitPos", stage);
@@ -146,9 +146,7 @@ void build() {
 
     GameObject* canvas = menu::canvas();
     picker->Canvas_GO = canvas;
-    menu::fullScreen("Background", canvas)
-        ->addComponent<engine::Image>()
-        ->setSprite(menuSprite("CareerBackground"));
+    // The tier tint over the 3D stage; see-through, so the portrait's fighter shows.
     auto* overlay = menu::fullScreen("BG_Overlay", canvas)->addComponent<engine::Image>();
     overlay->setRaycastTarget(false);
     board->BG_OverlayImg = overlay;
@@ -163,7 +161,7 @@ void build() {
     points->addComponent<economy::GlobalAbillityPoints>();
 
     // --- the board --------------------------------------------------------------------
-    GameObject* boardPanel = menu::ui("StageBoard", canvas, {300, 0}, {1200, 700});
+    GameObject* boardPanel = menu::ui("StageBoard", canvas, {260, 0}, {1300, 700});
     for (size_t i = 0; i < std::size(kTiers); ++i) {
         GameObject* banner = menu::ui("Tier" + std::to_string(i + 1), boardPanel, {0, 300},
                                       {700, 90}, i == 0);
@@ -191,11 +189,11 @@ void build() {
         starImage->setRaycastTarget(false);
         board->Stars_List.emplace_back(star);
     }
-    engine::Button* left = menu::button("SwipeLeft", boardPanel, "<", {-560, 20}, {90, 160});
+    engine::Button* left = menu::button("SwipeLeft", boardPanel, "<", {-600, 20}, {90, 160});
     left->onClick.addPersistentCall(click, "PressedBtnSound");
     left->onClick.addPersistentCall(board, "SwipeStageLeft");
     board->SwipeLeft_GO = left->gameObject();
-    engine::Button* right = menu::button("SwipeRight", boardPanel, ">", {560, 20}, {90, 160});
+    engine::Button* right = menu::button("SwipeRight", boardPanel, ">", {600, 20}, {90, 160});
     right->onClick.addPersistentCall(click, "PressedBtnSound");
     right->onClick.addPersistentCall(board, "SwipeStageRight");
     board->SwipeRight_GO = right->gameObject();
@@ -222,11 +220,11 @@ void build() {
     }
 
     // --- the portrait and the picker view ----------------------------------------------------
-    GameObject* portrait = menu::ui("CareerPortrait", canvas, {-700, -60}, {460, 760});
+    GameObject* portrait = menu::ui("CareerPortrait", canvas, {-780, -60}, {360, 760});
     picker->Player1Name = field(portrait, "Player1Name", {0, 340}, {440, 56}, 44);
     picker->Player1SurName = field(portrait, "Player1SurName", {0, 290}, {440, 44}, 34);
     picker->Player1Country2 = field(portrait, "Player1Country2", {40, 240});
-    auto* flag = menu::ui("Player1FlagImage", portrait, {-160, 240}, {72, 44})
+    auto* flag = menu::ui("Player1FlagImage", portrait, {-110, 240}, {72, 44})
                      ->addComponent<engine::Image>();
     flag->setRaycastTarget(false);
     picker->Player1FlagImage = flag;
@@ -279,7 +277,7 @@ void build() {
     // The one-fight boosts for the career fighter: the pool and its button. The portrait keeps
     // its permanent-boost read-out, so the panel writes no attribute texts.
     economy::ui::BoostPanel boostPanel = economy::ui::AddBoostPanel(
-        canvas->transform(), {50, 50, 300, 90},
+        canvas->transform(), {1570, 50, 300, 90},
         engine::Resources::Load<engine::AudioClip>("SelectionSounds/Beep"));
     GameObject* locked = menu::ui("LockedNotice", canvas, {-700, 0}, {10, 10}, false);
     boostPanel.boosts->UnlockBorder_GO = locked;
