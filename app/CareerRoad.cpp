@@ -59,8 +59,8 @@ bool CareerRoad::menuStep(const std::string& scene, long long frames, bool& clic
             boardShown_ = true;
             printBoard(out);
         }
-        // A notice (welcome, rating, champion) is read and closed first.
-        for (const char* notice : {"WelcomeBorder", "RateBanner", "Champion100", "Champion130"}) {
+        // A notice (welcome, rating, champion) is read and closed first, the topmost first.
+        for (const char* notice : {"Champion130", "Champion100", "RateBanner", "WelcomeBorder"}) {
             const std::string path = std::string("Canvas/") + notice + "/CloseBtn";
             if (engine::GameObject::Find(path)) {
                 out << "career: notice " << notice << std::endl;
