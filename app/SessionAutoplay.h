@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/CareerRoad.h"
+#include "app/ChallengeRoad.h"
 
 namespace engine {
 class Engine;
@@ -44,6 +45,7 @@ class SessionAutoplay {
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
     CareerRoad career_;
+    ChallengeRoad challenge_;
 };
 
 }  // namespace app

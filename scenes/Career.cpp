@@ -185,7 +185,7 @@ void build() {
         GameObject* star = menu::ui("Star" + std::to_string(i), boardPanel,
                                     {pos.x, pos.y + 120}, {64, 64}, false);
         auto* starImage = star->addComponent<engine::Image>();
-        starImage->setSprite(menuSprite("CareerStar"));
+        starImage->setSprite(menuSprite("Star"));
         starImage->setRaycastTarget(false);
         board->Stars_List.emplace_back(star);
     }

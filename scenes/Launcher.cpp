@@ -10,7 +10,7 @@
 
 void scenes::BuildLauncher() {
     menu::mainCamera();
-    // The first run, before any later screen reads a created fighter or the ownership list.
+    // The first run, before any screen reads a fighter record or the ownership list.
     menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     auto* launcher = menu::make("ObbDownloader")->addComponent<modes::MyDownloadObbExample>();
     launcher->background =
