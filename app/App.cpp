@@ -85,6 +85,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << usage();
         return 0;
     }
+    if (o.listScenes) {
+        for (const engine::SceneEntry* e : engine::SceneRegistry::all())
+            out << e->buildIndex << " " << e->name << "\n";
+        return 0;
+    }
     std::string scene = o.listScene ? *o.listScene : startScene(o);
     if (!scene.empty() && !engine::SceneRegistry::find(scene)) {
         err << "mma: unknown scene '" << scene << "'\n";

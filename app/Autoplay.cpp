@@ -194,6 +194,7 @@ void Autoplay::Update() {
               << " thrown " << c1.landed << " landed, silver paid "
               << static_cast<int>(board->TotalPointsF) << "\n";
     finished_ = true;
+    won_ = ending->Player1WinsBool;
     if (quitWhenDone_) engine::Engine::current().requestQuit();
 }
 

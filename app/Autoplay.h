@@ -40,6 +40,7 @@ class Autoplay : public engine::Behaviour {
     void setQuitWhenDone(bool quit) { quitWhenDone_ = quit; }
     void Update() override;
     bool finished() const { return finished_; }
+    bool playerWon() const { return won_; }
 
   private:
     // The fight's buttons the player presses, found once (they may be hidden then).
@@ -84,6 +85,7 @@ class Autoplay : public engine::Behaviour {
     std::string lastClock_ = "5:00";
     std::string endClock_;
     bool finished_ = false;
+    bool won_ = false;
     bool quitWhenDone_ = true;
     Buttons buttons_;
     // The tap bar: shown last frame, this contest's taps per second, the next tap's time.

@@ -24,9 +24,11 @@ std::string usage() {
            "  --data-dir DIR       where stored settings and save files live\n"
            "  --dev                enable the development shortcuts\n"
            "  --autoplay[=ROAD]    a scripted player plays the player's side; ROAD is the road\n"
-           "                       taken from the main menu: quick (default), challenge\n"
+           "                       taken from the main menu: quick (default), career,\n"
+           "                       challenge\n"
            "  --input-script FILE  play timed input events from FILE\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
+           "  --list-scenes        print every registered scene as INDEX NAME, then exit\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"
            "  --help               show this help\n";
 }
@@ -66,6 +68,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(v)) return r;
             o.scene = v;
+        } else if (a == "--list-scenes") {
+            o.listScenes = true;
         } else if (a == "--list-scene") {
             if (!value(v)) return r;
             o.listScene = v;

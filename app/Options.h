@@ -14,6 +14,7 @@ struct Options {
     bool autoplay = false;
     std::string autoplayRoad = "quick";  // --autoplay=ROAD: the road taken from the main menu
     bool help = false;
+    bool listScenes = false;  // --list-scenes: every registered scene as INDEX NAME
     std::optional<std::string> scene;
     std::optional<long long> frames;
     std::optional<uint32_t> seed;

@@ -15,7 +15,7 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick", "challenge", "gym", "stores"};
+constexpr std::string_view kRoads[] = {"quick", "career", "challenge", "gym", "stores"};
 }  // namespace
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
@@ -55,6 +55,7 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         clicked_ = false;
         playing_ = false;
         out_ << "scene: " << name << std::endl;
+        career_.sceneChanged();
     }
     ++framesInScene_;
     if (road_ == "gym") {
@@ -65,6 +66,12 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
     if (road_ == "stores" && name != AutoplayFightScene()) {
         if (!stores_) stores_ = std::make_shared<StoresRoad>(out_);
         stores_->step(engine, name, framesInScene_);
+        return;
+    }
+    const bool careerRoad = road_ == "career";
+    if (careerRoad && name != AutoplayFightScene()) {
+        if (career_.menuStep(name, framesInScene_, clicked_, fightsDone_ < fights_, out_))
+            engine.requestQuit();
         return;
     }
     if (road_ == "challenge") {
@@ -94,7 +101,10 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         Autoplay* autoplay = fight ? fight->getComponent<Autoplay>() : nullptr;
         if (autoplay && autoplay->finished() && !clicked_) {
             ++fightsDone_;
-            if (road_ == "challenge") {
+            if (careerRoad) {
+                if (career_.afterFight(autoplay->playerWon(), fightsDone_ < fights_, clicked_))
+                    engine.requestQuit();
+            } else if (road_ == "challenge") {
                 // The result board's quit takes the challenge's road back.
                 click("LoadLevel", "Exit_InGame", std::nullopt);
             } else if (fightsDone_ >= fights_ || road_ == "stores") {

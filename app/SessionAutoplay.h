@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/CareerRoad.h"
 #include "app/ChallengeRoad.h"
 #include "app/GymAutoplay.h"
 
@@ -47,6 +48,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    CareerRoad career_;
     ChallengeRoad challenge_;
     GymAutoplay gym_{out_};
     std::shared_ptr<StoresRoad> stores_;  // the stores road's steps

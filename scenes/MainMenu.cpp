@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
+#include "scenes/CareerStartPanel.h"
 #include "scenes/MenuExtras.h"
 #include "scenes/MenuParts.h"
 
@@ -96,6 +97,12 @@ void scenes::BuildMainMenu() {
         if (e.mode) b->onClick.addPersistentCall(loader, "SaveGameMode", std::string(e.mode));
         b->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(e.scene));
     }
+    // The career start screen: pick the career fighter, then into "Career".
+    GameObject* careerStart = careerstart::BuildPanel(canvas, click);
+    engine::Button* pickCareer =
+        menu::button("CareerStartBtn", buttons, "生涯拳手", {0, -260});
+    pickCareer->onClick.addPersistentCall(click, "PressedBtnSound");
+    pickCareer->onClick.addPersistentCall(careerStart, "SetActive", 1);
     engine::Button* quit = menu::button("QuitBtn", buttons, "退出游戏", {760, -460}, {300, 90});
     quit->onClick.addPersistentCall(click, "PressedBtnSound");
     quit->onClick.addPersistentCall(exitGame, "ExitGame");

@@ -199,3 +199,29 @@ TEST_F(AppRun, StoresRoadBuysInEveryStoreAndFightsWithTheBoughtFighter) {
     EXPECT_NE(r.out.find("\"ALL_MY_FIGHTERS.txt\""), std::string::npos) << r.out;
     EXPECT_EQ(run("b").out, r.out);
 }
+
+TEST_F(AppRun, ListScenesPrintsEveryRegisteredSceneAsIndexAndName) {
+    RunResult r = runApp({"--list-scenes"});
+    EXPECT_EQ(r.code, 0);
+    for (const char* line : {"1 Launcher\n", "3 MainMenu\n", "8 Career\n", "9 CareerShow\n",
+                             "10 MMA_GameScene\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << " in\n" << r.out;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto space = line.find(' ');
+        ASSERT_NE(space, std::string::npos) << line;
+        EXPECT_NO_THROW((void)std::stoi(line.substr(0, space))) << line;
+        EXPECT_GT(line.size(), space + 1) << line;
+    }
+}
+
+TEST_F(AppRun, FirstStartFromAnEmptyDataFolderWritesTheCreatedFighters) {
+    RunResult r = runApp({"--headless", "--scene", "Launcher", "--frames", "3", "--data-dir",
+                          dir.string(), "--dump-state"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* piece :
+         {"\"file\": \"My_LW_Fighter.txt\"", "\"file\": \"My_MW_Fighter.txt\"",
+          "\"file\": \"My_HW_Fighter.txt\"", "\"name\": \"VeryFirstTime\"",
+          "\"name\": \"Created_Fighter\"", "\"value\": \"Dakko\""})
+        EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
+}
