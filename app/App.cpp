@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,21 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.dev = o.dev;
     if (o.seed) config.seed = *o.seed;
     config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
+
+    // The log: every line to the data folder's log file, only warnings and errors on stderr
+    // unless --verbose. Put back when the run ends (tests run the app in their own process).
+    struct LogSetup {
+        explicit LogSetup(const Options& o, const std::filesystem::path& dir) {
+            engine::Log::SetStderrLevel(o.verbose ? engine::LogLevel::Info
+                                                  : engine::LogLevel::Warning);
+            if (!engine::Log::SetFile(dir / kLogFileName))
+                engine::Log::Warning("cannot write the log file " + (dir / kLogFileName).string());
+        }
+        ~LogSetup() {
+            engine::Log::SetFile({});
+            engine::Log::SetStderrLevel(engine::LogLevel::Info);
+        }
+    } logSetup(o, config.dataDir);
 
     engine::Engine engine(config);
     if (window) window->attach(engine);

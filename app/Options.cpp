@@ -28,6 +28,8 @@ std::string usage() {
            "  --input-script FILE  play timed input events from FILE\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"
+           "  --verbose            print every log line on stderr (by default only warnings\n"
+           "                       and errors; all of them go to mma.log in the data folder)\n"
            "  --help               show this help\n";
 }
 
@@ -49,6 +51,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--dump-state") {
             o.dumpState = true;
         } else if (a == "--autoplay") {
