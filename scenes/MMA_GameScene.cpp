@@ -69,6 +69,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UI.h"
+#include "scenes/MenuParts.h"
+#include "scenes/PausePanel.h"
 
 namespace {
 
@@ -577,12 +579,15 @@ void scenes::BuildMMA_GameScene() {
     winBoard->RematchGO = rematch->gameObject();
     nextRoundCamScript->WinBoardGO = board;
 
-    // The scene loader's receivers (their operations come with the scene flow).
+    // The scene loader: the board's quit and rematch, the pause panel's quit.
     GameObject* levelGO = make("LevelLoader");
     auto* loadLevel = levelGO->addComponent<modes::LoadLevel>();
     auto* exitGame = levelGO->addComponent<modes::EXITgame>();
+    loadLevel->LoadingScreen = scenes::menu::loadingScreen(canvasGO, false);
     quit->onClick.addPersistentCall(loadLevel, "Exit_InGame");
     rematch->onClick.addPersistentCall(exitGame, "RestartLevel");
+    // Last on the canvas: the pause panel draws over the fight and the board.
+    scenes::BuildPausePanel(canvasGO, loadLevel);
 
     // --- GameLogic ----------------------------------------------------------------------
     logic->addComponent<engine::AudioSource>();

@@ -1,5 +1,7 @@
 #include "window/GameWindow.h"
 
+#include "platform/ui/InputPlayback.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -139,6 +141,7 @@ struct GameWindow::Impl {
     engine::Engine* engine = nullptr;
     std::optional<Clock::time_point> last;
     int maxFps = 0;
+    bool fixedStep = false;
     bool fullScreen = false;
     // The screen as the window last set it: a difference is the game's request.
     int screenW = 0, screenH = 0;
@@ -192,6 +195,17 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     if (!impl->renderer->init(error)) return nullptr;
     impl->maxFps = options.maxFps;
+    if (impl->maxFps == kDisplayRate) {
+        // Where vsync does nothing (a virtual display, some drivers) the cap keeps the frame
+        // rate, and the CPU time of a still menu, at the display's rate.
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(impl->window);
+        impl->maxFps = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                               mode.refresh_rate > 0
+                           ? mode.refresh_rate
+                           : 60;
+    }
+    impl->fixedStep = options.fixedStep;
     impl->fullScreen = options.fullScreen;
 
     impl->texts =
@@ -233,6 +247,15 @@ void GameWindow::attach(engine::Engine& engine) {
     for (const std::string& w : impl_->warnings) engine::Log::Warning(w);
     impl_->warnings.clear();
     input_.attach(engine.system<engine::InputSystem>());
+    // A script's keys go through the keyboard's mapping, as if typed on this window.
+    std::weak_ptr<bool> alive = alive_;
+    engine.system<engine::InputPlayback>().setKeySink([this, alive](engine::KeyCode key, bool down) {
+        if (alive.expired()) return;
+        WindowEvent e;
+        e.kind = down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+        e.key = key;
+        inject(e);
+    });
     engine::Screen::setFullScreen(impl_->fullScreen);
     screenChanged();
 }
@@ -333,7 +356,7 @@ void GameWindow::pump(engine::Engine& engine) {
 void GameWindow::beforeFrame(engine::Engine& engine) {
     if (!impl_->engine) attach(engine);
     Clock::time_point now = Clock::now();
-    if (impl_->last && impl_->maxFps > 0) {
+    if (impl_->last && impl_->maxFps > 0 && !impl_->fixedStep) {
         auto budget = std::chrono::duration<double>(1.0 / impl_->maxFps);
         auto spent = now - *impl_->last;
         if (spent < budget) {
@@ -343,7 +366,8 @@ void GameWindow::beforeFrame(engine::Engine& engine) {
         }
     }
     float dt = 1.0f / 60.0f;
-    if (impl_->last) dt = std::chrono::duration<float>(now - *impl_->last).count();
+    if (impl_->last && !impl_->fixedStep)
+        dt = std::chrono::duration<float>(now - *impl_->last).count();
     impl_->last = now;
     engine.setNextFrameTime(std::clamp(dt, 0.0f, kMaxFrameSeconds));
     pump(engine);
@@ -417,10 +441,12 @@ void GameWindow::screenshotAt(std::filesystem::path path, long long frame) {
 namespace {
 
 // mma's window: 1280x720 (MMA_WINDOW_SIZE=WxH), windowed (MMA_FULLSCREEN=1 for full screen),
-// vsync with a 120 fps cap, and MMA_SCREENSHOT=path@frame[,path@frame...] to save frames as PNG.
+// vsync with a cap at the display's refresh rate, MMA_FIXED_STEP=1 for frames of 1/60 s that
+// do not wait, and MMA_SCREENSHOT=path@frame[,path@frame...] to save frames as PNG.
 std::unique_ptr<app::FrontEnd> openForApp(std::string& error) {
     WindowOptions options;
-    options.maxFps = 120;
+    options.maxFps = kDisplayRate;
+    if (const char* fixed = std::getenv("MMA_FIXED_STEP")) options.fixedStep = *fixed == '1';
     if (const char* size = std::getenv("MMA_WINDOW_SIZE")) {
         int w = 0, h = 0;
         if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Widgets.h"
 
 namespace window {
 
@@ -59,7 +60,7 @@ void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
                 spaceHeld_ = true;
                 blockHold(true, input);
             }
-            if (e.key == KeyCode::Escape && !editingText()) setPaused(!paused_);
+            if (e.key == KeyCode::Escape && !editingText()) escape();
             break;
         case WindowEvent::Kind::KeyUp:
             if (e.key == KeyCode::None || !held_.erase(e.key)) break;
@@ -123,6 +124,32 @@ bool callGame(const char* method) {
 }
 
 }  // namespace
+
+namespace {
+
+// A live, pressable button whose click calls `method` pressed as a click would press it.
+// False when the scene shows none.
+bool pressGameButton(const char* method) {
+    for (engine::GameObject* go : engine::Engine::current().allObjects(false))
+        for (engine::Button* b : go->getComponents<engine::Button>()) {
+            if (!b->isLive() || !b->IsInteractable()) continue;
+            for (const engine::PersistentCall& call : b->onClick.persistentCalls())
+                if (call.method == method) {
+                    b->onClick.invokeFrom(b, "onClick");
+                    return true;
+                }
+        }
+    return false;
+}
+
+}  // namespace
+
+void InputMapper::escape() {
+    // The game's own pause buttons first: its resume while its pause panel shows, else its
+    // pause button; the window's own pause only where the scene has neither.
+    if (!paused_ && (pressGameButton("ReturnGame") || pressGameButton("PauseGame"))) return;
+    setPaused(!paused_);
+}
 
 void InputMapper::setPaused(bool paused) {
     if (paused == paused_) return;

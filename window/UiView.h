@@ -2,7 +2,8 @@
 // What the canvases and the overlay show, as flat items in pixels. Collected once a frame
 // (collectUi) after the scene, drawn over it by the GL renderer; tests read it without a window.
 //
-// - Canvases: UiEvents::graphicsInOrder(), bottom to top. Each graphic fills its rectangle's
+// - Canvases: UiEvents::graphicsInOrder(), bottom to top; canvases in camera space first, as
+//   the backdrop behind the scene. Each graphic fills its rectangle's
 //   screen rect. Its colour is drawColor() (colour x renderer alpha x canvas groups) times the
 //   tintColor() of a Selectable that targets it (so pressed and disabled buttons show).
 //   Images with a sprite and raw images with a texture take the texture's look (Look.h);
@@ -42,6 +43,9 @@ struct UiItem {
 
 struct UiView {
     std::vector<UiItem> items;
+    // The first items, from canvases in camera space (RenderMode::ScreenSpaceCamera): drawn
+    // before the scene, as a backdrop the 3D draws over. The rest go over the scene.
+    size_t backdropCount = 0;
 };
 
 // The current engine's canvases and overlay; `paused` adds the banner.
