@@ -18,6 +18,7 @@
 #include "platform/ui/InputPlayback.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Widgets.h"
 
@@ -135,7 +136,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     engine::Engine engine(config);
     if (window) window->attach(engine);
     bool fightAutoplay = autoplay && scene == AutoplayFightScene();
-    if (fightAutoplay) PrepareAutoplayFight(config.seed);
+    // The fight scene started on its own, without the selection screen's hand-over: a quick
+    // fight of the default pair instead of an empty cage.
+    // (With autoplay that is the plan, so the line stays in the log file.)
+    if (scene == AutoplayFightScene() && PrepareAutoplayFight(config.seed))
+        engine::Log::Write(autoplay ? engine::LogLevel::Info : engine::LogLevel::Warning,
+                           scene + ": no fighters handed over; a quick fight of " +
+                               engine::StoredSettings::GetString("Player1") + " against " +
+                               engine::StoredSettings::GetString("Player2"));
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
     else

@@ -149,12 +149,12 @@ engine::Text* text(const std::string& name, GameObject* parent, const std::strin
 }
 
 // The result board's colours: a dark panel, light text, buttons that stand out from it.
-const engine::Color kBoardPanel(0.07f, 0.08f, 0.11f, 0.94f);
+const engine::Color kBoardPanel(0.07f, 0.08f, 0.11f, 0.97f);
 const engine::Color kBoardText(0.93f, 0.94f, 0.96f, 1);
 const engine::Color kBoardMuted(0.62f, 0.66f, 0.72f, 1);
 const engine::Color kBoardVerdict(1.0f, 0.80f, 0.25f, 1);
 const engine::Color kQuitColour(0.62f, 0.16f, 0.14f, 1);
-const engine::Color kRematchColour(0.14f, 0.50f, 0.24f, 1);
+const engine::Color kRematchColour(0.10f, 0.40f, 0.18f, 1);
 
 engine::Button* button(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
                        bool active = true) {
@@ -548,6 +548,7 @@ void scenes::BuildMMA_GameScene() {
     row("总击打", 40, winBoard->TotalStrikesPlayer1, winBoard->TotalStrikesStartedPlayer1,
         winBoard->TotalStrikesPercentagePlayer1, winBoard->TotalStrikesPlayer2,
         winBoard->TotalStrikesStartedPlayer2, winBoard->TotalStrikesPercentagePlayer2);
+    boardText("PrizeLabel", "银币奖励", {0, -50}, true, 26)->setColor(kBoardMuted);
     winBoard->TotalPointsText = boardText("TotalPointsText", "0", {0, -100}, true, 44);
     winBoard->TotalPointsText->setColor(kBoardVerdict);
     winBoard->TotalGoldText = boardText("TotalGoldText", "0", {40, -200}, false, 44);

@@ -39,7 +39,7 @@ PausePanel BuildPausePanel(GameObject* canvas, modes::LoadLevel* loader) {
     p.pause = p.root->addComponent<modes::pauseGame>();
 
     engine::Button* pauseBtn =
-        plainButton("PauseBtn", p.root, "II", {270, 480}, {96, 86}, Color(0.1f, 0.11f, 0.15f, 0.85f), 44);
+        plainButton("PauseBtn", p.root, "II", {270, 494}, {90, 72}, Color(0.1f, 0.11f, 0.15f, 0.85f), 40);
     p.pauseButton = pauseBtn->gameObject();
 
     p.panel = menu::fullScreen("PausePanel", p.root, false);

@@ -143,12 +143,26 @@ TEST_F(UiViewTest, ButtonStatesCanvasGroupsAndSpritesTintWhatIsDrawn) {
         sameColor(itemOf(v, button).look.color, Color(0.5f * pressed.r, pressed.g, pressed.b, 1)));
     Color off = engine::ColorBlock{}.disabledColor;
     EXPECT_TRUE(sameColor(itemOf(v, disabled->targetGraphic()).look.color, off));
-    // A sprite: its texture's look, tinted; the rectangle keeps the sprite's 2:1 aspect.
+    // A sprite: a flat panel in its texture's colour, tinted, with no generated pattern; the
+    // rectangle keeps the sprite's 2:1 aspect. A frame of 2 pixels (3% of 50, rounded) in a
+    // darker shade lines it from inside.
     const UiItem& icon = itemOf(v, sprited);
     Color hint = texture->colorHint();
     EXPECT_TRUE(sameColor(icon.look.color, Color(hint.r, hint.g, hint.b, 0.5f)));
-    EXPECT_EQ(icon.look.pattern, window::lookOfTexture(texture.get()).pattern);
+    EXPECT_EQ(icon.look.pattern, window::Pattern::Plain);
+    EXPECT_EQ(icon.look.strength, 0.0f);
     EXPECT_EQ(icon.rect, Rect(400, 25, 100, 50));
+    auto at = static_cast<size_t>(&icon - v.items.data());
+    ASSERT_GE(v.items.size(), at + 5);
+    const Rect edges[] = {Rect(400, 25, 100, 2), Rect(400, 73, 100, 2), Rect(400, 27, 2, 46),
+                          Rect(498, 27, 2, 46)};
+    for (size_t i = 0; i < 4; ++i) {
+        const UiItem& edge = v.items[at + 1 + i];
+        EXPECT_EQ(edge.rect, edges[i]) << i;
+        EXPECT_TRUE(sameColor(edge.look.color,
+                              Color(hint.r * 0.55f, hint.g * 0.55f, hint.b * 0.55f, 0.5f)))
+            << i;
+    }
     // Fully transparent graphics are left out.
     for (const UiItem& i : v.items) EXPECT_NE(i.source, hidden);
 
