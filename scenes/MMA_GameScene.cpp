@@ -377,12 +377,20 @@ void scenes::BuildMMA_GameScene() {
     sized(commercialUp, {0, 0.45f, 4.6f}, {8.4f, 0.9f, 0.05f});
     GameObject* commercialDown = meshObject("CommercialDown", big.go, material("BlueCommercial"));
     sized(commercialDown, {0, 0.45f, -4.6f}, {8.4f, 0.9f, 0.05f});
+    // Haze around the cage, low and faint, outside the fighters' space so it never hides them.
+    auto haze = [](GameObject* go, Vector3 pos, float alpha) {
+        go->transform()->setLocalPosition(pos);
+        auto& m = go->addComponent<engine::ParticleSystem>()->main();
+        m.startColor = engine::Color(0.78f, 0.8f, 0.88f, alpha);
+        m.startSpeed = 1.0f;
+        m.startSize = 1.5f;
+    };
     GameObject* fog1 = make("Fog", big.go);
-    fog1->addComponent<engine::ParticleSystem>();
+    haze(fog1, {-6, 0.1f, 5}, 0.25f);
     GameObject* fog2 = make("Fog2", big.go);
-    fog2->addComponent<engine::ParticleSystem>();
+    haze(fog2, {6, 0.1f, 5}, 0.25f);
     GameObject* fog3 = make("Fog3", big.go);
-    fog3->addComponent<engine::ParticleSystem>();
+    haze(fog3, {0, 0.1f, 8}, 0.25f);
     GameObject* bigCelebration = make("BigCelebration", big.go, false);
     bigCelebration->addComponent<engine::ParticleSystem>();
     GameObject* crowdMesh2D = big.crowd2D->transform()->getChild(0)->gameObject();
@@ -411,9 +419,9 @@ void scenes::BuildMMA_GameScene() {
     meshObject("Lasers", laserLights, material("LaserLight"));
     laserLights->addComponent<match::ColorScript>()->LightMaterial = material("LaserLight");
     GameObject* volumetricFog = make("VolumetricFog", lights);
-    volumetricFog->addComponent<engine::ParticleSystem>();
+    haze(volumetricFog, {0, 5, 10}, 0.15f);
     GameObject* normalFog = make("Normal_Fog", lights, false);
-    normalFog->addComponent<engine::ParticleSystem>();
+    haze(normalFog, {0, 0.1f, 7}, 0.2f);
 
     // --- corner set -----------------------------------------------------------------
     GameObject* cornerRoot = make("Corner");
@@ -548,8 +556,11 @@ void scenes::BuildMMA_GameScene() {
     row("总击打", 40, winBoard->TotalStrikesPlayer1, winBoard->TotalStrikesStartedPlayer1,
         winBoard->TotalStrikesPercentagePlayer1, winBoard->TotalStrikesPlayer2,
         winBoard->TotalStrikesStartedPlayer2, winBoard->TotalStrikesPercentagePlayer2);
-    boardText("PrizeLabel", "银币奖励", {0, -50}, true, 26)->setColor(kBoardMuted);
     winBoard->TotalPointsText = boardText("TotalPointsText", "0", {0, -100}, true, 44);
+    // Shown and hidden with the silver it names.
+    text("PrizeLabel", winBoard->TotalPointsText->gameObject(), "银币奖励", {0, 50}, true, 26,
+         {220, 40})
+        ->setColor(kBoardMuted);
     winBoard->TotalPointsText->setColor(kBoardVerdict);
     winBoard->TotalGoldText = boardText("TotalGoldText", "0", {40, -200}, false, 44);
     winBoard->TotalGoldText->setColor(kBoardVerdict);

@@ -91,7 +91,10 @@ void InputMapper::update(engine::InputSystem& input) {
     const bool shift = held_.count(KeyCode::LeftShift) || held_.count(KeyCode::RightShift);
     engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
     engine::InputQueue& q = input.queue();
-    if (dir.sqrMagnitude() > 0 && stick && stick->isLive()) {
+    // The keys push the stick; a block held alone (space or the right button) holds it still,
+    // since the game blocks with the stick held and one more finger down.
+    const bool moving = dir.sqrMagnitude() > 0;
+    if ((moving || blockDown_) && stick && stick->isLive()) {
         if (!stickDown_) {
             if (stick->isHeld()) return;  // the mouse has it
             stickAt_ = stick->area().center();
@@ -99,8 +102,8 @@ void InputMapper::update(engine::InputSystem& input) {
             stickDown_ = true;
             return;
         }
-        Vector2 target =
-            stick->centre() + dir.normalized() * (stick->radius() * (shift ? 1.0f : 0.5f));
+        Vector2 target = stick->centre();
+        if (moving) target = target + dir.normalized() * (stick->radius() * (shift ? 1.0f : 0.5f));
         if ((target - stickAt_).sqrMagnitude() > 0.25f) {
             q.touchMove(kKeyStickFingerId, target.x, target.y);
             stickAt_ = target;

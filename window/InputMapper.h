@@ -6,7 +6,9 @@
 //   the left grabs the joystick, a swipe on the right strikes, a click presses buttons.
 // - Holding the right mouse button or the space bar adds a second finger (kBlockFingerId) that
 //   blocks: it goes down on a free spot of the right half (no widget, outside the joystick),
-//   so it presses nothing, and lifts when the last of the two is let go.
+//   so it presses nothing, and lifts when the last of the two is let go. The game blocks while
+//   the stick is held and one more finger is down, so with the stick free the key's own stick
+//   finger (below) holds it at its centre for as long as the block is held: space alone blocks.
 // - W A S D and the arrow keys push the "Movement" joystick through a finger of their own
 //   (kKeyStickFingerId): it goes down at the stick's centre and moves half the radius towards
 //   the keys (the whole radius with Shift), while the stick is free. Keys still reach the queue
