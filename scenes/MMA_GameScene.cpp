@@ -277,7 +277,10 @@ void scenes::BuildMMA_GameScene() {
     auto* camScript = mainCam->addComponent<match::CameraScript>();
     camScript->Player1 = p1.fighter;
     camScript->Player2 = p2.fighter;
-    camScript->CameraAngle = 20;
+    // Set off to the side of the player's back and wide, so both fighters and the strike in
+    // flight stay in view above the punch buttons.
+    camScript->CameraAngle = 55;
+    mainCam->getComponent<engine::Camera>()->fieldOfView = 78;
     camScript->ReduceY = 2;
     camScript->Ground_Offset = Vector3(0, 0.6f, 0);
     mainCam->addComponent<engine::SphereCollider>()->radius = 0.1f;
