@@ -91,10 +91,12 @@ void InputMapper::update(engine::InputSystem& input) {
     const bool shift = held_.count(KeyCode::LeftShift) || held_.count(KeyCode::RightShift);
     engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
     engine::InputQueue& q = input.queue();
-    // The keys push the stick; a block held alone (space or the right button) holds it still,
-    // since the game blocks with the stick held and one more finger down.
+    // The keys push the stick; a block held alone (space or the right button, the mouse's
+    // finger up) holds it still, since the game blocks with the stick held and exactly one
+    // more finger down.
     const bool moving = dir.sqrMagnitude() > 0;
-    if ((moving || blockDown_) && stick && stick->isLive()) {
+    const bool holdForBlock = blockDown_ && !buttons_.count(0);
+    if ((moving || holdForBlock) && stick && stick->isLive()) {
         if (!stickDown_) {
             if (stick->isHeld()) return;  // the mouse has it
             stickAt_ = stick->area().center();

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Overlay.h"
 #include "platform/device/Screen.h"
@@ -224,6 +226,28 @@ bool behindScene(const engine::Graphic& g) {
     return canvas && canvas->rootCanvas()->renderMode() == engine::RenderMode::ScreenSpaceCamera;
 }
 
+// The knob of every held virtual joystick: a light framed square where the thumb has pushed
+// it, over a dark dot at the stick's centre (pixels: centre and radius).
+void knobs(UiView& view) {
+    for (engine::GameObject* go : engine::Engine::current().allObjects(false))
+        for (engine::VirtualJoystick* stick : go->getComponents<engine::VirtualJoystick>()) {
+            if (!stick->isLive() || !stick->isHeld() || stick->radius() <= 0) continue;
+            const float r = stick->radius();
+            const Vector2 c = stick->centre();
+            UiItem base;
+            base.rect = Rect(c.x - r * 0.22f, c.y - r * 0.22f, r * 0.44f, r * 0.44f);
+            base.look.color = Color(0.1f, 0.11f, 0.14f, 0.45f);
+            view.items.push_back(base);
+            const Vector2 at(c.x + stick->x() * r, c.y + stick->y() * r);
+            const float k = r * 0.34f;
+            UiItem knob;
+            knob.rect = Rect(at.x - k, at.y - k, 2 * k, 2 * k);
+            knob.look.color = Color(0.93f, 0.94f, 0.97f, 0.85f);
+            view.items.push_back(knob);
+            frame(knob.rect, knob.look.color, view);
+        }
+}
+
 void pausedBanner(UiView& view) {
     float w = static_cast<float>(engine::Screen::width());
     float h = static_cast<float>(engine::Screen::height());
@@ -250,6 +274,7 @@ UiView collectUi(bool paused) {
     view.backdropCount = view.items.size();
     for (engine::Graphic* g : graphics)
         if (!behindScene(*g)) graphic(*g, view);
+    knobs(view);
     overlay(view);
     if (paused) pausedBanner(view);
     return view;

@@ -12,6 +12,9 @@
 //   wrapped to their rectangle and placed by their alignment.
 // - The overlay (Overlay::commands()), over the canvases: boxes and buttons as dark panels with
 //   centred text, labels as text from the top-left, textures as quads; tinted by GUI colour.
+// - The knob of every held virtual joystick, over the canvases: a light plate where the thumb
+//   pushed it (x, y times the radius from its centre, 0.68 radius wide) over a dark dot at the
+//   centre.
 // - A "paused" banner last, while the window holds the game paused.
 #include <string>
 #include <vector>

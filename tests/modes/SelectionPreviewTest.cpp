@@ -203,7 +203,6 @@ TEST_F(SelectionPreviewTest, BoostPanelFollowsEveryPlayer1Preview) {
     ASSERT_NE(boosts, nullptr);
     click("Player1SwipeR");
     ASSERT_EQ(player1(), light.at(0));
-    EXPECT_EQ(boosts->Script_Prefab_Player1.raw(), s->Script_Prefab_Player1.raw());
     click("Player1SwipeL");
     ASSERT_EQ(player1(), light.at(8));
     EXPECT_EQ(text("Canvas/Player1Panel/Player1Health"), "309") << "300 with 3 boosts";

@@ -11,6 +11,8 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Input.h"
 #include "tests/support/EngineFixture.h"
 #include "window/UiView.h"
 
@@ -170,6 +172,38 @@ TEST_F(UiViewTest, ButtonStatesCanvasGroupsAndSpritesTintWhatIsDrawn) {
     step();
     EXPECT_TRUE(
         sameColor(itemOf(window::collectUi(false), button).look.color, Color(0.5f, 1, 1, 1)));
+}
+
+TEST_F(UiViewTest, AHeldStickShowsItsKnobWhereTheThumbPushedIt) {
+    engine::VirtualJoystick* stick = nullptr;
+    load([&] {
+        stick = placed("Stick", canvas(), Rect(0, 0, 300, 300))
+                    ->addComponent<engine::VirtualJoystick>();
+    });
+    auto knobs = [] {
+        std::vector<Rect> out;
+        for (const UiItem& i : window::collectUi(false).items)
+            if (!i.source && i.kind == UiItem::Kind::Quad && i.rect.width > 80 &&
+                i.rect.height > 80)
+                out.push_back(i.rect);
+        return out;
+    };
+    EXPECT_TRUE(knobs().empty()) << "a free stick shows its pad only";
+    engine::Input::queue().touchDown(1, 150, 150);
+    step();
+    engine::Input::queue().touchMove(1, 225, 150);
+    step();
+    ASSERT_NEAR(stick->x(), 0.5f, 1e-5f);
+    // Radius 150: half way right is 75 pixels from the centre, the knob 0.68 x 150 wide.
+    std::vector<Rect> shown = knobs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0].center().x, 225.0f, 1e-3f);
+    EXPECT_NEAR(shown[0].center().y, 150.0f, 1e-3f);
+    EXPECT_NEAR(shown[0].width, 102.0f, 1e-3f);
+    engine::Input::queue().touchUp(1);
+    step();
+    step();
+    EXPECT_TRUE(knobs().empty());
 }
 
 TEST_F(UiViewTest, TextsScaleWithTheCanvasAndKeepTheirAlignment) {
