@@ -42,6 +42,8 @@ struct WindowOptions {
 class GameWindow : public app::FrontEnd {
   public:
     static constexpr float kMaxFrameSeconds = 0.25f;
+    // A still screen is drawn again at least this often (frames).
+    static constexpr int kRedrawEvery = 60;
 
     // Null, and why in `error`, when SDL, the window or an OpenGL 3.3 core context cannot be
     // had. A missing font or sound device only logs a warning: the window opens without them.
