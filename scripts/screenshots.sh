@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Saves the window's screenshots in docs/: the screens a player stays on (the main menu, the
-# quick-fight screen, the fight's opening, its pause panel, the result board, the creator) and
-# the window demo, drawn on a private Xvfb display with Mesa's software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a
-# frame number shows the same moment on any machine.
+# Saves the window's screenshots in docs/: the screens a player stays on (the framework's
+# splash, the main menu, the quick-fight screen, the fight's opening, its pause panel, the
+# result board, the creator) and the window demo, drawn on a private Xvfb display with Mesa's
+# software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a frame number shows the
+# same moment on any machine.
 # MMA=path/to/mma picks the binary (default: the release build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +28,9 @@ shoot() {  # shoot SHOTS mma-options...
 printf 'wait 60\nclick Canvas/JabButton\nwait 40\n' > "$data/jab.txt"
 shoot docs/window-demo.png@64 --scene WindowDemo --input-script "$data/jab.txt" \
     --data-dir "$data/demo"
-# The road from the first scene (the launcher and the intro pass by themselves): the menu, the
-# quick-fight screen, the fight's opening.
-shoot docs/window-main-menu.png@400,docs/window-quick-fight.png@700,docs/window-fight.png@1000 \
+# The road from the first scene (the launcher and the intro pass by themselves): the splash,
+# the menu, the quick-fight screen, the fight's opening.
+shoot docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-fight.png@760,docs/window-fight.png@1060 \
     --input-script scripts/screenshots-road.txt --data-dir "$data/road"
 # The fight paused with Escape.
 printf 'wait 400\npress escape\nwait 30\n' > "$data/pause.txt"
