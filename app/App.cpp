@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/ui/InputPlayback.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Widgets.h"
 
@@ -122,10 +124,32 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (o.seed) config.seed = *o.seed;
     config.dataDir = o.dataDir ? std::filesystem::path(*o.dataDir) : engine::DefaultDataDir();
 
+    // The log: every line to the data folder's log file, only warnings and errors on stderr
+    // unless --verbose. Put back when the run ends (tests run the app in their own process).
+    struct LogSetup {
+        explicit LogSetup(const Options& o, const std::filesystem::path& dir) {
+            engine::Log::SetStderrLevel(o.verbose ? engine::LogLevel::Info
+                                                  : engine::LogLevel::Warning);
+            if (!engine::Log::SetFile(dir / kLogFileName))
+                engine::Log::Warning("cannot write the log file " + (dir / kLogFileName).string());
+        }
+        ~LogSetup() {
+            engine::Log::SetFile({});
+            engine::Log::SetStderrLevel(engine::LogLevel::Info);
+        }
+    } logSetup(o, config.dataDir);
+
     engine::Engine engine(config);
     if (window) window->attach(engine);
     bool fightAutoplay = autoplay && scene == AutoplayFightScene();
-    if (fightAutoplay) PrepareAutoplayFight(config.seed);
+    // The fight scene started on its own, without the selection screen's hand-over: a quick
+    // fight of the default pair instead of an empty cage.
+    // (With autoplay that is the plan, so the line stays in the log file.)
+    if (scene == AutoplayFightScene() && PrepareAutoplayFight(config.seed))
+        engine::Log::Write(autoplay ? engine::LogLevel::Info : engine::LogLevel::Warning,
+                           scene + ": no fighters handed over; a quick fight of " +
+                               engine::StoredSettings::GetString("Player1") + " against " +
+                               engine::StoredSettings::GetString("Player2"));
     // The game runs under the framework's root from the first frame: the first scene builds
     // it; a start anywhere else gets it first.
     const engine::SceneEntry* entry = scene.empty() ? nullptr : engine::SceneRegistry::find(scene);

@@ -63,15 +63,15 @@ bool calls(const engine::Button& b, const char* method, const char* argument = n
 
 const char* AutoplayFightScene() { return scenes::MMA_GameSceneName(); }
 
-void PrepareAutoplayFight(uint32_t seed) {
+bool PrepareAutoplayFight(uint32_t seed) {
     namespace S = engine::StoredSettings;
     if (engine::SaveFiles::Exists("Current_GameMode.txt?tag=Name") &&
         !S::GetString("Player1").empty() && !S::GetString("Player2").empty())
-        return;
+        return false;
     std::vector<std::string> roster;
     for (auto* stats : engine::Resources::LoadAll<fighters::FighterStats>("Fighters"))
         if (stats->QuickFight) roster.push_back(stats->Name);
-    if (roster.size() < 2) return;
+    if (roster.size() < 2) return false;
     engine::RandomGenerator pick(seed);
     auto n = static_cast<int>(roster.size());
     int a = pick.Range(0, n);
@@ -80,6 +80,7 @@ void PrepareAutoplayFight(uint32_t seed) {
     engine::SaveFiles::Save("Current_GameMode.txt?tag=Name", std::string("QuickFight"));
     S::SetString("Player1", roster.at(static_cast<size_t>(a)));
     S::SetString("Player2", roster.at(static_cast<size_t>(b)));
+    return true;
 }
 
 void Autoplay::configure(std::ostream* out, uint32_t seed) {
@@ -188,9 +189,12 @@ void Autoplay::Update() {
     auto* cpu = spawn ? spawn->Script_Prefab_Player2.raw() : nullptr;
     std::string winner = ending->Player1WinsBool ? "player" : "computer";
     std::string name = ending->Player1WinsBool ? (user ? user->Name : "") : (cpu ? cpu->Name : "");
+    std::string loser = ending->Player1WinsBool ? "computer" : "player";
+    std::string loserName = ending->Player1WinsBool ? (cpu ? cpu->Name : "") : (user ? user->Name : "");
     if (out_)
         *out_ << "result: " << winner << " (" << name << ") wins by " << how << " in round "
-              << roundsReported_ << " at " << endClock_ << ", player strikes " << c1.thrown
+              << roundsReported_ << " at " << endClock_ << " over " << loser << " (" << loserName
+              << "), player strikes " << c1.thrown
               << " thrown " << c1.landed << " landed, silver paid "
               << static_cast<int>(board->TotalPointsF) << "\n";
     finished_ = true;

@@ -23,8 +23,9 @@ class AICombat;
 namespace app {
 
 // Writes a quick-fight hand-over (game mode, both fighters from the roster, picked with the
-// seed) unless one is stored already. Call before the fight scene loads.
-void PrepareAutoplayFight(uint32_t seed);
+// seed) unless one is stored already; true when it wrote one. Call before the fight scene
+// loads.
+bool PrepareAutoplayFight(uint32_t seed);
 
 // The name the registry knows the fight scene by (keeps its builder in the program).
 const char* AutoplayFightScene();

@@ -30,6 +30,8 @@ std::string usage() {
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
            "  --list-scenes        print every registered scene as INDEX NAME, then exit\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"
+           "  --verbose            print every log line on stderr (by default only warnings\n"
+           "                       and errors; all of them go to mma.log in the data folder)\n"
            "  --help               show this help\n";
 }
 
@@ -51,6 +53,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--dump-state") {
             o.dumpState = true;
         } else if (a == "--autoplay") {

@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool dev = false;
     bool dumpState = false;
+    bool verbose = false;  // every log line on stderr, not only warnings and errors
     bool autoplay = false;
     std::string autoplayRoad = "quick";  // --autoplay=ROAD: the road taken from the main menu
     bool help = false;

@@ -261,7 +261,10 @@ void InputPlayback::beginFrame() {
 
     for (auto it = scheduled_.begin(); it != scheduled_.end();) {
         if (it->frame <= frame) {
-            queue.push(it->event);
+            if (keySink_ && it->event.kind == InputEvent::Kind::KeyUp)
+                keySink_(it->event.key, false);
+            else
+                queue.push(it->event);
             it = scheduled_.erase(it);
         } else {
             ++it;
@@ -294,6 +297,15 @@ void InputPlayback::beginFrame() {
                   (errors_ ? " with " + std::to_string(errors_) + " failed lines" : ""));
         if (onFinished_) engine.guarded(nullptr, "input script finished", onFinished_);
     }
+}
+
+void InputPlayback::key(KeyCode key, bool down) {
+    if (keySink_)
+        keySink_(key, down);
+    else if (down)
+        Input::queue().keyDown(key);
+    else
+        Input::queue().keyUp(key);
 }
 
 bool InputPlayback::run(const PlaybackStep& s) {
@@ -339,13 +351,13 @@ bool InputPlayback::run(const PlaybackStep& s) {
             return false;
         }
         case Op::KeyDown:
-            queue.keyDown(s.key);
+            key(s.key, true);
             return true;
         case Op::KeyUp:
-            queue.keyUp(s.key);
+            key(s.key, false);
             return true;
         case Op::Press:
-            queue.keyDown(s.key);
+            key(s.key, true);
             scheduled_.push_back({frame + 1, {InputEvent::Kind::KeyUp, 0, {}, s.key, {}}});
             return true;
         case Op::Type:

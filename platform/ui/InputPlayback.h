@@ -94,6 +94,11 @@ class InputPlayback : public EngineSystem {
     // Called once when the script finishes (the app may quit then).
     void onFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
 
+    // Where key lines go: the input queue unless a sink is set. The window sets one so that
+    // a script's keys act exactly as its keyboard's (Escape pauses, space blocks, W A S D and
+    // the arrows push the stick).
+    void setKeySink(std::function<void(KeyCode key, bool down)> sink) { keySink_ = std::move(sink); }
+
     void beginFrame() override;
 
   private:
@@ -123,6 +128,8 @@ class InputPlayback : public EngineSystem {
     long long finishedFrame_ = -1;
     int errors_ = 0;
     std::function<void()> onFinished_;
+    std::function<void(KeyCode, bool)> keySink_;
+    void key(KeyCode key, bool down);
 };
 
 }  // namespace engine

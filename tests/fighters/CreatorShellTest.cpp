@@ -284,7 +284,7 @@ TEST_F(CreatorShellTest, TheLooksPageAndBack) {
     open();
     GameObject* mainPage = GameObject::Find("Canvas/MainPage");
     engine::Transform* looksPage = GameObject::Find("Canvas")->transform()->find("LooksPage");
-    auto* background = GameObject::Find("Canvas/Background")->getComponent<engine::Image>();
+    auto* background = GameObject::Find("BackgroundCanvas/Background")->getComponent<engine::Image>();
     auto* looks = GameObject::Find("Canvas")->getComponent<fighters::PlayerLooks>();
     EXPECT_EQ(background->sprite(), looks->Main_Customize_Sprite.get());
     EXPECT_FALSE(looksPage->gameObject()->activeSelf());
