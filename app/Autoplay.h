@@ -40,6 +40,8 @@ class Autoplay : public engine::Behaviour {
     void setQuitWhenDone(bool quit) { quitWhenDone_ = quit; }
     void Update() override;
     bool finished() const { return finished_; }
+    // An input script takes over: the fingers lift and the player plays no more.
+    void handOver();
 
   private:
     // The fight's buttons the player presses, found once (they may be hidden then).

@@ -53,7 +53,6 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         framesInScene_ = 0;
         clicked_ = false;
         playing_ = false;
-        out_ << "scene: " << name << std::endl;
     }
     ++framesInScene_;
 
