@@ -95,13 +95,13 @@ void Replace(const fs::path& target, std::string_view bytes) {
             Log::Warning("removed the empty folder '" + temp.string() +
                          "' that stood where a temporary file is written");
         } else {
-            std::string pattern = (target.parent_path() / ("." + target.filename().string() +
-                                                           ".XXXXXX" + std::string(kTempSuffix)))
-                                      .string();
+            std::string name = ".";
+            name.append(target.filename().string()).append(".XXXXXX").append(kTempSuffix);
+            std::string pattern = (target.parent_path() / name).string();
             created = ::mkostemps(pattern.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
             if (created < 0) ThrowErrno("cannot create a temporary file beside", target);
             if (warned.insert(temp.string()).second)
-                Log::Warning("'" + temp.string() + "' is a folder; writing '" +
+                Log::Warning(std::string("'").append(temp.string()) + "' is a folder; writing '" +
                              target.filename().string() + "' through '" +
                              fs::path(pattern).filename().string() + "' instead");
             temp = pattern;

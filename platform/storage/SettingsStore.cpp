@@ -45,7 +45,8 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
     // Temporary files of this file left by a crash: ".settings.json.tmp", or one with a name
     // of its own when a folder stood in that place.
     fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
-    std::string prefix = "." + file_.filename().string() + ".";
+    std::string prefix = ".";
+    prefix.append(file_.filename().string()).append(".");
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();

@@ -83,7 +83,7 @@ std::string Storage::DumpState() {
 }
 
 std::string DataDirProblem(const fs::path& dataDir) {
-    const std::string shown = "'" + dataDir.string() + "'";
+    const std::string shown = std::string("'").append(dataDir.string()).append("'");
     struct stat st;
     if (::stat(dataDir.c_str(), &st) == 0) {
         if (!S_ISDIR(st.st_mode)) return "data folder " + shown + " is a file, not a folder";

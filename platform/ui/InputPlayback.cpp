@@ -394,9 +394,13 @@ bool InputPlayback::run(const PlaybackStep& s) {
             std::string what = s.target + "." + s.method + "(" +
                                (s.argument ? *s.argument : std::string()) + ")";
             Button* b = UiQuery::findAnyButton(s.target, s.method, arg);
-            print("probe-binding " + what + ": " +
-                  (b ? "'" + b->gameObject()->path() + "', " + UiQuery::probe(*b->gameObject())
-                     : "not found"));
+            std::string found = "not found";
+            if (b) {
+                found = "'";
+                found.append(b->gameObject()->path()).append("', ");
+                found.append(UiQuery::probe(*b->gameObject()));
+            }
+            print("probe-binding " + what + ": " + found);
             return true;
         }
         case Op::Down: {
