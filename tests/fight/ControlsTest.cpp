@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/ui/TouchControls.h"
 #include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using fight_test::FightScene;
@@ -124,6 +126,8 @@ struct SwipeCase {
     Vector2 delta;
     int attack;  // -1: a body punch (drawn), 0: nothing
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwipeKinds : public Controls, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -150,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"x between the bands", {0.645f * 300, 0.7642f * 300}, 0},
                       // Shorter than H / 20 both ways: a tap, whatever the direction.
                       SwipeCase{"short hook", {50, 0}, 1}, SwipeCase{"short up", {0, 53}, 1},
-                      SwipeCase{"just long enough", {55, 0}, 2}));
+                      SwipeCase{"just long enough", {55, 0}, 2}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(Controls, DownSwipeDrawsOneOfThreeBodyPunches) {
     build();

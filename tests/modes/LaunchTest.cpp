@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "modes/DownloadObbExample.h"
@@ -93,6 +94,8 @@ struct NoticeCase {
     bool storage;
     const char* notice;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 class LauncherNotice : public LaunchTest, public testing::WithParamInterface<NoticeCase> {};
 
