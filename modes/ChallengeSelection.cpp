@@ -33,6 +33,12 @@ void ChallengeSelection::StartChallange() {
     if (count > 0) Player1Counter = ((Player1Counter - 1) % count + count) % count;
 }
 
+void ChallengeSelection::AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats&) {
+    YourFighters.emplace_back(fighter);
+}
+
+void ChallengeSelection::OwnedFightersLoaded() { StartChallange(); }
+
 void ChallengeSelection::Reflect(engine::ClassBuilder<ChallengeSelection>& c) {
     c.field("YourFighters", &ChallengeSelection::YourFighters)
         .field("All_Avaible_In_This_Category", &ChallengeSelection::All_Avaible_In_This_Category)

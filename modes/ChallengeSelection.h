@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "fighters/OwnedFightersScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
 namespace modes {
 
-class ChallengeSelection : public engine::Behaviour {
+class ChallengeSelection : public engine::Behaviour, public fighters::OwnedFightersScreen {
   public:
     // Every owned fighter, as an instance carrying its record.
     std::vector<engine::Handle<engine::GameObject>> YourFighters;
@@ -25,6 +26,10 @@ class ChallengeSelection : public engine::Behaviour {
     // "Rumble_Challenge", none for another mode) and steps the picker once to the left from
     // the start: to the last fighter of the list. An empty list leaves the picker at 0.
     void StartChallange();
+
+    // From LoadCustomPlayers on this object.
+    void AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats& stats) override;
+    void OwnedFightersLoaded() override;
 
     static void Reflect(engine::ClassBuilder<ChallengeSelection>& c);
 };
