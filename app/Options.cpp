@@ -25,7 +25,8 @@ std::string usage() {
            "  --dev                enable the development shortcuts\n"
            "  --autoplay[=ROAD]    a scripted player plays the player's side; ROAD is the road\n"
            "                       taken from the main menu: quick (default)\n"
-           "  --input-script FILE  play timed input events from FILE\n"
+           "  --input-script FILE  play timed input events from FILE (with --autoplay: after\n"
+           "                       its road, or from the scene of the script's first wait-scene)\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"
            "  --help               show this help\n";
