@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ChallengeRoad.h"
+
 namespace engine {
 class Engine;
 }
@@ -41,6 +43,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    ChallengeRoad challenge_;
 };
 
 }  // namespace app

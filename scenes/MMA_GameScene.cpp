@@ -60,6 +60,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Light.h"
+#include "scenes/MenuExtras.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -763,6 +764,12 @@ void scenes::BuildMMA_GameScene() {
     // The big arena is the one the scene shows when no game mode picks another.
     start->FirstStartCam = big.openingCam;
     skip->StartCam = big.openingCam;
+
+    scenes::extras::OptionsParts options;
+    options.mainLight = sun;
+    options.roundTimer = timer;
+    scenes::extras::optionsPanel(canvasGO, nullptr, {820, 300}, options);
+    scenes::extras::devFrameRate(canvasGO);
 }
 
 const char* scenes::MMA_GameSceneName() { return kMMA_GameScene; }

@@ -58,6 +58,7 @@ struct PlaybackStep {
         Click,
         ClickBinding,
         Message,
+        LowMemory,
         WaitScene,
         Probe,
         ProbeBinding
