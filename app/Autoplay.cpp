@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -57,6 +58,16 @@ bool calls(const engine::Button& b, const char* method, const char* argument = n
             (!argument || engine::UiQuery::argumentText(call.argument) == argument))
             return true;
     return false;
+}
+
+// A total strength as the game keeps it, without trailing zeros ("812.5", "900").
+std::string strength(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
 
 }  // namespace
@@ -179,7 +190,7 @@ void Autoplay::Update() {
     if (boardTime_ < 0) boardTime_ = engine::Time::time();
     if (engine::Time::time() - boardTime_ < 3.0f) return;
 
-    Counts c1 = counts(false);
+    Counts c1 = counts(false), c2 = counts(true);
     const char* how = ending->WinnerByDecissionBool ? "decision"
                       : ending->WinnerBySubmission  ? "submission"
                       : ending->TKO_Bool            ? "technical knockout"
@@ -191,15 +202,40 @@ void Autoplay::Update() {
     std::string name = ending->Player1WinsBool ? (user ? user->Name : "") : (cpu ? cpu->Name : "");
     std::string loser = ending->Player1WinsBool ? "computer" : "player";
     std::string loserName = ending->Player1WinsBool ? (cpu ? cpu->Name : "") : (user ? user->Name : "");
+    auto* p1 = find<fight::InputScript>("Player1");
+    auto* p2 = find<fight::InputScript>("Player2");
+    auto side = [](const char* who, const Counts& c, const fight::InputScript* input) {
+        return std::string(who) + " strikes " + std::to_string(c.thrown) + " thrown " +
+               std::to_string(c.landed) + " landed (punches " +
+               std::to_string(input ? input->TotalPunches : 0) + ", kicks " +
+               std::to_string(input ? input->TotalKicks : 0) + ")";
+    };
+    // The board's texts as the player sees them; a hidden one reads "none".
+    auto shown = [](const engine::Handle<engine::Text>& text) {
+        engine::Text* t = text.get();
+        if (!t || !t->gameObject()->activeInHierarchy()) return std::string("none");
+        return "\"" + t->text() + "\"";
+    };
     if (out_)
         *out_ << "result: " << winner << " (" << name << ") wins by " << how << " in round "
               << roundsReported_ << " at " << endClock_ << " over " << loser << " (" << loserName
-              << "), player strikes " << c1.thrown
-              << " thrown " << c1.landed << " landed, silver paid "
+              << "), " << side("player", c1, p1) << ", "
+              << side("computer", c2, p2) << ", total strength player "
+              << strength(spawn ? spawn->TotalStrengthP1 : 0) << " computer "
+              << strength(spawn ? spawn->TotalStrengthP2 : 0) << ", board verdict "
+              << shown(board->VictoryLooseText) << " prize " << shown(board->TotalGoldText)
+              << " silver " << shown(board->TotalPointsText) << ", silver paid "
               << static_cast<int>(board->TotalPointsF) << "\n";
     finished_ = true;
     won_ = ending->Player1WinsBool;
     if (quitWhenDone_) engine::Engine::current().requestQuit();
+}
+
+void Autoplay::handOver() {
+    releaseFingers();
+    finished_ = true;
+    quitWhenDone_ = false;
+    setEnabled(false);
 }
 
 void Autoplay::findButtons() {

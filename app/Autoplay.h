@@ -42,6 +42,8 @@ class Autoplay : public engine::Behaviour {
     void Update() override;
     bool finished() const { return finished_; }
     bool playerWon() const { return won_; }
+    // An input script takes over: the fingers lift and the player plays no more.
+    void handOver();
 
   private:
     // The fight's buttons the player presses, found once (they may be hidden then).

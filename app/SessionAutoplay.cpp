@@ -54,7 +54,6 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         framesInScene_ = 0;
         clicked_ = false;
         playing_ = false;
-        out_ << "scene: " << name << std::endl;
         career_.sceneChanged();
     }
     ++framesInScene_;

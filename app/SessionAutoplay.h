@@ -3,7 +3,7 @@
 // scene: it waits through the launcher and the intro, clicks the main menu's quick fight,
 // starts the fight on the selection screen, plays the fight with the fight's scripted
 // player, and on the result board takes the rematch once; after the second fight's board
-// the run ends. It prints each scene change.
+// the run ends. The app prints each scene change.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>

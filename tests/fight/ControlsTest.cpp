@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/ui/TouchControls.h"
 #include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using fight_test::FightScene;
@@ -124,6 +126,8 @@ struct SwipeCase {
     Vector2 delta;
     int attack;  // -1: a body punch (drawn), 0: nothing
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwipeKinds : public Controls, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -150,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"x between the bands", {0.645f * 300, 0.7642f * 300}, 0},
                       // Shorter than H / 20 both ways: a tap, whatever the direction.
                       SwipeCase{"short hook", {50, 0}, 1}, SwipeCase{"short up", {0, 53}, 1},
-                      SwipeCase{"just long enough", {55, 0}, 2}));
+                      SwipeCase{"just long enough", {55, 0}, 2}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(Controls, DownSwipeDrawsOneOfThreeBodyPunches) {
     build();
@@ -295,6 +300,47 @@ TEST_F(Controls, JoystickGivesStepsAndBigSteps) {
     EXPECT_FALSE(a->GetBool("BigStepLeft"));
     EXPECT_TRUE(a->GetBool("StepLeft"));
     releaseStick();
+}
+
+// The stick's direction picks the steps: a part above 0.65 one way with the cross part below
+// 0.75 (below 0.45 for the big step back). On the unit circle the two bands overlap only
+// between 0.65 and 0.76, so these directions sit on either side of each edge.
+TEST_F(Controls, StickDirectionsAtTheEdgesOfTheStepBands) {
+    struct Case {
+        const char* label;
+        Vector2 direction;  // of unit length
+        float push;         // 0.5: a small step; 1: a big one (fresh)
+        std::set<std::string> steps;
+    };
+    const Case cases[] = {
+        {"both parts inside the band", {0.68f, 0.7332f}, 0.5f, {"StepForward", "StepLeft"}},
+        {"cross part just above 0.75", {0.6557f, 0.7550f}, 0.5f, {"StepLeft"}},
+        {"mirrored", {0.7550f, 0.6557f}, 0.5f, {"StepForward"}},
+        {"one part just below 0.65", {0.64f, 0.7684f}, 0.5f, {"StepLeft"}},
+        {"down and forward", {0.7332f, -0.68f}, 0.5f, {"StepForward", "StepRight"}},
+        {"up and back", {-0.68f, 0.7332f}, 0.5f, {"StepBackward", "StepLeft"}},
+        {"big, both inside the band", {0.68f, 0.7332f}, 1.0f, {"BigStepForward", "BigStepLeft"}},
+        {"big, cross part just above 0.75", {0.6557f, 0.7550f}, 1.0f, {"BigStepLeft"}},
+        {"big back needs its cross part below 0.45", {-0.68f, 0.7332f}, 1.0f, {"BigStepLeft"}},
+        {"big back just inside 0.45", {-0.8961f, 0.4438f}, 1.0f, {"BigStepBackward"}},
+    };
+    build(SceneOptions{.distance = 2.0f});
+    quiet();
+    freezeStamina(80);
+    Animator* a = p1.animator;
+    const char* flags[] = {"StepForward",    "StepBackward",    "StepLeft",    "StepRight",
+                           "BigStepForward", "BigStepBackward", "BigStepLeft", "BigStepRight"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        holdStick(c.direction * c.push);
+        step(15);  // small steps come after 0.2 s
+        std::set<std::string> raised;
+        for (const char* f : flags)
+            if (a->GetBool(f)) raised.insert(f);
+        EXPECT_EQ(raised, c.steps);
+        releaseStick();
+        step(2);
+    }
 }
 
 TEST_F(Controls, DazedJoystickShufflesInsteadOfSteppingBack) {
