@@ -2,7 +2,7 @@
 
 #include "economy/Boosts.h"
 #include "economy/TipsMgr.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Audio.h"
 #include "platform/ui/Canvas.h"

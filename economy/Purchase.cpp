@@ -3,7 +3,7 @@
 #include "economy/CounterDisplay.h"
 #include "economy/Counters.h"
 #include "economy/TipsMgr.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/base/Log.h"

@@ -20,7 +20,7 @@
 #include "fight/RigParts.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Audio.h"

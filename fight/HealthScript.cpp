@@ -13,7 +13,7 @@
 #include "match/CameraScript.h"
 #include "match/Ending.h"
 #include "match/StartScript.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Material.h"

@@ -1,4 +1,4 @@
-#include "fighters/Load_Moves.h"
+#include "fight/Load_Moves.h"
 
 #include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"

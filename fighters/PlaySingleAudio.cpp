@@ -1,4 +1,4 @@
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"

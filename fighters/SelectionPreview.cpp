@@ -1,4 +1,4 @@
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 
 #include "fighters/FighterStats.h"
 #include "fighters/TransformDeepChildExtension.h"

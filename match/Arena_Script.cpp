@@ -4,7 +4,7 @@
 #include "match/MatchSetup.h"
 #include "match/SkipScript.h"
 #include "match/StartScript.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/core/Fields.h"
 #include "platform/render/Material.h"
 #include "platform/core/RandomFacade.h"

@@ -1,6 +1,6 @@
 #include "match/CageHitSound.h"
 
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/physics/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"

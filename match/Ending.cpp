@@ -15,7 +15,7 @@
 #include "match/MatchSetup.h"
 #include "match/ReplayCams.h"
 #include "match/StartScript.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"

@@ -12,7 +12,7 @@
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
 #include "fighters/Fighting_Styles.h"
-#include "fighters/Load_Moves.h"
+#include "fight/Load_Moves.h"
 #include "fighters/Moves.h"
 #include "match/Ending.h"
 #include "match/MatchSetup.h"

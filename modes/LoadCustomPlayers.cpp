@@ -1,4 +1,4 @@
-#include "fighters/LoadCustomPlayers.h"
+#include "modes/LoadCustomPlayers.h"
 
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"

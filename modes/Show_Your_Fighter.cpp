@@ -3,7 +3,7 @@
 #include "economy/Boosts.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/base/Log.h"

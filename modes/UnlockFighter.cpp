@@ -5,7 +5,7 @@
 #include "economy/Purchase.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "modes/SelectionPreview.h"
+#include "fighters/SelectionPreview.h"
 #include "modes/SelectionScene.h"
 #include "platform/core/Fields.h"
 #include "platform/core/StoredSettings.h"

@@ -3,6 +3,7 @@
 // and result-board UI, and the sound banks. Build index 10 until the scene flow assigns
 // the final indices.
 #include "scenes/MMA_GameScene.h"
+#include "scenes/FightObjects.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "fight/MidPosition.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
-#include "fighters/Load_Moves.h"
+#include "fight/Load_Moves.h"
 #include "match/Announcer.h"
 #include "match/Arena_Script.h"
 #include "match/CageHitSound.h"
@@ -48,11 +49,12 @@
 #include "match/SunScript.h"
 #include "match/TestCamC.h"
 #include "match/TriggerSounds.h"
+#include "match/Tutorial_Send.h"
 #include "match/WinBoard.h"
 #include "match/WinningByPoints.h"
 #include "modes/EXITgame.h"
 #include "modes/LoadLevel.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Audio.h"
@@ -199,7 +201,7 @@ Arena arena(const std::string& name, GameObject* parent, bool active) {
 
 }  // namespace
 
-void scenes::BuildMMA_GameScene() {
+scenes::FightObjects scenes::BuildFightObjects() {
     engine::RenderSettings::setFog(true);
     engine::RenderSettings::setFogColor(engine::Color(0.05f, 0.05f, 0.08f, 1));
     engine::RenderSettings::setFogDensity(0.02f);
@@ -763,7 +765,14 @@ void scenes::BuildMMA_GameScene() {
     // The big arena is the one the scene shows when no game mode picks another.
     start->FirstStartCam = big.openingCam;
     skip->StartCam = big.openingCam;
+    // The step and punch clips report to the tutorial through this relay (off in a fight).
+    for (fight::FighterRig* rig : {&p1, &p2}) rig->fighter->addComponent<match::Tutorial_Send>();
+
+    return {logic, p1, p2, controls, grapple, mainCam, camScript, big.openingCam, canvasGO,
+            fightUi, bigBorder, skipBtn->gameObject(), board, spawn, start, skip, timer, ending};
 }
+
+void scenes::BuildMMA_GameScene() { BuildFightObjects(); }
 
 const char* scenes::MMA_GameSceneName() { return kMMA_GameScene; }
 

@@ -13,7 +13,7 @@
 #include "fight/Tackle.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "fighters/Load_Moves.h"
+#include "fight/Load_Moves.h"
 #include "fighters/Moves.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -11,7 +11,7 @@
 #include "match/FansRandomAnim.h"
 #include "match/HighLightIt.h"
 #include "match/StartFireHim.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Audio.h"

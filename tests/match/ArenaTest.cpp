@@ -3,7 +3,7 @@
 
 #include "match/Arena_Script.h"
 #include "match/SkipScript.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/render/Audio.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"

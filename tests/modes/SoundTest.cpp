@@ -5,7 +5,7 @@
 
 #include "modes/ButtonSound.h"
 #include "modes/MusicBetweenScenes.h"
-#include "modes/PlaySingleAudio.h"
+#include "fighters/PlaySingleAudio.h"
 #include "platform/render/Audio.h"
 #include "platform/core/StoredSettings.h"
 #include "scenes/LoadingScene.h"
