@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/TutorialRoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,8 +15,10 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick"};
+constexpr std::string_view kRoads[] = {"quick", "tutorial"};
 }  // namespace
+
+SessionAutoplay::~SessionAutoplay() = default;
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
     for (std::string_view r : kRoads)
@@ -56,6 +59,11 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         out_ << "scene: " << name << std::endl;
     }
     ++framesInScene_;
+    if (road_ == "tutorial") {
+        if (!tutorial_) tutorial_ = std::make_unique<TutorialRoad>(out_, seed_);
+        if (tutorial_->afterFrame(engine, name, framesInScene_)) engine.requestQuit();
+        return;
+    }
 
     if (name == "MainMenu" && !clicked_ && framesInScene_ >= kLookFrames) {
         click("LoadLevel", "LoadLevelFunc", "CharacterScene");

@@ -6,10 +6,13 @@
 // the run ends. It prints each scene change.
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "app/TutorialRoad.h"
 
 namespace engine {
 class Engine;
@@ -21,6 +24,7 @@ class SessionAutoplay {
   public:
     SessionAutoplay(std::ostream& out, uint32_t seed, std::string road = "quick", int fights = 2)
         : out_(out), seed_(seed), road_(std::move(road)), fights_(fights) {}
+    ~SessionAutoplay();
     // The roads `--autoplay=ROAD` takes from the main menu.
     static bool knowsRoad(std::string_view road);
     static std::string roadNames();  // comma-separated, for messages
@@ -41,6 +45,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    std::unique_ptr<TutorialRoad> tutorial_;  // the tutorial road's state
 };
 
 }  // namespace app

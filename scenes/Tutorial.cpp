@@ -97,7 +97,7 @@ engine::Button* skip(GameObject* group) {
     return menu::button("SkipBtn", group, "跳过", {0, -150}, {240, 70});
 }
 
-void bind(engine::Button* b, engine::Component* target, const char* method) {
+void callOnClick(engine::Button* b, engine::Component* target, const char* method) {
     b->onClick.addPersistentCall(target, method);
 }
 
@@ -228,53 +228,53 @@ void scenes::BuildTutorial() {
     Panel small = panel("Session1_Border_GO_1", canvasGO, "小步移动",
                         "轻推左下方的摇杆，向前、向后、向左、向右各走一小步。", "开始");
     leadsTo(welcome.button, welcome.go, small.go);
-    bind(small.button, t, "Session_Movment_1");
+    callOnClick(small.button, t, "Session_Movment_1");
     GameObject* walks = tickGroup("WalkingGrpGO", canvasGO, "小步移动");
     t->WalkForwardGO = tick("WalkForwardGO", walks, "向前", 0);
     t->WalkBackwardGO = tick("WalkBackwardGO", walks, "向后", 1);
     t->WalkLeftGO = tick("WalkLeftGO", walks, "向左", 2);
     t->WalkRightGO = tick("WalkRightGO", walks, "向右", 3);
-    bind(skip(walks), t, "Session_Movment_2");
+    callOnClick(skip(walks), t, "Session_Movment_2");
 
     Panel big = panel("Session1_Border_GO_2", canvasGO, "大步移动",
                       "把摇杆推到底，向四个方向各迈出一大步。", "开始");
-    bind(big.button, t, "Session_Movment_3");
+    callOnClick(big.button, t, "Session_Movment_3");
     GameObject* bigWalks = tickGroup("WalkingGrpGO_BIG", canvasGO, "大步移动");
     t->WalkForwardGO_BIG = tick("WalkForwardGO_BIG", bigWalks, "向前", 0);
     t->WalkBackwardGO_BIG = tick("WalkBackwardGO_BIG", bigWalks, "向后", 1);
     t->WalkLeftGO_BIG = tick("WalkLeftGO_BIG", bigWalks, "向左", 2);
     t->WalkRightGO_BIG = tick("WalkRightGO_BIG", bigWalks, "向右", 3);
-    bind(skip(bigWalks), t, "Session_Movment_4");
+    callOnClick(skip(bigWalks), t, "Session_Movment_4");
 
     Panel punches = panel("Session1_Border_GO_3", canvasGO, "出拳",
                           "在屏幕右侧点击出刺拳，向右滑动出摆拳，向上滑动出上勾拳，"
                           "向下滑动击打身体。",
                           "开始");
-    bind(punches.button, t, "Start_Punching_Event");
+    callOnClick(punches.button, t, "Start_Punching_Event");
     GameObject* punchTicks = tickGroup("All_PUnches_GrpGO", canvasGO, "出拳");
     t->Jabs_GO = tick("Jabs_GO", punchTicks, "刺拳", 0);
     t->Hook_GO = tick("Hook_GO", punchTicks, "摆拳", 1);
     t->Uppercut_GO = tick("Uppercut_GO", punchTicks, "上勾拳", 2);
     t->BodyPunches_Bool = tick("BodyPunches_Bool", punchTicks, "身体拳", 3);
-    bind(skip(punchTicks), t, "Session_Punches_Done");
+    callOnClick(skip(punchTicks), t, "Session_Punches_Done");
     if (engine::Engine::current().config().dev)
-        bind(menu::button("FakePunchesBtn", punchTicks, "全部完成", {0, -240}, {240, 70}), t,
+        callOnClick(menu::button("FakePunchesBtn", punchTicks, "全部完成", {0, -240}, {240, 70}), t,
              "FakeFuncPunches");
 
     Panel supers = panel("Next_Event_Moves_GO", canvasGO, "必杀技",
                          "按下右侧的特殊按钮，使出一次超级拳和一次超级踢。", "开始");
-    bind(supers.button, t, "Start_Super_Moves");
+    callOnClick(supers.button, t, "Start_Super_Moves");
     GameObject* superTicks = tickGroup("Special_Move_GRP", canvasGO, "必杀技");
     t->Special_Move_GO1 = tick("Special_Move_GO1", superTicks, "超级拳", 0);
     t->Special_Move_GO2 = tick("Special_Move_GO2", superTicks, "超级踢", 1);
-    bind(skip(superTicks), t, "Super_Moves_Done");
+    callOnClick(skip(superTicks), t, "Super_Moves_Done");
     // Beside the fight's own action, the special buttons tell the lesson (first, so that the
     // button's strike is the one the lesson sets).
     for (int k = 0; k < 2; ++k) {
         engine::Button* b = f.grapple.specialButtons.at(static_cast<size_t>(k));
         std::vector<engine::PersistentCall> calls = b->onClick.persistentCalls();
         b->onClick.removePersistentCalls();
-        bind(b, t, k == 0 ? "PressedSuperPunch" : "PressedSuperKick1");
+        callOnClick(b, t, k == 0 ? "PressedSuperPunch" : "PressedSuperKick1");
         for (const engine::PersistentCall& c : calls)
             if (auto* target = dynamic_cast<engine::Component*>(c.target.get()))
                 b->onClick.addPersistentCall(target, c.method, c.argument);
@@ -282,7 +282,7 @@ void scenes::BuildTutorial() {
 
     Panel block = panel("Next_Event_Block_GO", canvasGO, "防守",
                         "按住摇杆，同时用另一根手指按住屏幕右侧，挡住对手的三次攻击。", "开始");
-    bind(block.button, t, "Start_Blocking_Event");
+    callOnClick(block.button, t, "Start_Blocking_Event");
     GameObject* blockTick = ui("Block_GO1", canvasGO, {-640, 300}, {520, 90}, false);
     blockTick->addComponent<engine::Image>()->setColor(kTickGrey);
     t->Block_GO1 = blockTick;
@@ -290,72 +290,72 @@ void scenes::BuildTutorial() {
 
     Panel clinch = panel("NextEvent_ClinchGO", canvasGO, "缠抱",
                          "按下缠抱按钮抓住对手，然后快速点击能量条。", "开始");
-    bind(clinch.button, t, "Start_Clinch_Event");
+    callOnClick(clinch.button, t, "Start_Clinch_Event");
     Panel clinchHint = hint("NextEvent_ClinchGO_Hint", canvasGO,
                             "快速点击能量条，在时间结束前把它填满！");
-    bind(clinchHint.button, t, "ContinueWithClinch");
+    callOnClick(clinchHint.button, t, "ContinueWithClinch");
     Panel knee = panel("Knee_Clinch_Border_GO", canvasGO, "膝撞缠抱",
                        "按下按钮抓住对手，在缠抱中用膝盖攻击他。", "开始");
-    bind(knee.button, t, "Start_Clinch_Event_Activ");
+    callOnClick(knee.button, t, "Start_Clinch_Event_Activ");
     Panel kneeHint = hint("KNee_CLinch_Hints_GO", canvasGO, "快速点击能量条，用膝撞攻击对手！");
-    bind(kneeHint.button, t, "ContinueWithClinch");
+    callOnClick(kneeHint.button, t, "ContinueWithClinch");
 
     Panel ground = panel("Next_Event_Ground", canvasGO, "抱摔",
                          "按下抱摔按钮把对手摔倒，在地面上压制他。", "开始");
-    bind(ground.button, t, "Start_Ground_Tackle_Event");
+    callOnClick(ground.button, t, "Start_Ground_Tackle_Event");
     Panel takedownHint = hint("TakeDownHints_GO", canvasGO, "快速点击能量条，完成抱摔！");
-    bind(takedownHint.button, t, "ContinueWithGround");
+    callOnClick(takedownHint.button, t, "ContinueWithGround");
     Panel groundHint = hint("GroundHints_GO", canvasGO,
                             "你在上位！用地面按钮击打对手：锤拳、肘击，最后试试降服。");
-    bind(groundHint.button, t, "ContinueWithGround_Punches");
-    bind(groundHint.button, t, "FreezeSubmissionHints_FUNC");
+    callOnClick(groundHint.button, t, "ContinueWithGround_Punches");
+    callOnClick(groundHint.button, t, "FreezeSubmissionHints_FUNC");
     GameObject* groundTicks = tickGroup("GroundGrp", canvasGO, "地面技术");
     t->Hammer_GO = tick("Hammer_GO", groundTicks, "锤拳", 0);
     t->Elbow_GO = tick("Elbow_GO", groundTicks, "肘击", 1);
     t->Susbmission_GO = tick("Susbmission_GO", groundTicks, "降服", 2);
     // The ground buttons tell the lesson beside their fight action: elbow, hammer, submission.
-    bind(f.grapple.topButtons.at(0), t, "PressedElbow");
-    bind(f.grapple.topButtons.at(1), t, "PressedHammer");
-    bind(f.grapple.topButtons.at(2), t, "PressedSubmission");
+    callOnClick(f.grapple.topButtons.at(0), t, "PressedElbow");
+    callOnClick(f.grapple.topButtons.at(1), t, "PressedHammer");
+    callOnClick(f.grapple.topButtons.at(2), t, "PressedSubmission");
     Panel reversal = hint("AI_Tackled_Event_GO", canvasGO,
                           "对手想要翻身！快速点击能量条把他压住。");
-    bind(reversal.button, t, "Continue_Ground_After_Tackle");
+    callOnClick(reversal.button, t, "Continue_Ground_After_Tackle");
     Panel submission = hint("Submission_Hints_GO", canvasGO,
                             "按下降服按钮，再快速点击能量条，让对手认输。");
-    bind(submission.button, t, "Continue_WithSubmissions");
+    callOnClick(submission.button, t, "Continue_WithSubmissions");
 
     Panel bottom = panel("Start_Ground_Bottom_Event", canvasGO, "下位逃脱",
                          "对手会把你摔倒在地。学会从下位逃脱。", "开始");
-    bind(bottom.button, t, "StartGroundBottom_Event");
+    callOnClick(bottom.button, t, "StartGroundBottom_Event");
     Panel bottomHint = hint("Ground_Bottom_Hints", canvasGO,
                             "你在下位！按下逃脱按钮，然后快速点击能量条。");
-    bind(bottomHint.button, t, "Continue_Bottom_Ground");
+    callOnClick(bottomHint.button, t, "Continue_Bottom_Ground");
     Panel escapeHint = hint("Free_Ground_Bottom_Clinch_Hints_GO", canvasGO,
                             "快速点击能量条，从对手身下逃脱！");
-    bind(escapeHint.button, t, "Continue_Ground_Bootm_Clinch");
+    callOnClick(escapeHint.button, t, "Continue_Ground_Bootm_Clinch");
 
     Panel rage = panel("Start_Specials_GO", canvasGO, "怒气",
                        "战斗中你的拳手会进入怒气状态：速度更快，体力更足。继续战斗，直到怒气结束。",
                        "开始");
-    bind(rage.button, t, "Start_Rage_Event");
+    callOnClick(rage.button, t, "Start_Rage_Event");
     Panel critical = panel("Critical_GO", canvasGO, "暴击",
                            "连续击中对手，让他进入暴击状态，然后把他击倒！", "开始");
-    bind(critical.button, t, "Start_Critical");
+    callOnClick(critical.button, t, "Start_Critical");
 
     Panel boost = panel("Boost", canvasGO, "增益",
                         "比赛前使用增益道具，让拳手在一场比赛中所有属性都更强。", "继续");
-    bind(boost.button, t, "Start_Coins");
+    callOnClick(boost.button, t, "Start_Coins");
     Panel coins = panel("CoinsGO", canvasGO, "金币和银币",
                         "赢得比赛获得金币和银币，用来升级拳手、学习招式和购买装备。", "继续");
-    bind(coins.button, t, "END_TUTORIAL");
+    callOnClick(coins.button, t, "END_TUTORIAL");
     Panel end = panel("End_TutoriaL_GO", canvasGO, "教程完成", "你已经掌握了基本技巧。", "继续");
-    bind(end.button, t, "LoadLevel");
+    callOnClick(end.button, t, "LoadLevel");
     GameObject* reward = ui("Completed_10K_COins_GO", end.go, {0, -60}, {700, 90}, false);
     reward->addComponent<engine::Image>()->setColor(engine::Color(0.7f, 0.55f, 0.1f, 0.9f));
     menu::text("Text", reward, "奖励：2500 银币", {0, 0}, {680, 80}, 40);
 
     // Leaving is always possible, whatever the lesson.
-    bind(menu::button("LeaveTutorialBtn", canvasGO, "退出教程", {800, 380}, {260, 80}), t,
+    callOnClick(menu::button("LeaveTutorialBtn", canvasGO, "退出教程", {800, 380}, {260, 80}), t,
          "LeaveTutorial");
 
     t->Welcome_Border = welcome.go;
