@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/Tutorial.h"
 
@@ -88,9 +89,15 @@ void TutorialPlayer::configure(std::ostream* out, uint32_t seed) {
 
 void TutorialPlayer::stickPush(float dx, float dy, int hold) {
     auto& q = engine::Input::queue();
-    float cx = width() * 0.15f, cy = height() * 0.22f;
-    q.touchDown(kStickFinger, cx, cy);
-    q.touchMove(kStickFinger, cx + dx * width() * 0.1f, cy + dy * width() * 0.1f);
+    engine::VirtualJoystick* stick = engine::VirtualJoystick::Get("Movement");
+    if (!stick) return;
+    engine::Vector2 c = stick->area().center();
+    q.touchDown(kStickFinger, c.x, c.y);
+    centreX_ = c.x;
+    centreY_ = c.y;
+    pushX_ = c.x + dx * stick->radius();
+    pushY_ = c.y + dy * stick->radius();
+    moves_ = 4;
     step_ = hold;
 }
 
@@ -104,7 +111,10 @@ void TutorialPlayer::swipe(float dx, float dy) {
 
 void TutorialPlayer::block(int hold) {
     auto& q = engine::Input::queue();
-    q.touchDown(kStickFinger, width() * 0.15f, height() * 0.22f);
+    if (engine::VirtualJoystick* stick = engine::VirtualJoystick::Get("Movement")) {
+        engine::Vector2 c = stick->area().center();
+        q.touchDown(kStickFinger, c.x, c.y);
+    }
     q.touchDown(kBlockFinger, width() * 0.75f, height() * 0.5f);
     step_ = hold;
 }
@@ -159,6 +169,13 @@ void TutorialPlayer::Update() {
         lessonFrames_ = 0;
     }
     ++lessonFrames_;
+    // The thumb travels out over a few frames, holds, and lets go.
+    if (moves_ > 0) {
+        float k = static_cast<float>(5 - moves_) / 4.0f;
+        engine::Input::queue().touchMove(kStickFinger, centreX_ + (pushX_ - centreX_) * k,
+                                         centreY_ + (pushY_ - centreY_) * k);
+        --moves_;
+    }
     // A held stick or block ends after its frames.
     if (step_ > 0 && --step_ == 0) {
         auto& q = engine::Input::queue();
@@ -184,14 +201,15 @@ void TutorialPlayer::playLesson(int lesson) {
             bool f = big ? t->ForwardBool_BIG : t->ForwardBool;
             bool b = big ? t->BackwardBool_BIG : t->BackwardBool;
             bool l = big ? t->LEftBool_BIG : t->LEftBool;
+            // The stick's x runs along the fighters' line, its y sideways (left up).
             if (!f)
-                stickPush(0, 1, 20);
-            else if (!b)
-                stickPush(0, -1, 20);
-            else if (!l)
-                stickPush(-1, 0, 20);
-            else
                 stickPush(1, 0, 20);
+            else if (!b)
+                stickPush(-1, 0, 20);
+            else if (!l)
+                stickPush(0, 1, 20);
+            else
+                stickPush(0, -1, 20);
             break;
         }
         case Lesson::Punches:

@@ -39,6 +39,8 @@ class TutorialPlayer : public engine::Behaviour {
     int lastLesson_ = 0;
     int look_ = 0;
     int step_ = 0;
+    int moves_ = 0;
+    float pushX_ = 0, pushY_ = 0, centreX_ = 0, centreY_ = 0;
     long long frames_ = 0;
     long long lessonFrames_ = 0;
 };

@@ -559,6 +559,7 @@ void TutorialScript::FreezeTutorial_Clinch() {
 
 engine::Sequence TutorialScript::ClinchDelay() {
     co_await engine::WaitForSeconds{0.6f};
+    if (lesson_ != Lesson::Clinch && lesson_ != Lesson::KneeClinch) co_return;
     show(MinibarGO, true);
     if (EndOF_CLinch_COutner == 1)
         freeze(NextEvent_ClinchGO_Hint, "the clinch");
@@ -646,6 +647,7 @@ void TutorialScript::FreezeTutorial_TakeDown() {
 
 engine::Sequence TutorialScript::Freeze_Takedown_Hints() {
     co_await engine::WaitForSeconds{0.6f};
+    if (lesson_ != Lesson::GroundTop) co_return;
     if (auto* ai = on<fight::AICombat>(Player2GO)) {
         ai->GroundBool2 = true;
         ai->setEnabled(true);
@@ -695,11 +697,12 @@ engine::Sequence TutorialScript::Freeze_Tackle_CLinchAI() {
     tick(Hammer_GO);
     success();
     co_await engine::WaitForSeconds{0.2f};
-    if (Submission_Bool) co_return;
+    // A lesson that has ended in the meantime gets no reversal and no freeze.
+    if (Submission_Bool || lesson_ != Lesson::GroundTop) co_return;
     tapButton(false);
     if (auto* tackle = on<fight::Tackle>(Player2GO)) tackle->Submission2(0);
     co_await engine::WaitForSeconds{0.3f};
-    if (Submission_Bool) {
+    if (Submission_Bool || lesson_ != Lesson::GroundTop) {
         tapButton(true);
         co_return;
     }
@@ -741,6 +744,7 @@ void TutorialScript::FreezeSubmissionHints_FUNC() {
 
 engine::Sequence TutorialScript::FreezeSubmissionHints() {
     co_await engine::WaitForSeconds{3.25f};
+    if (lesson_ != Lesson::GroundTop) co_return;
     tapButton(false);
     freeze(Submission_Hints_GO, "the submission");
     if (engine::Time::timeScale() != 0) Continue_WithSubmissions();

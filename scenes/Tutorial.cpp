@@ -81,14 +81,19 @@ Panel hint(const std::string& name, GameObject* parent, const std::string& body)
 // A tick image with its label, grey until the lesson turns it green.
 GameObject* tick(const std::string& name, GameObject* group, const std::string& label, int row) {
     GameObject* go = ui(name, group, {-180, 100 - 70.0f * static_cast<float>(row)}, {50, 50});
-    go->addComponent<engine::Image>()->setColor(kTickGrey);
+    auto* image = go->addComponent<engine::Image>();
+    image->setColor(kTickGrey);
+    image->setRaycastTarget(false);
     menu::text("Label", go, label, {190, 0}, {300, 60}, 34);
     return go;
 }
 
 GameObject* tickGroup(const std::string& name, GameObject* parent, const std::string& title) {
-    GameObject* go = ui(name, parent, {-640, 200}, {520, 380}, false);
-    go->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.6f));
+    // Top right, clear of the special buttons; it never takes a touch.
+    GameObject* go = ui(name, parent, {510, 160}, {520, 380}, false);
+    auto* plate = go->addComponent<engine::Image>();
+    plate->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.6f));
+    plate->setRaycastTarget(false);
     menu::text("Title", go, title, {0, 150}, {480, 60}, 38);
     return go;
 }
@@ -283,8 +288,10 @@ void scenes::BuildTutorial() {
     Panel block = panel("Next_Event_Block_GO", canvasGO, "防守",
                         "按住摇杆，同时用另一根手指按住屏幕右侧，挡住对手的三次攻击。", "开始");
     callOnClick(block.button, t, "Start_Blocking_Event");
-    GameObject* blockTick = ui("Block_GO1", canvasGO, {-640, 300}, {520, 90}, false);
-    blockTick->addComponent<engine::Image>()->setColor(kTickGrey);
+    GameObject* blockTick = ui("Block_GO1", canvasGO, {510, 300}, {520, 90}, false);
+    auto* blockImage = blockTick->addComponent<engine::Image>();
+    blockImage->setColor(kTickGrey);
+    blockImage->setRaycastTarget(false);
     t->Block_GO1 = blockTick;
     t->BLock_Text = menu::text("BLock_Text", blockTick, "你的阻挡   0/3", {0, 0}, {500, 80}, 40);
 
@@ -355,7 +362,7 @@ void scenes::BuildTutorial() {
     menu::text("Text", reward, "奖励：2500 银币", {0, 0}, {680, 80}, 40);
 
     // Leaving is always possible, whatever the lesson.
-    callOnClick(menu::button("LeaveTutorialBtn", canvasGO, "退出教程", {800, 380}, {260, 80}), t,
+    callOnClick(menu::button("LeaveTutorialBtn", canvasGO, "退出教程", {830, 395}, {220, 70}), t,
          "LeaveTutorial");
 
     t->Welcome_Border = welcome.go;

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
+#include "platform/animation/Animator.h"
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "app/TutorialRoad.h"
 #include "fight/AICombat.h"
 #include "fight/CornerMiniGame.h"
 #include "fight/HealthScript.h"
@@ -27,6 +31,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Audio.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/Tutorial.h"
 #include "tests/support/EngineFixture.h"
@@ -63,17 +68,19 @@ class Tutorial : public testing_support::EngineTest {
         engine::UiQuery::clickObject("TutorialCanvas/" + name + "/Button");
         step(2);
     }
+    // Game seconds; a frozen game ends the wait after the frames those seconds would take.
     void runSeconds(double s) {
         double end = engine().time() + s;
-        while (engine().time() < end - 1e-6) step();
+        for (int frames = static_cast<int>(s * 60) + 2; frames > 0 && engine().time() < end - 1e-6;
+             --frames)
+            step();
     }
     bool runUntil(const std::function<bool()>& done, double maxSeconds) {
-        double end = engine().time() + maxSeconds;
-        while (!done()) {
-            if (engine().time() > end) return false;
+        for (int frames = static_cast<int>(maxSeconds * 60) + 2; frames > 0; --frames) {
+            if (done()) return true;
             step();
         }
-        return true;
+        return done();
     }
     GameObject& fighter(int n) { return *GameObject::Find(n == 1 ? "Player1" : "Player2"); }
     bool green(const engine::Handle<GameObject>& tick) {
@@ -86,10 +93,12 @@ class Tutorial : public testing_support::EngineTest {
     // A far push of the joystick for a moment.
     void push(float dx, float dy, int frames = 20) {
         auto& q = engine::Input::queue();
-        float w = static_cast<float>(engine::Screen::width());
-        float h = static_cast<float>(engine::Screen::height());
-        q.touchDown(1, w * 0.15f, h * 0.22f);
-        q.touchMove(1, w * 0.15f + dx * w * 0.1f, h * 0.22f + dy * w * 0.1f);
+        engine::VirtualJoystick* stick = engine::VirtualJoystick::Get("Movement");
+        ASSERT_NE(stick, nullptr);
+        engine::Vector2 c = stick->area().center();
+        q.touchDown(1, c.x, c.y);
+        step();
+        q.touchMove(1, c.x + dx * stick->radius(), c.y + dy * stick->radius());
         step(frames);
         q.touchUp(1);
         step(40);
@@ -152,36 +161,37 @@ TEST_F(Tutorial, OpensWithoutAStoredPlayerOrGameMode) {
 
 TEST_F(Tutorial, StepLessonsTickEachDirectionOnceAndResetThePoses) {
     open(0);
-    engine::Vector3 start1 = fighter(1).transform()->position();
-    engine::Vector3 start2 = fighter(2).transform()->position();
     pressPanel("Welcome_Border");
     ASSERT_TRUE(shown("Session1_Border_GO_1"));
     press("Session_Movment_1");
     ASSERT_EQ(t->lesson(), Lesson::SmallSteps);
     EXPECT_TRUE(shown("WalkingGrpGO"));
-    push(0, 1);
+    // The stick's x runs along the fighters' line (forward to the right), its y sideways. The
+    // success sound sets its clip on the tutorial's source when it plays.
+    successSource()->setClip(nullptr);
+    push(1, 0);
     EXPECT_TRUE(t->ForwardBool) << "the forward step's clip reports through the relay";
     EXPECT_TRUE(green(t->WalkForwardGO));
-    EXPECT_TRUE(successSource()->isPlaying());
-    successSource()->Stop();
-    push(0, 1);
-    EXPECT_FALSE(successSource()->isPlaying()) << "a second report of a done step plays nothing";
-    push(0, -1);
+    EXPECT_NE(successSource()->clip(), nullptr);
+    successSource()->setClip(nullptr);
+    push(1, 0);
+    EXPECT_EQ(successSource()->clip(), nullptr) << "a second report of a done step plays nothing";
+    push(-1, 0);
     EXPECT_TRUE(t->BackwardBool) << "a full push still gives a small step";
     EXPECT_FALSE(t->BackwardBool_BIG);
-    push(-1, 0);
-    push(1, 0);
+    push(0, 1);
+    push(0, -1);
     EXPECT_TRUE(t->LEftBool && t->RightBool);
     EXPECT_EQ(t->lesson(), Lesson::None);
-    runSeconds(1.1);
-    EXPECT_TRUE(shown("Session1_Border_GO_2"));
+    ASSERT_TRUE(runUntil([&] { return shown("Session1_Border_GO_2"); }, 1.1));
     EXPECT_FALSE(shown("WalkingGrpGO"));
     EXPECT_FALSE(fighter(1).getComponent<fight::TouchScript>() &&
                  GameObject::Find("GameLogic")->getComponent<fight::TouchScript>()->enabled());
-    EXPECT_EQ(fighter(1).transform()->position(), start1);
-    EXPECT_EQ(fighter(2).transform()->position(), start2);
+    EXPECT_EQ(fighter(1).transform()->position(), t->StartPosPlayer1);
+    EXPECT_EQ(fighter(2).transform()->position(), t->StartPosPlayer2);
+    EXPECT_EQ(fighter(1).transform()->eulerAngles(), t->StartRotationPlayer1);
     press("Session_Movment_3");
-    push(0, -1);
+    push(-1, 0);
     EXPECT_TRUE(t->BackwardBool_BIG) << "the same push is a big step in the big-step lesson";
 }
 
@@ -336,11 +346,11 @@ TEST_F(Tutorial, TheHammersReversalComesOnce) {
     open(2);
     t->Start_Ground_Tackle_Event();
     for (int i = 0; i < 3; ++i) t->PressedHammer();
-    runSeconds(1.6);
+    step(100);  // frames: a frozen game's time stands still
     EXPECT_TRUE(green(t->Hammer_GO));
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     press("Continue_Ground_After_Tackle");
-    runSeconds(3);
+    step(180);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "no second reversal freeze";
 }
 
@@ -361,7 +371,7 @@ TEST_F(Tutorial, LeavingDuringAFreezeLeavesTheNextSceneRunning) {
     t->Start_Clinch_Event();
     t->FreezeTutorial_Clinch();
     t->EndOf_Clinch_Event_Tutorial();  // its reset sequence is waiting
-    runSeconds(0.7);
+    step(45);
     ASSERT_EQ(engine::Time::timeScale(), 0.0f);
     press("LeaveTutorial");
     step(3);
@@ -385,11 +395,11 @@ TEST_F(Tutorial, CriticalKnockoutLeadsToTheRewardOnceAndTheExit) {
         t->CriticalEventEnd();
         runSeconds(2.6);
         ASSERT_TRUE(shown("Boost"));
-        EXPECT_FALSE(fighter(1).activeSelf());
+        EXPECT_FALSE(t->Player1GO->activeSelf());
         press("Start_Coins");
         press("END_TUTORIAL");
         EXPECT_TRUE(shown("End_TutoriaL_GO"));
-        EXPECT_EQ(shown("Completed_10K_COins_GO"), run == 0);
+        EXPECT_EQ(shown("End_TutoriaL_GO/Completed_10K_COins_GO"), run == 0);
         EXPECT_EQ(S::GetInt("Silver"), 2600) << "2500 silver on the first completion only";
         EXPECT_EQ(S::GetInt("CompletedTutorial"), 1);
         press("LoadLevel");
@@ -398,6 +408,72 @@ TEST_F(Tutorial, CriticalKnockoutLeadsToTheRewardOnceAndTheExit) {
                   run == 0 ? "Customization" : "MainMenu");
         EXPECT_EQ(S::GetInt("FirstTimeTutorialEnded"), 1);
     }
+}
+
+// The takedown lesson through the controls: the takedown button, its hint, the tap bar, the
+// ground hint, the hammer fist's reversal hint, the submission hint, and the end of the lesson.
+TEST_F(Tutorial, TakedownAndGroundTopThroughTheControls) {
+    open(2);
+    press("Start_Ground_Tackle_Event");
+    press("SuperBtn1", "InputScript");
+    ASSERT_TRUE(runUntil([&] { return shown("TakeDownHints_GO"); }, 3)) << errors();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    press("ContinueWithGround");
+    auto tapUntil = [&](const char* hintName) {
+        return runUntil(
+            [&] {
+                if (shown(hintName)) return true;
+                if (engine::Button* tap =
+                        engine::UiQuery::findButton("CornerMiniGame", "ButtonPushEnergy"))
+                    if (tap->IsInteractable() && tap->enabled() &&
+                        engine().frameCount() % 6 == 0)
+                        engine::UiQuery::clickWidget(*tap);
+                return false;
+            },
+            20);
+    };
+    ASSERT_TRUE(tapUntil("GroundHints_GO")) << errors();
+    EXPECT_EQ(t->GroundCounter, 1);
+    press("ContinueWithGround_Punches");
+    EXPECT_TRUE(shown("GroundGrp"));
+    t->PressedHammer();
+    ASSERT_TRUE(runUntil([&] { return shown("AI_Tackled_Event_GO"); }, 3)) << errors();
+    press("Continue_Ground_After_Tackle");
+    EXPECT_FALSE(shown("AI_Tackled_Event_GO"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(runUntil([&] { return shown("Submission_Hints_GO"); }, 6)) << errors();
+    press("Continue_WithSubmissions");
+    ASSERT_TRUE(runUntil([&] { return shown("End_TutoriaL_GO"); }, 8)) << errors();
+    EXPECT_EQ(S::GetInt("Silver"), 0) << "selection 2 pays no reward";
+}
+
+// The road's scripted player takes the ground part from its panel to the end panel.
+TEST_F(Tutorial, TheScriptedPlayerTakesTheGroundPart) {
+    open(2);
+    std::ostringstream out;
+    GameObject::Create("TutorialPlayer")->addComponent<app::TutorialPlayer>()->configure(&out, 1);
+    ASSERT_TRUE(runUntil([&] { return shown("End_TutoriaL_GO"); }, 90))
+        << out.str() << "\n" << errors() << "\nlesson " << static_cast<int>(t->lesson())
+        << " scale " << engine::Time::timeScale();
+    step(2);
+    EXPECT_EQ(out.str(), "lesson done: takedown and ground top\n");
+}
+
+// The whole tutorial, as the road plays it.
+TEST_F(Tutorial, TheScriptedPlayerTakesTheWholeTutorial) {
+    open(0);
+    std::ostringstream out;
+    GameObject::Create("TutorialPlayer")->addComponent<app::TutorialPlayer>()->configure(&out, 1);
+    ASSERT_TRUE(runUntil([&] { return shown("End_TutoriaL_GO"); }, 600))
+        << out.str() << "\n" << errors() << "\nlesson " << static_cast<int>(t->lesson())
+        << " scale " << engine::Time::timeScale() << "\n"
+        << [&] {
+               std::string w;
+               for (auto& line : log.lines(engine::LogLevel::Warning)) w += line + "\n";
+               return w.substr(0, 3000);
+           }();
+    step(2);
+    EXPECT_EQ(S::GetInt("Silver"), 2500);
 }
 
 // --- the relay ----------------------------------------------------------------------------------
