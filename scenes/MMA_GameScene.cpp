@@ -49,7 +49,6 @@
 #include "match/SunScript.h"
 #include "match/TestCamC.h"
 #include "match/TriggerSounds.h"
-#include "match/Tutorial_Send.h"
 #include "match/WinBoard.h"
 #include "match/WinningByPoints.h"
 #include "modes/EXITgame.h"
@@ -765,8 +764,6 @@ scenes::FightObjects scenes::BuildFightObjects() {
     // The big arena is the one the scene shows when no game mode picks another.
     start->FirstStartCam = big.openingCam;
     skip->StartCam = big.openingCam;
-    // The step and punch clips report to the tutorial through this relay (off in a fight).
-    for (fight::FighterRig* rig : {&p1, &p2}) rig->fighter->addComponent<match::Tutorial_Send>();
 
     return {logic, p1, p2, controls, grapple, mainCam, camScript, big.openingCam, canvasGO,
             fightUi, bigBorder, skipBtn->gameObject(), board, spawn, start, skip, timer, ending};

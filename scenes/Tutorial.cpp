@@ -19,7 +19,7 @@
 #include "match/SpawnScript.h"
 #include "match/StartScript.h"
 #include "match/TutorialScript.h"
-#include "match/Tutorial_Send.h"
+#include "fight/Tutorial_Send.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -90,16 +90,16 @@ GameObject* tick(const std::string& name, GameObject* group, const std::string& 
 
 GameObject* tickGroup(const std::string& name, GameObject* parent, const std::string& title) {
     // Top right, clear of the special buttons; it never takes a touch.
-    GameObject* go = ui(name, parent, {510, 160}, {520, 380}, false);
+    GameObject* go = ui(name, parent, {510, 125}, {520, 460}, false);
     auto* plate = go->addComponent<engine::Image>();
     plate->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.6f));
     plate->setRaycastTarget(false);
-    menu::text("Title", go, title, {0, 150}, {480, 60}, 38);
+    menu::text("Title", go, title, {0, 190}, {480, 60}, 38);
     return go;
 }
 
 engine::Button* skip(GameObject* group) {
-    return menu::button("SkipBtn", group, "跳过", {0, -150}, {240, 70});
+    return menu::button("SkipBtn", group, "跳过", {0, -185}, {240, 70});
 }
 
 void callOnClick(engine::Button* b, engine::Component* target, const char* method) {
@@ -136,6 +136,10 @@ void scenes::BuildTutorial() {
         rig->lookAt->setEnabled(true);
         rig->body->isKinematic = false;
     }
+    // The critical meter counts only in the critical lesson, so no earlier lesson ends in a
+    // fighter's hurt state and knockout.
+    p1.health->TutorialBool_Critical = true;
+    p2.health->TutorialBool_Critical = true;
     f.controls.controller->setEnabled(true);
     f.controls.touch->setEnabled(false);
     p2.combat->setEnabled(false);
@@ -189,7 +193,7 @@ void scenes::BuildTutorial() {
         rig->health->Tutorial_GO = tutorialGO;
         rig->tackle->TutorialGO = tutorialGO;
         rig->tackle->TutorialBool = true;
-        auto* relay = rig->fighter->getComponent<match::Tutorial_Send>();
+        auto* relay = rig->fighter->getComponent<fight::Tutorial_Send>();
         relay->TutorialGO = tutorialGO;
         relay->TutorialBool = rig == &p1;
     }
@@ -212,8 +216,8 @@ void scenes::BuildTutorial() {
     t->ATTACK_Btn1 = f.controls.specialButtons.at(0);
     t->ATTACK_Btn2 = f.controls.specialButtons.at(1);
     t->ATTACK_Btn3 = f.controls.specialButtons.at(2);
-    t->ClinchImage = sprite("GroundSprites/Clinch");
-    t->ClinchImage_Knee = sprite("GroundSprites/KneeClinch");
+    t->ClinchImage = sprite("TutorialSprites/Clinch");
+    t->ClinchImage_Knee = sprite("TutorialSprites/KneeClinch");
     t->Ground_Tackle_Image = sprite("GroundSprites/SlamTakedown");
     t->Rage_SoundGO = rageGO;
     t->BodyPlayer1 = body1;
@@ -263,7 +267,7 @@ void scenes::BuildTutorial() {
     t->BodyPunches_Bool = tick("BodyPunches_Bool", punchTicks, "身体拳", 3);
     callOnClick(skip(punchTicks), t, "Session_Punches_Done");
     if (engine::Engine::current().config().dev)
-        callOnClick(menu::button("FakePunchesBtn", punchTicks, "全部完成", {0, -240}, {240, 70}), t,
+        callOnClick(menu::button("FakePunchesBtn", punchTicks, "全部完成", {0, -265}, {240, 70}), t,
              "FakeFuncPunches");
 
     Panel supers = panel("Next_Event_Moves_GO", canvasGO, "必杀技",

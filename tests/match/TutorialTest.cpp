@@ -22,7 +22,7 @@
 #include "fight/TouchScript.h"
 #include "match/Ending.h"
 #include "match/TutorialScript.h"
-#include "match/Tutorial_Send.h"
+#include "fight/Tutorial_Send.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -120,8 +120,8 @@ class TutorialStart : public Tutorial, public ::testing::WithParamInterface<Star
 
 TEST_P(TutorialStart, TheStoredSelectionPicksTheFirstPanel) {
     const StartCase& c = GetParam();
-    auto& input = *fighter(1).getComponent<fight::InputScript>();
     open(c.stored);
+    auto& input = *fighter(1).getComponent<fight::InputScript>();
     EXPECT_EQ(t->GetSelected_Tutorial, c.stored && *c.stored >= 0 && *c.stored <= 3 ? *c.stored : 0);
     for (const char* p : {"Welcome_Border", "Next_Event_Ground", "Start_Specials_GO"})
         EXPECT_EQ(shown(p), std::string(p) == c.firstPanel) << p;
@@ -153,6 +153,8 @@ TEST_F(Tutorial, OpensWithoutAStoredPlayerOrGameMode) {
     open(std::nullopt);
     step(30);
     EXPECT_EQ(errors(), "");
+    for (auto* picture : {t->ClinchImage.get(), t->ClinchImage_Knee.get(), t->Ground_Tackle_Image.get()})
+        EXPECT_NE(picture, nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Tutorial");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 18);
 }
@@ -370,9 +372,9 @@ TEST_F(Tutorial, LeavingDuringAFreezeLeavesTheNextSceneRunning) {
     open(0);
     t->Start_Clinch_Event();
     t->FreezeTutorial_Clinch();
-    t->EndOf_Clinch_Event_Tutorial();  // its reset sequence is waiting
     step(45);
     ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    t->EndOf_Clinch_Event_Tutorial();  // its reset sequence waits in the frozen game
     press("LeaveTutorial");
     step(3);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MainMenu");
@@ -480,8 +482,8 @@ TEST_F(Tutorial, TheScriptedPlayerTakesTheWholeTutorial) {
 
 TEST_F(Tutorial, TheRelayPassesOnlyKnownStringsWhileOn) {
     open(0);
-    auto* relay = fighter(1).getComponent<match::Tutorial_Send>();
-    auto* computerRelay = fighter(2).getComponent<match::Tutorial_Send>();
+    auto* relay = fighter(1).getComponent<fight::Tutorial_Send>();
+    auto* computerRelay = fighter(2).getComponent<fight::Tutorial_Send>();
     EXPECT_FALSE(computerRelay->TutorialBool);
     t->Session_Movment_1();
     computerRelay->Tutorial_Send_MoveString("Forward");
