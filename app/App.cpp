@@ -11,6 +11,7 @@
 #include "app/Autoplay.h"
 #include "app/SessionAutoplay.h"
 #include "app/FrontEnd.h"
+#include "framework/GameFramework.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -120,6 +121,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (window) window->attach(engine);
     bool fightAutoplay = autoplay && scene == AutoplayFightScene();
     if (fightAutoplay) PrepareAutoplayFight(config.seed);
+    // The game runs under the framework's root from the first frame: the first scene builds
+    // it; a start anywhere else gets it first.
+    const engine::SceneEntry* entry = scene.empty() ? nullptr : engine::SceneRegistry::find(scene);
+    if (entry && entry->buildIndex != 0 && !o.listScene) Tarnwell::GameFramework::EnsureRoot();
     if (scene.empty())
         engine.loadSceneNow("Empty", {});
     else

@@ -24,7 +24,7 @@ std::string usage() {
            "  --data-dir DIR       where stored settings and save files live\n"
            "  --dev                enable the development shortcuts\n"
            "  --autoplay[=ROAD]    a scripted player plays the player's side; ROAD is the road\n"
-           "                       taken from the main menu: quick (default), tutorial\n"
+           "                       taken from the main menu: quick (default), challenge, tutorial\n"
            "  --input-script FILE  play timed input events from FILE\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"

@@ -15,7 +15,7 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick", "tutorial"};
+constexpr std::string_view kRoads[] = {"quick", "challenge", "tutorial"};
 }  // namespace
 
 SessionAutoplay::~SessionAutoplay() = default;
@@ -65,6 +65,17 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         return;
     }
 
+    if (road_ == "challenge") {
+        bool quit = false;
+        auto press = [this](const char* c, const char* m, std::optional<std::string_view> a) {
+            click(c, m, a);
+        };
+        if (challenge_.onScreen(name, framesInScene_, fightsDone_, clicked_, quit, press, out_)) {
+            if (quit) engine.requestQuit();
+            return;
+        }
+    }
+
     if (name == "MainMenu" && !clicked_ && framesInScene_ >= kLookFrames) {
         click("LoadLevel", "LoadLevelFunc", "CharacterScene");
     } else if (name == "CharacterScene" && !clicked_ && framesInScene_ >= kLookFrames) {
@@ -81,7 +92,10 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         Autoplay* autoplay = fight ? fight->getComponent<Autoplay>() : nullptr;
         if (autoplay && autoplay->finished() && !clicked_) {
             ++fightsDone_;
-            if (fightsDone_ >= fights_) {
+            if (road_ == "challenge") {
+                // The result board's quit takes the challenge's road back.
+                click("LoadLevel", "Exit_InGame", std::nullopt);
+            } else if (fightsDone_ >= fights_) {
                 engine.requestQuit();
                 clicked_ = true;
             } else {

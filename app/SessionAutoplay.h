@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ChallengeRoad.h"
 #include "app/TutorialRoad.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    ChallengeRoad challenge_;
     std::unique_ptr<TutorialRoad> tutorial_;  // the tutorial road's state
 };
 

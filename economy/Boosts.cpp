@@ -4,9 +4,9 @@
 
 #include "economy/Counters.h"
 #include "economy/FighterBoosts.h"
+#include "economy/PreviewedFighter.h"
 #include "economy/Purchase.h"
 #include "fighters/FighterStats.h"
-#include "modes/SelectionScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -44,11 +44,10 @@ void Boosts::CalcAndShow_Boosts() {
     if (!held) return;
     const int n = *held;
 
-    // The screen's previewed fighter; with no selection component found the last one stays.
-    // The career screens' pickers join this look-up when they exist.
+    // The screen's previewed fighter; with no preview on the screen object the last one stays.
     if (engine::GameObject* screen = SelectionScript.get()) {
-        if (auto* selection = screen->getComponent<modes::SelectionScene>())
-            Script_Prefab_Player1 = selection->Script_Prefab_Player1;
+        if (auto* preview = economy::PreviewedFighter::On(*screen))
+            Script_Prefab_Player1 = preview->PreviewedPlayer1();
     }
     const fighters::FighterStats* fighter = Script_Prefab_Player1.get();
     if (!fighter) return;

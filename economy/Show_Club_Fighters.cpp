@@ -6,7 +6,7 @@
 #include "economy/Purchase.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "fighters/TransformDeepChildExtension.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"

@@ -13,8 +13,8 @@
 #include "platform/math/Math.h"
 #include "platform/core/Transform.h"
 
-namespace match {
-class CameraScript;
+namespace fight {
+class FightCamera;
 }
 
 namespace fight {
@@ -74,7 +74,7 @@ class AICombat : public engine::Behaviour {
     int notEveryFrame = 0;
     int NoTMoreThenOneClinchEvent = 0;
     float RandomBlockChanceTimer = 0;
-    engine::Handle<match::CameraScript> CamScript;
+    engine::Handle<fight::FightCamera> CamScript;
     float Player1SpeedF = 0;
     float Player2SpeedF = 0;
     engine::Handle<fight::Controller> ControllerPlayer1;

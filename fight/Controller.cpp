@@ -11,7 +11,7 @@
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
 #include "fight/TouchScript.h"
-#include "match/CameraScript.h"
+#include "fight/FightCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/ui/Input.h"

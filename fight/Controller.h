@@ -13,8 +13,8 @@
 #include "platform/math/Math.h"
 #include "platform/core/Transform.h"
 
-namespace match {
-class CameraScript;
+namespace fight {
+class FightCamera;
 }
 
 namespace fight {
@@ -35,12 +35,12 @@ class Controller : public engine::Behaviour {
     engine::Handle<engine::Animator> OtherPlayerAnimC;
     engine::Handle<fight::CornerMiniGame> MiniGameBorderScript;
     engine::Handle<fight::MidPosition> MidPositionScript;
-    engine::Handle<match::CameraScript> CamScript;
+    engine::Handle<fight::FightCamera> CamScript;
     std::vector<engine::Handle<engine::GameObject>> Player1Collider;
     std::vector<engine::Handle<engine::GameObject>> Player2Collider;
     int GroundTakeDown_Counter = 0;
     std::vector<int> TakeDownList;
-    engine::Handle<match::CameraScript> camScript;
+    engine::Handle<fight::FightCamera> camScript;
     bool ClinchPosFixBool = false;
     engine::Handle<engine::Transform> ClinchStayPos;
     engine::Handle<engine::GameObject> GroundBtnGO1;

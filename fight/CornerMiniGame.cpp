@@ -5,7 +5,7 @@
 #include "fight/HealthScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
-#include "match/CameraScript.h"
+#include "fight/FightCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -454,11 +454,11 @@ void CornerMiniGame::faceAgain() {
 }
 
 void CornerMiniGame::groundCameraOff() {
-    if (match::CameraScript* cam = MainCamScript.get()) cam->GroundBool = false;
+    if (fight::FightCamera* cam = MainCamScript.get()) cam->GroundBool = false;
 }
 
 void CornerMiniGame::shake(bool on) {
-    if (match::CameraScript* cam = MainCamScript.get()) cam->CamShakingBool = on;
+    if (fight::FightCamera* cam = MainCamScript.get()) cam->CamShakingBool = on;
 }
 
 // The tutorial's receivers are called by name on the component of TutorialGO that has them.

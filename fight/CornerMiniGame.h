@@ -17,8 +17,8 @@ namespace engine {
 class Image;
 class RectTransform;
 }  // namespace engine
-namespace match {
-class CameraScript;
+namespace fight {
+class FightCamera;
 }
 
 namespace fight {
@@ -52,7 +52,7 @@ class CornerMiniGame : public engine::Behaviour {
     float MaxHealth_Player2 = 0;
     float Damage_Tick_Player1 = 0;
     float Damage_Tick_Player2 = 0;
-    engine::Handle<match::CameraScript> MainCamScript;
+    engine::Handle<fight::FightCamera> MainCamScript;
     bool ArmBarBool = false;
     bool KneeBarBool = false;
     bool GuitineBool = false;

@@ -13,7 +13,7 @@
 #include "fight/RigParts.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
-#include "match/CameraScript.h"
+#include "fight/FightCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Audio.h"
@@ -77,7 +77,7 @@ void bindClick(engine::Button* b, engine::Component* target, const char* method,
 }  // namespace
 
 GrappleRig BuildGrappleRig(FighterRig& player, FighterRig& computer, FightControls& controls,
-                           match::CameraScript* camera) {
+                           fight::FightCamera* camera) {
     GrappleRig g;
     engine::Transform* canvas = controls.canvas->transform();
     Controller* controller = controls.controller;

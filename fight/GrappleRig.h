@@ -19,8 +19,8 @@ class Image;
 class Transform;
 }  // namespace engine
 
-namespace match {
-class CameraScript;
+namespace fight {
+class FightCamera;
 }
 
 namespace fight {
@@ -87,6 +87,6 @@ struct GrappleRig {
 // it becomes CornerMiniGame.MainCamScript, the Tackles', Controller's and AICombat's CamScript,
 // and the rage's MainCamGO. The computer's fighter must have its AICombat.
 GrappleRig BuildGrappleRig(FighterRig& player, FighterRig& computer, FightControls& controls,
-                           match::CameraScript* camera = nullptr);
+                           fight::FightCamera* camera = nullptr);
 
 }  // namespace fight

@@ -10,7 +10,7 @@
 #include "fight/MidPosition.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
-#include "match/CameraScript.h"
+#include "fight/FightCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -81,7 +81,7 @@ struct Grab {
     fight::Controller* controller = nullptr;
     fight::LookAtScript* playerLook = nullptr;
     fight::LookAtScript* computerLook = nullptr;
-    match::CameraScript* camera = nullptr;  // MiddelPointsOnce
+    fight::FightCamera* camera = nullptr;  // MiddelPointsOnce
     engine::Transform* clinchSpot = nullptr;
     bool* attackerGlide = nullptr;  // ClinchPosFixBool of the attacking side
     engine::Vector3* dirOut = nullptr;
@@ -201,7 +201,7 @@ void playerTakedown(Controller& c, const Starter& s) {
     Grab g = playerGrab(c);
     if (!g.attacker || !g.defender) return;
     grabOpen(s, g);
-    if (match::CameraScript* cam = c.camScript.get()) cam->Player1TopBool = true;
+    if (fight::FightCamera* cam = c.camScript.get()) cam->Player1TopBool = true;
     if (g.combat) g.combat->DeactivateGroundForNow = false;
     grabControlsOff(g);
     footworkOff(g.combat, g.computer);
@@ -301,7 +301,7 @@ void computerTakedown(AICombat& ai, const Starter& s) {
     if (!g.attacker || !g.defender) return;
     grabOpen(s, g);
     ai.Submission_ON_TopCounter = 0;
-    if (match::CameraScript* cam = ai.CamScript.get()) cam->Player1TopBool = false;
+    if (fight::FightCamera* cam = ai.CamScript.get()) cam->Player1TopBool = false;
     ai.DeactivateGroundForNow = false;
     ai.GroundBool2 = true;
     grabControlsOff(g);

@@ -10,9 +10,9 @@
 #include "fight/LookAtScript.h"
 #include "fight/StrikeTable.h"
 #include "fight/TouchScript.h"
-#include "match/CameraScript.h"
-#include "match/Ending.h"
-#include "match/StartScript.h"
+#include "fight/FightCamera.h"
+#include "fight/FightEnding.h"
+#include "fight/FightRounds.h"
 #include "fighters/PlaySingleAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -52,7 +52,7 @@ void HealthScript::Start() {
         cheeringAudio = cheer->getComponent<modes::PlaySingleAudio>();
     this_InpustScript = getComponent<fight::InputScript>();
     if (engine::GameObject* cam = MainCamGO.get())
-        camScript = cam->getComponent<match::CameraScript>();
+        camScript = cam->getComponent<fight::FightCamera>();
 
     if (AIBool) {
         if (engine::RectTransform* bar = rectOf(KickBarOtherPlayer.get())) {
@@ -191,7 +191,7 @@ void HealthScript::applyCuts(bool withShake) {
         if (modes::PlaySingleAudio* cheer = cheeringAudio.get()) cheer->SucessSound();
         OnceCutBool.at(i) = true;
         if (withShake)
-            if (match::CameraScript* cam = camScript.get()) cam->StartSingleShake();
+            if (fight::FightCamera* cam = camScript.get()) cam->StartSingleShake();
     }
 }
 
@@ -199,7 +199,7 @@ void HealthScript::GetLife2() {
     if (KOInt >= 13) {
         AddSomeSmalExtraStartDMG = 5;
         ++HardKickCounter;
-        if (match::CameraScript* cam = camScript.get()) cam->StartSingleShake();
+        if (fight::FightCamera* cam = camScript.get()) cam->StartSingleShake();
         if (HardKickCounter >= 2) {
             if (modes::PlaySingleAudio* cheer = cheeringAudio.get()) cheer->SucessSound();
             HardKickCounter = 0;
@@ -418,10 +418,10 @@ engine::Sequence HealthScript::BodyHurtedAlot() {
             bar->setWidth(other->StartEnergy * other->EnergyPointMultiplicator);
     }
     if (AIBool) {
-        if (match::CameraScript* cam = camScript.get()) cam->CamRotatePlayer2 = true;
+        if (fight::FightCamera* cam = camScript.get()) cam->CamRotatePlayer2 = true;
         if (auto* footwork = getComponent<fight::AIMovement>()) footwork->StepCounter += 100;
     } else {
-        if (match::CameraScript* cam = camScript.get()) cam->CamRotatePlayer1 = true;
+        if (fight::FightCamera* cam = camScript.get()) cam->CamRotatePlayer1 = true;
     }
     startSequence(TiredFunc(5.0f, true), "TiredFunc");
     co_await engine::WaitForSeconds{5.0f};
@@ -431,7 +431,7 @@ engine::Sequence HealthScript::BodyHurtedAlot() {
     CriticalCounter -= 6;
     if (engine::Image* body = BodyImage.get())
         if (auto* a = body->getComponent<engine::Animator>()) a->setEnabled(false);
-    if (match::CameraScript* cam = camScript.get()) {
+    if (fight::FightCamera* cam = camScript.get()) {
         cam->CamRotatePlayer1 = false;
         cam->CamRotatePlayer2 = false;
     }
@@ -484,7 +484,7 @@ void HealthScript::standUpKnockout() {
         opponent->SetInteger("Attack", 0);
         opponent->SetInteger("KO", 100);
     }
-    match::Ending* ending = EndingS.get();
+    fight::FightEnding* ending = EndingS.get();
     if (ending) ending->KO_Bool = true;
     CriticalInt = 0;
     CriticalCounter = 0;
@@ -492,7 +492,7 @@ void HealthScript::standUpKnockout() {
     CheckAttackKoInt(KOInteger);
 
     if (fight::Controller* c = Controller_Script.get()) c->setEnabled(false);
-    if (match::StartScript* start = StartScriptS.get()) {
+    if (fight::FightRounds* start = StartScriptS.get()) {
         if (auto* touch = start->getComponent<fight::TouchScript>()) touch->setEnabled(false);
         if (!TutorialBool) start->DisableInputScript();
     }

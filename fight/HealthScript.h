@@ -25,11 +25,11 @@ class SkinnedMeshRenderer;
 class Text;
 }  // namespace engine
 
-namespace match {
-class CameraScript;
-class Ending;
-class StartScript;
-}  // namespace match
+namespace fight {
+class FightCamera;
+class FightEnding;
+class FightRounds;
+}  // namespace fight
 
 namespace modes {
 class PlaySingleAudio;
@@ -91,7 +91,7 @@ class HealthScript : public engine::Behaviour {
     engine::Handle<fight::InputScript> this_InpustScript;
     engine::Handle<modes::PlaySingleAudio> cheeringAudio;
     engine::Handle<engine::RectTransform> HealthBGBorder;
-    engine::Handle<match::CameraScript> camScript;
+    engine::Handle<fight::FightCamera> camScript;
     float CriticalRegeneration = 0;
     bool BetweenTheRoundsRegen = false;
     engine::Handle<engine::Image> BodyImage;
@@ -119,9 +119,9 @@ class HealthScript : public engine::Behaviour {
     int HardKickBtnCounter = 0;
     int HardKickInterval = 0;
     engine::Handle<engine::GameObject> WinboardGO;
-    engine::Handle<match::StartScript> StartScriptS;
+    engine::Handle<fight::FightRounds> StartScriptS;
     engine::Handle<engine::GameObject> TimerGO;
-    engine::Handle<match::Ending> EndingS;
+    engine::Handle<fight::FightEnding> EndingS;
     bool DontCalcITonEndBool = false;
     int KOInt = 0;
     int SuperKicksAvaibleCounter = 0;

@@ -11,9 +11,9 @@
 #include "fight/LookAtScript.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
-#include "match/CameraScript.h"
-#include "match/Ending.h"
-#include "match/StartScript.h"
+#include "fight/FightCamera.h"
+#include "fight/FightEnding.h"
+#include "fight/FightRounds.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 
@@ -49,7 +49,7 @@ void HealthScript::GetLifeGround(int PassivInt) {
         if (own) own->SetInteger("Passiv", kPassiv.at(static_cast<size_t>(PassivInt - 1)));
         KOInteger = 199 + PassivInt;
         if (PassivInt <= 2)
-            if (match::CameraScript* cam = camScript.get()) {
+            if (fight::FightCamera* cam = camScript.get()) {
                 cam->RandomCamMovementGround();
                 cam->AddExtraMovment();
             }
@@ -209,7 +209,7 @@ void HealthScript::groundKnockout(int kind) {
     if (auto* tackle = getComponent<fight::Tackle>())
         if (engine::GameObject* meter = tackle->GroundBarGO.get()) meter->setActive(false);
 
-    match::Ending* ending = EndingS.get();
+    fight::FightEnding* ending = EndingS.get();
     if (ending) {
         if (kind == 1 || kind == 2)
             ending->TKO_Bool = true;
@@ -226,7 +226,7 @@ void HealthScript::groundKnockout(int kind) {
     CriticalCounter = 0;
 
     if (fight::Controller* c = Controller_Script.get()) c->setEnabled(false);
-    if (match::StartScript* start = StartScriptS.get()) {
+    if (fight::FightRounds* start = StartScriptS.get()) {
         if (auto* touch = start->getComponent<fight::TouchScript>()) touch->setEnabled(false);
         start->DisableInputScript();
     }

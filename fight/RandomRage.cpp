@@ -2,7 +2,7 @@
 
 #include "fight/AICombat.h"
 #include "fight/HealthScript.h"
-#include "match/CameraScript.h"
+#include "fight/FightCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -80,7 +80,7 @@ void RandomRage::MoreDamage() {
         if (auto* health = on<fight::HealthScript>(Player1)) health->GetEnergy(200);
         GetSpeedFP1 = speedOf(p1) * 1.15f;
         GetSpeedFP2 = speedOf(p2) * 0.9f;
-        if (auto* cam = on<match::CameraScript>(MainCamGO)) cam->CamRotatePlayer1 = true;
+        if (auto* cam = on<fight::FightCamera>(MainCamGO)) cam->CamRotatePlayer1 = true;
     } else {
         if (auto* combat = on<fight::AICombat>(Player2)) combat->MoreAgressivF = 0.5f;
         if (auto* health = on<fight::HealthScript>(Player2)) health->GetEnergy(200);
@@ -95,11 +95,11 @@ void RandomRage::ReduceDamage() {
     engine::Time::setTimeScale(1.0f);
     show(RageImgPlayer, false);
     if (!AIBool) {
-        if (auto* cam = on<match::CameraScript>(MainCamGO)) cam->CamRotatePlayer1 = false;
+        if (auto* cam = on<fight::FightCamera>(MainCamGO)) cam->CamRotatePlayer1 = false;
         show(RageBGImage, false);
         if (auto* background = on<engine::Animator>(RageBGImage)) background->setSpeed(1);
     } else {
-        if (auto* cam = on<match::CameraScript>(MainCamGO)) cam->CamRotatePlayer2 = false;
+        if (auto* cam = on<fight::FightCamera>(MainCamGO)) cam->CamRotatePlayer2 = false;
         if (auto* combat = on<fight::AICombat>(Player2)) combat->MoreAgressivF = 0;
     }
     setSpeed(on<engine::Animator>(Player1), BaseSpeedP1);

@@ -10,8 +10,8 @@
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/TouchScript.h"
-#include "match/CameraScript.h"
-#include "match/StartScript.h"
+#include "fight/FightCamera.h"
+#include "fight/FightRounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -35,7 +35,7 @@ void show(const engine::Handle<engine::GameObject>& go, bool visible) {
     if (engine::GameObject* g = go.get()) g->setActive(visible);
 }
 
-bool betweenRounds() { return match::StartScript::BetweenTheRoundBool; }
+bool betweenRounds() { return fight::FightRounds::BetweenTheRoundBool; }
 
 bool layer4Is(engine::Animator* a, const char* state) {
     return a && a->GetCurrentAnimatorStateInfo(4).IsName(state);
@@ -111,7 +111,7 @@ void resetJoystick() {
 }  // namespace
 
 struct Tackle::Hold {
-    bool match::CameraScript::*cameraFlag;  // null: none
+    bool fight::FightCamera::*cameraFlag;  // null: none
     int eventInt;                           // the contest's SubmissionEventInt; 0: unchanged
     const char* attacker;                   // null: "SubmissionInt" 5 / 6 instead of triggers
     const char* defender;
@@ -165,7 +165,7 @@ void Tackle::ownSpeeds() {
 }
 
 void Tackle::cameraGroundFlagsOff() {
-    if (match::CameraScript* cam = CamScript.get()) {
+    if (fight::FightCamera* cam = CamScript.get()) {
         cam->GroundBool = false;
         cam->Armbar_Cam_Bool = false;
         cam->Guitine_Cam_Bool = false;
@@ -243,7 +243,7 @@ void Tackle::ActivateGroundLogic() {
         if (auto* ai = on<AICombat>(f)) ai->GroundBool2 = true;
         if (auto* footwork = on<AIMovement>(f)) footwork->setEnabled(false);
     }
-    if (match::CameraScript* cam = CamScript.get()) cam->GroundBool = true;
+    if (fight::FightCamera* cam = CamScript.get()) cam->GroundBool = true;
     show(AllButtonsGO, false);
     show(GroundBarGO, true);
 
@@ -499,7 +499,7 @@ void Tackle::EndGround() {
     bothAnimators(1.0f);
     resetGroundButtons();
     cameraGroundFlagsOff();
-    if (match::CameraScript* cam = CamScript.get()) cam->GroundTONormal_Cam();
+    if (fight::FightCamera* cam = CamScript.get()) cam->GroundTONormal_Cam();
     lookAtsOn();
     for (engine::GameObject* f : {ownFighter(), otherFighter()}) {
         capsuleTrigger(f, false);
@@ -588,7 +588,7 @@ void Tackle::DeactivateGround() {
     bothAnimators(1.0f);
     resetGroundButtons();
     cameraGroundFlagsOff();
-    if (match::CameraScript* cam = CamScript.get()) {
+    if (fight::FightCamera* cam = CamScript.get()) {
         cam->GroundTONormal_Cam();
         cam->CamShakingBool = false;
     }
@@ -624,7 +624,7 @@ void Tackle::GetOutOfGround_FromTop() {
 // --- the holds ---------------------------------------------------------------------------------
 
 void Tackle::hold(const Hold& h) {
-    if (match::CameraScript* cam = CamScript.get()) {
+    if (fight::FightCamera* cam = CamScript.get()) {
         if (h.cameraFlag) cam->*h.cameraFlag = true;
     }
     fight::CornerMiniGame* contest = tapContest();
@@ -647,17 +647,17 @@ void Tackle::hold(const Hold& h) {
 }
 
 void Tackle::Submission1() {
-    hold({&match::CameraScript::Armbar_Cam_Bool, 1, "ArmbarAttacker", "ArmbarDefender",
+    hold({&fight::FightCamera::Armbar_Cam_Bool, 1, "ArmbarAttacker", "ArmbarDefender",
           GroundArmbarPos.get(), true, &fight::CornerMiniGame::ArmBarBool, 3.0f});
 }
 
 void Tackle::Submission5() {
-    hold({&match::CameraScript::Knee_Bar_Cam_Bool, 5, "KneebarAttacker", "KneebarDefender",
+    hold({&fight::FightCamera::Knee_Bar_Cam_Bool, 5, "KneebarAttacker", "KneebarDefender",
           KneeBar_Start_Pos.get(), false, &fight::CornerMiniGame::KneeBarBool, 3.0f});
 }
 
 void Tackle::Submission4() {
-    hold({&match::CameraScript::Guitine_Cam_Bool, 4, "GuitineAttacker", "GuitineDefender",
+    hold({&fight::FightCamera::Guitine_Cam_Bool, 4, "GuitineAttacker", "GuitineDefender",
           GuitineStartPos.get(), true, &fight::CornerMiniGame::GuitineBool, 3.0f});
 }
 
@@ -710,7 +710,7 @@ engine::Sequence Tackle::ContinueGroundDelayF() {
 
 engine::Sequence Tackle::DelayCamGround(float DelayTimerF) {
     co_await engine::WaitForSeconds{DelayTimerF};
-    if (match::CameraScript* cam = CamScript.get()) cam->GroundBool = true;
+    if (fight::FightCamera* cam = CamScript.get()) cam->GroundBool = true;
 }
 
 engine::Sequence Tackle::DelayGroundEnd(float DelayTime) {

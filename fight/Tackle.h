@@ -17,8 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
-namespace match {
-class CameraScript;
+namespace fight {
+class FightCamera;
 }
 
 namespace fight {
@@ -74,7 +74,7 @@ class Tackle : public engine::Behaviour {
     // Seconds after a reset before the facing resumes (200: not again this fight).
     float RotationDelayF = 0;
     engine::Handle<engine::Transform> GuitineStartPos;
-    engine::Handle<match::CameraScript> CamScript;
+    engine::Handle<fight::FightCamera> CamScript;
     // Where this fighter lands on top after its own takedown.
     engine::Handle<engine::Transform> TackleFinalPos;
     engine::Handle<fight::TouchScript> touchscript;

@@ -2,7 +2,8 @@
 // The main fight camera: follows the fighters' midpoint from a distance that grows with
 // their separation, turns for a hurt or raging fighter, shakes on hits, takes fixed spots
 // with random drifts on the ground, settles back when the fight stands up, and rolls at
-// the end of a fight. The fight mechanics switch its modes through the public flags.
+// the end of a fight. The fight mechanics switch its modes through the flags of FightCamera.
+#include "fight/FightCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
@@ -10,7 +11,7 @@
 
 namespace match {
 
-class CameraScript : public engine::Behaviour {
+class CameraScript : public fight::FightCamera {
   public:
     engine::Handle<engine::GameObject> Player1;
     engine::Handle<engine::GameObject> Player2;
@@ -21,12 +22,8 @@ class CameraScript : public engine::Behaviour {
     engine::Vector3 velocity;
     engine::Vector3 velocity2;
     engine::Vector3 MiddlePoint;
-    bool GroundBool = false;
-    bool Player1TopBool = false;
     bool RotateCamBool = false;
     engine::Vector3 dir1;
-    bool CamRotatePlayer1 = false;
-    bool CamRotatePlayer2 = false;
     float ReduceY = 1;
     engine::Vector3 Ground_Offset;
     engine::Vector3 StartGround__Offset;
@@ -34,9 +31,6 @@ class CameraScript : public engine::Behaviour {
     engine::Handle<engine::GameObject> GroundCamPos;
     engine::Handle<engine::GameObject> GroundCamPos_Cam_POS_Player_ON_Bottom;
     engine::Handle<engine::GameObject> ArmBarPos_Cam_POS_Player_ON_Bottom;
-    bool Armbar_Cam_Bool = false;
-    bool Guitine_Cam_Bool = false;
-    bool Knee_Bar_Cam_Bool = false;
     engine::Handle<engine::GameObject> Guitine_Cam_POS;
     engine::Handle<engine::GameObject> Guitine_Cam_POS_Player_ON_Bottom;
     engine::Handle<engine::GameObject> Knee_Bar_Cam_POS;
@@ -47,19 +41,17 @@ class CameraScript : public engine::Behaviour {
     engine::Vector3 NewCamLookPos;
     bool AdjustCamBool = false;
     float CamAdjustingF = 0;
-    bool CamShakingBool = false;
     bool SingleShakeBool = false;
-    bool MiddelPointsOnce = false;
     float ShakeTimerF = 0;  // seconds since the last clinch drift
 
     void Start() override;
     void Update() override;
 
     // Each axis of RandomOffset a draw of -300..299 / 1000 (x, z, y).
-    void RandomCamMovementGround();
-    void AddExtraMovment();
-    void GroundTONormal_Cam();
-    void StartSingleShake();
+    void RandomCamMovementGround() override;
+    void AddExtraMovment() override;
+    void GroundTONormal_Cam() override;
+    void StartSingleShake() override;
     engine::Sequence CamShakeOff();
     // Development sliders.
     void CameraAngleFunc(float v);

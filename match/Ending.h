@@ -8,6 +8,7 @@
 // Decision: StartEndScene -> SkipEnding -> Ending6 -> Ending7. All waits are game time.
 #include <vector>
 
+#include "fight/FightEnding.h"
 #include "platform/render/Audio.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -16,7 +17,7 @@
 
 namespace match {
 
-class Ending : public engine::Behaviour {
+class Ending : public fight::FightEnding {
   public:
     engine::Handle<engine::GameObject> Player1GO;
     engine::Handle<engine::GameObject> Player2GO;
@@ -25,14 +26,12 @@ class Ending : public engine::Behaviour {
     engine::Handle<engine::GameObject> NimbraAdsGO;
     engine::Handle<engine::GameObject> LaserLightsGO;
     engine::Handle<engine::AudioClip> KO_Sound;
-    bool EndingOnGroundBool = false;
     engine::Handle<engine::AudioClip> KO_Sound2;
     engine::Handle<engine::GameObject> AmbientSoundGO;
     engine::Handle<engine::AudioClip> LogoTransitionSound;
     bool SkipBool = false;
     engine::Handle<engine::GameObject> MainCamGO;
     engine::Handle<engine::GameObject> KO_Sound_Source;
-    bool Player1WinsBool = false;
     engine::Handle<engine::GameObject> WinnerPlayer;
     engine::Handle<engine::GameObject> LooserPlayer;
     int LastPunchInt = 0;
@@ -65,9 +64,6 @@ class Ending : public engine::Behaviour {
     engine::Handle<engine::GameObject> VeryLastCamAngle;
     engine::Handle<engine::GameObject> WinboardGO;
     engine::Handle<engine::GameObject> SkipGO;
-    bool KO_Bool = false;
-    bool TKO_Bool = false;
-    bool WinnerBySubmission = false;
     bool BigCelebrationBool = false;
     int YourStageInt = 0;
     std::vector<engine::Handle<engine::GameObject>> BigCelebrationShow;
@@ -76,7 +72,7 @@ class Ending : public engine::Behaviour {
     engine::Handle<engine::GameObject> BigCelebrationPosition;
 
     // The entry point; the caller has set Player1WinsBool and the verdict flags.
-    void StartEndScene(int LastPunchInt2);
+    void StartEndScene(int LastPunchInt2) override;
     engine::Sequence Ending1();
     engine::Sequence Ending2();
     engine::Sequence Ending3();

@@ -32,10 +32,6 @@
 
 namespace match {
 
-bool StartScript::BetweenTheRoundBool = false;
-static engine::StaticReset betweenTheRoundReset("StartScript.BetweenTheRoundBool",
-                                                [] { StartScript::BetweenTheRoundBool = false; });
-
 namespace {
 
 using engine::GameObject;

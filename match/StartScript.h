@@ -8,6 +8,7 @@
 // A round break: stop 3 s, corner scene 11 s, walk-in 2.75 s.
 #include <vector>
 
+#include "fight/FightRounds.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,7 @@ class MidPosition;
 
 namespace match {
 
-class StartScript : public engine::Behaviour {
+class StartScript : public fight::FightRounds {
   public:
     engine::Handle<fight::JoyStickShow> OptionsS;
     engine::Handle<fight::JoyStickShow> JoystickShowS;
@@ -77,8 +78,6 @@ class StartScript : public engine::Behaviour {
     bool TutorialBool = false;
     engine::Handle<engine::GameObject> AttackBtnsGO;
     engine::Handle<engine::GameObject> AttackBtns;
-    // True from the end of a round until the next round goes live; survives scene loads.
-    static bool BetweenTheRoundBool;
     // Between rounds.
     float addlife1 = 0;
     float addlife2 = 0;
@@ -119,7 +118,7 @@ class StartScript : public engine::Behaviour {
     // A round goes live (after the walk-in delay, at the start and after each break).
     void EnableALL();
     // Controls and clock off (knockout, ending, round end); nothing in the tutorial.
-    void DisableInputScript();
+    void DisableInputScript() override;
     // Both animators back to a clean state with their speed and idle values; time scale 1.
     void DisableAnimations();
     void DisableAnimatorValues(engine::GameObject* fighter);

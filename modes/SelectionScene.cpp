@@ -6,7 +6,7 @@
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "fighters/SelectionPreview.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -383,6 +383,16 @@ void SelectionScene::ChangeTextures(engine::SkinnedMeshRenderer* PlayerMesh,
     fighters::AppearanceApplier::ChangeTextures(fighters::AppearanceVariant::SelectionScene,
                                                 PlayerMesh, Playerer_Script, PlayerGO);
 }
+
+void SelectionScene::AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats& stats) {
+    AddByWeightClass(Light_Weight_list, Middle_Weight_list, Heavy_Weight_list, fighter, stats);
+}
+
+fighters::FighterStats* SelectionScene::PreviewedPlayer1() const {
+    return Script_Prefab_Player1.get();
+}
+
+void SelectionScene::OwnedFightersLoaded() { setEnabled(true); }
 
 void SelectionScene::Reflect(engine::ClassBuilder<SelectionScene>& c) {
     c.field("Player1GO", &SelectionScene::Player1GO)

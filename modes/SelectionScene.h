@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/PreviewedFighter.h"
+#include "fighters/OwnedFightersScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -28,7 +30,9 @@ class FighterStats;
 
 namespace modes {
 
-class SelectionScene : public engine::Behaviour {
+class SelectionScene : public engine::Behaviour,
+                       public fighters::OwnedFightersScreen,
+                       public economy::PreviewedFighter {
   public:
     using FighterList = std::vector<engine::Handle<engine::GameObject>>;
 
@@ -133,6 +137,11 @@ class SelectionScene : public engine::Behaviour {
     // The player-1 or player-2 list of a class; null for any other value.
     FighterList* player1List(int c);
     FighterList* player2List(int c);
+
+    // From LoadCustomPlayers on this object.
+    void AddOwnedFighter(engine::GameObject* fighter, fighters::FighterStats& stats) override;
+    void OwnedFightersLoaded() override;
+    fighters::FighterStats* PreviewedPlayer1() const override;
 
     static void Reflect(engine::ClassBuilder<SelectionScene>& c);
 

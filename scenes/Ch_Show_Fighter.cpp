@@ -5,7 +5,7 @@
 // to the challenge ladder.
 #include "scenes/Ch_Show_Fighter.h"
 
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "modes/ButtonSound.h"
 #include "modes/GameMode.h"
 #include "modes/SelectionScene.h"

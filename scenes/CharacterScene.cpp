@@ -7,7 +7,7 @@
 
 #include "economy/Boosts.h"
 #include "economy/EconomyUi.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "modes/ButtonSound.h"
 #include "modes/GameMode.h"
 #include "modes/SelectionScene.h"

@@ -1,5 +1,6 @@
 #include "scenes/Launcher.h"
 
+#include "fighters/CreateNewPlayer.h"
 #include "modes/MyDownloadObbExample.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -9,6 +10,8 @@
 
 void scenes::BuildLauncher() {
     menu::mainCamera();
+    // The first run, before any screen reads a fighter record or the ownership list.
+    menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     auto* launcher = menu::make("ObbDownloader")->addComponent<modes::MyDownloadObbExample>();
     launcher->background =
         engine::Resources::Load<engine::Texture>("MenuTextures/LauncherBackground");

@@ -61,6 +61,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Light.h"
+#include "scenes/MenuExtras.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -764,6 +765,12 @@ scenes::FightObjects scenes::BuildFightObjects() {
     // The big arena is the one the scene shows when no game mode picks another.
     start->FirstStartCam = big.openingCam;
     skip->StartCam = big.openingCam;
+
+    scenes::extras::OptionsParts options;
+    options.mainLight = sun;
+    options.roundTimer = timer;
+    scenes::extras::optionsPanel(canvasGO, nullptr, {820, 300}, options);
+    scenes::extras::devFrameRate(canvasGO);
 
     return {logic, p1, p2, controls, grapple, mainCam, camScript, big.openingCam, canvasGO,
             fightUi, bigBorder, skipBtn->gameObject(), board, spawn, start, skip, timer, ending};

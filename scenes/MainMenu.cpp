@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
+#include "scenes/MenuExtras.h"
 #include "scenes/MenuParts.h"
 #include "scenes/Tutorial.h"
 
@@ -56,9 +57,8 @@ void scenes::BuildMainMenu() {
     // The balances, grouped as "1.000".
     GameObject* wallet = menu::ui("Currencies", canvas, {640, 470}, {600, 80});
     menu::text("GoldLabel", wallet, "金币", {-230, 0}, {120, 60}, 32);
-    menu::text("Gold", wallet, "0", {-80, 0}, {180, 60}, 32)
-        ->gameObject()
-        ->addComponent<economy::GlobalGoldScript>();
+    GameObject* gold = menu::text("Gold", wallet, "0", {-80, 0}, {180, 60}, 32)->gameObject();
+    gold->addComponent<economy::GlobalGoldScript>();
     menu::text("SilverLabel", wallet, "银币", {70, 0}, {120, 60}, 32);
     menu::text("Silver", wallet, "0", {220, 0}, {180, 60}, 32)
         ->gameObject()
@@ -72,6 +72,12 @@ void scenes::BuildMainMenu() {
     engine::Button* close = menu::button("CloseBtn", notice, "关闭", {0, -110}, {300, 100});
     close->onClick.addPersistentCall(click, "PressedBtnSound");
     close->onClick.addPersistentCall(notice, "SetActive", 0);
+
+    scenes::extras::menuLinks(canvas, click, gold);
+    scenes::extras::OptionsParts options;
+    options.progressReset = true;
+    scenes::extras::optionsPanel(canvas, click, {760, 350}, options);
+    scenes::extras::devFrameRate(canvas);
 
     // Last on the canvas, so the blocker and the loading screen cover everything else.
     modes::LoadLevel* loader = menu::levelLoader(canvas, false);

@@ -1,5 +1,6 @@
 #include "scenes/MenuParts.h"
 
+#include "economy/RandomGameTips.h"
 #include "modes/ButtonSound.h"
 #include "modes/LoadLevel.h"
 #include "modes/LoadingScreen.h"
@@ -82,6 +83,10 @@ GameObject* loadingScreen(GameObject* canvas, bool shown) {
     GameObject* screen = fullScreen("LoadingScreen", canvas, shown);
     screen->addComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 1));
     text("Text", screen, "加载中", {0, 60}, {400, 60}, 44);
+    // The next tip each time a loading screen first shows.
+    text("Tip", screen, "", {0, -200}, {1600, 120}, 34)
+        ->gameObject()
+        ->addComponent<economy::RandomGameTips>();
     auto* arrows = screen->addComponent<modes::LoadingScreen>();
     auto* sprite = engine::Resources::Load<engine::Sprite>("MenuTextures/LoadingArrow");
     for (int i = 0; i < 3; ++i) {

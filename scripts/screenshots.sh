@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Saves the window's screenshots in docs/: the window demo, the main menu, the quick-fight
-# screen and the fight, drawn on a private Xvfb display with Mesa's software renderer.
+# Saves the window's screenshots in docs/: the window demo, the framework's splash, the main
+# menu, the quick-fight screen and the fight, drawn on a private Xvfb display with Mesa's software renderer.
 # MMA=path/to/mma picks the binary (default: the release build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,6 @@ printf 'wait 60\nclick Canvas/JabButton\nwait 40\n' > "$data/jab.txt"
 MMA_SCREENSHOT=docs/window-demo.png@64 \
   "$mma" --scene WindowDemo --input-script "$data/jab.txt" --data-dir "$data/demo" >/dev/null
 # The road from the first scene: the menu, the quick-fight screen, the fight's opening.
-MMA_SCREENSHOT=docs/window-main-menu.png@400,docs/window-quick-fight.png@700,docs/window-fight.png@1000 \
+MMA_SCREENSHOT=docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-fight.png@760,docs/window-fight.png@1060 \
   "$mma" --input-script scripts/screenshots-road.txt --data-dir "$data/road" >/dev/null
 ls -l docs/window-*.png

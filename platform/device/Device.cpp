@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct DeviceState {
     RuntimePlatform platform = RuntimePlatform::Android;
     NetworkReachability reachability =
         Device::reachabilityFromText(std::getenv("MMA_NETWORK") ? std::getenv("MMA_NETWORK") : "");
+    SystemLanguage language = Device::systemLanguageFromText(
+        std::getenv("MMA_SYSTEM_LANGUAGE") ? std::getenv("MMA_SYSTEM_LANGUAGE") : "");
     bool externalStorage = true;
     bool downloadsDeliver = true;
     int downloadRequests = 0;
@@ -46,6 +49,22 @@ NetworkReachability reachabilityFromText(std::string_view text) {
     if (text == "none") return NetworkReachability::NotReachable;
     if (text == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
     return NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+SystemLanguage systemLanguage() { return state().language; }
+void setSystemLanguage(SystemLanguage language) { state().language = language; }
+
+SystemLanguage systemLanguageFromText(std::string_view text) {
+    static constexpr std::string_view names[] = {
+        "Arabic",     "Chinese", "ChineseSimplified", "ChineseTraditional", "Dutch",
+        "English",    "French",  "German",            "Indonesian",         "Italian",
+        "Japanese",   "Korean",  "Polish",            "Portuguese",         "Russian",
+        "Spanish",    "Thai",    "Turkish",           "Vietnamese",         "Unknown"};
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (names[i] == text) return static_cast<SystemLanguage>(i);
+    int number = 0;
+    if (TryParseInt(text, number)) return static_cast<SystemLanguage>(number);
+    return SystemLanguage::ChineseSimplified;
 }
 
 }  // namespace Device

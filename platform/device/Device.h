@@ -8,6 +8,8 @@
 //   in the data folder, under obb/. The main file is present when the setup (or a test)
 //   has put it there; a download request writes both files at once, as a finished store
 //   download would, unless downloads are switched off.
+// - the system language comes from the environment variable MMA_SYSTEM_LANGUAGE (a name of
+//   SystemLanguage, or its number) when the engine starts; unset: ChineseSimplified.
 // docs/engine/device.md has the whole contract.
 #include <string>
 #include <string_view>
@@ -22,6 +24,31 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork
 };
 
+// The languages a device reports. Values past Unknown can arrive from a newer host; callers
+// treat them as outside the list.
+enum class SystemLanguage {
+    Arabic,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Dutch,
+    English,
+    French,
+    German,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Polish,
+    Portuguese,
+    Russian,
+    Spanish,
+    Thai,
+    Turkish,
+    Vietnamese,
+    Unknown
+};
+
 namespace Device {
 RuntimePlatform platform();
 void setPlatform(RuntimePlatform platform);
@@ -29,6 +56,11 @@ NetworkReachability internetReachability();
 void setInternetReachability(NetworkReachability reachability);
 // "none", "carrier", "wifi"; anything else reads as "wifi".
 NetworkReachability reachabilityFromText(std::string_view text);
+SystemLanguage systemLanguage();
+void setSystemLanguage(SystemLanguage language);
+// A SystemLanguage name ("English") or a number (any int, also one past the list); anything
+// else, or empty, is ChineseSimplified, the language of the phone the game was written for.
+SystemLanguage systemLanguageFromText(std::string_view text);
 }  // namespace Device
 
 namespace ExpansionFiles {

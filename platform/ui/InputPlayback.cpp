@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
 #include "platform/base/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/base/Text.h"
@@ -181,6 +182,9 @@ PlaybackStep parseLine(const LineParser& p, int line) {
             s.argument = p.at(3).text;
             s.argumentQuoted = p.at(3).quoted;
         }
+    } else if (command == "low-memory") {
+        p.expectCount(1, 1, "low-memory");
+        s.op = Op::LowMemory;
     } else {
         p.error("unknown command '" + command + "'");
     }
@@ -409,6 +413,9 @@ bool InputPlayback::run(const PlaybackStep& s) {
             go->sendMessage(s.method, arg);
             return true;
         }
+        case Op::LowMemory:
+            Application::raiseLowMemory();
+            return true;
     }
     return true;
 }

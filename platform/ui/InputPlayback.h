@@ -56,7 +56,8 @@ struct PlaybackStep {
         Type,
         Click,
         ClickBinding,
-        Message
+        Message,
+        LowMemory
     };
     Op op = Op::WaitFrames;
     int line = 0;

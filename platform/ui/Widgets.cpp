@@ -104,6 +104,21 @@ std::string withoutLastChar(const std::string& s) {
 
 }  // namespace
 
+void Text::setText(std::string text) {
+    text_ = std::move(text);
+    // A listener that sets the text again rebuilds once more, not without end.
+    if (rebuildDepth_ > 1) return;
+    ++rebuildDepth_;
+    auto listeners = rebuildListeners_.list;
+    for (auto& l : listeners)
+        if (l) l();
+    --rebuildDepth_;
+}
+
+void Text::registerRebuildListener(std::function<void()> listener) {
+    rebuildListeners_.list.push_back(std::move(listener));
+}
+
 // ---------------------------------------------------------------------------
 // Events
 

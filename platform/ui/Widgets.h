@@ -193,7 +193,12 @@ class Text : public Graphic {
     using Base = Graphic;
     // UTF-8, read back exactly as set.
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    // Each set rebuilds the text: the rebuild listeners run after it (and may set it again).
+    void setText(std::string text);
+    // Runs each time the text is rebuilt. A copy of the widget (Instantiate) starts without
+    // listeners: they belong to the components that registered them.
+    void registerRebuildListener(std::function<void()> listener);
+    size_t rebuildListenerCount() const { return rebuildListeners_.list.size(); }
     int fontSize() const { return fontSize_; }
     void setFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }
@@ -202,7 +207,15 @@ class Text : public Graphic {
     void setFont(Object* font) { font_ = Handle<Object>(font); }
 
   private:
+    struct Listeners {
+        Listeners() = default;
+        Listeners(const Listeners&) {}
+        Listeners& operator=(const Listeners&) { return *this; }
+        std::vector<std::function<void()>> list;
+    };
     std::string text_;
+    Listeners rebuildListeners_;
+    int rebuildDepth_ = 0;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     Handle<Object> font_;

@@ -14,7 +14,7 @@
 namespace {
 
 const char* kGameNamespaces[] = {"fighters::", "fight::", "match::", "modes::",
-                                 "economy::", "framework::"};
+                                 "economy::", "framework::", "Tarnwell::"};
 
 std::string gameRegistry() {
     std::string out;

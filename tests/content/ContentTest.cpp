@@ -2,6 +2,8 @@
 // textures and sprites, body visuals, and the invariants the screens rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -116,11 +118,25 @@ TEST_F(ContentTest, EveryFolderLoadsWithoutWarnings) {
     for (const auto& dir : std::filesystem::directory_iterator(resources))
         if (dir.is_directory()) folders.push_back(dir.path().filename().string());
     EXPECT_GE(folders.size(), 24u);
-    for (const std::string& folder : folders) {
+    // A folder that only groups others ("Localization/<language>/...") is checked through them.
+    std::function<void(const std::string&)> check = [&](const std::string& folder) {
+        bool hasFiles = false;
+        std::vector<std::string> subfolders;
+        for (const auto& entry : std::filesystem::directory_iterator(resources / folder)) {
+            if (entry.is_directory())
+                subfolders.push_back(folder + "/" + entry.path().filename().string());
+            else
+                hasFiles = true;
+        }
+        if (!hasFiles && !subfolders.empty()) {
+            for (const std::string& sub : subfolders) check(sub);
+            return;
+        }
         EXPECT_TRUE(std::filesystem::is_regular_file(resources / folder / "manifest.json"))
             << folder;
         EXPECT_FALSE(Resources::LoadAll(folder).empty()) << folder;
-    }
+    };
+    for (const std::string& folder : folders) check(folder);
     EXPECT_EQ(log.count(LogLevel::Warning), 0u) << errors();
     EXPECT_EQ(log.count(LogLevel::Error), 0u) << errors();
 }

@@ -15,7 +15,7 @@
 #include "economy/Show_Club_Fighters.h"
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "modes/SelectionScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Audio.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fighters/FighterRecord.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "modes/CareerSelection.h"
 #include "modes/ChallengeSelection.h"
 #include "modes/SelectionScene.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "economy/Boosts.h"
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 #include "modes/LoadLevel.h"
 #include "modes/UnlockFighter.h"
 #include "platform/animation/Animator.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The owned-fighter loading. At the creation of its object it finds the owned templates of
 // "Fighters" (in the folder's order, not the order they were acquired), makes one instance of
-// each at its own place carrying that fighter's record, and hands them to the selection
-// screens on the same object: SelectionScene and CareerSelection get them sorted by weight
-// class and are then enabled (so they start with their lists filled); ChallengeSelection gets
-// them all and its StartChallange. The instances live as long as the scene.
+// each at its own place carrying that fighter's record, and hands them to the screens on the
+// same object (every OwnedFightersScreen there: the quick-fight and career picks sort them by
+// weight class and are then enabled, so they start with their lists filled; the challenge
+// pick takes them all and runs its StartChallange). The instances live as long as the scene.
 #include <vector>
 
 #include "platform/core/Component.h"

@@ -1,10 +1,8 @@
-#include "modes/LoadCustomPlayers.h"
+#include "fighters/LoadCustomPlayers.h"
 
 #include "fighters/FighterRecord.h"
 #include "fighters/FighterStats.h"
-#include "modes/CareerSelection.h"
-#include "modes/ChallengeSelection.h"
-#include "modes/SelectionScene.h"
+#include "fighters/OwnedFightersScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/base/Log.h"
@@ -12,22 +10,6 @@
 #include "platform/storage/SaveFileStore.h"
 
 namespace fighters {
-
-namespace {
-
-using FighterList = std::vector<engine::Handle<engine::GameObject>>;
-
-template <class Screen>
-void addByWeightClass(Screen& screen, engine::GameObject* fighter, FighterStats& stats) {
-    stats.Weight_Classes();
-    FighterList* list = nullptr;
-    if (stats.WeightClassString == "Lightweight") list = &screen.Light_Weight_list;
-    if (stats.WeightClassString == "Middleweight") list = &screen.Middle_Weight_list;
-    if (stats.WeightClassString == "Heavyweight") list = &screen.Heavy_Weight_list;
-    if (list) list->emplace_back(fighter);
-}
-
-}  // namespace
 
 void LoadCustomPlayers::Awake() {
     for (engine::GameObject* t : engine::Resources::LoadAll<engine::GameObject>("Fighters"))
@@ -37,9 +19,9 @@ void LoadCustomPlayers::Awake() {
         if (stats && FighterOwnership::Has(stats->Name)) All_MY_Avaible_Fighters.push_back(t);
     }
 
-    auto* selection = getComponent<modes::SelectionScene>();
-    auto* career = getComponent<modes::CareerSelection>();
-    auto* challenge = getComponent<modes::ChallengeSelection>();
+    std::vector<OwnedFightersScreen*> screens;
+    for (const auto& c : gameObject()->components())
+        if (auto* screen = dynamic_cast<OwnedFightersScreen*>(c.get())) screens.push_back(screen);
     engine::Engine& engine = engine::Engine::current();
 
     for (const auto& owned : All_MY_Avaible_Fighters) {
@@ -65,17 +47,9 @@ void LoadCustomPlayers::Awake() {
             continue;
         }
         All_MY_Avaible_CustomFighters.emplace_back(instance);
-        if (selection) addByWeightClass(*selection, instance, *stats);
-        if (career) addByWeightClass(*career, instance, *stats);
+        for (OwnedFightersScreen* screen : screens) screen->AddOwnedFighter(instance, *stats);
     }
-
-    if (selection) selection->setEnabled(true);
-    if (career) career->setEnabled(true);
-    if (challenge) {
-        for (const auto& fighter : All_MY_Avaible_CustomFighters)
-            challenge->YourFighters.push_back(fighter);
-        challenge->StartChallange();
-    }
+    for (OwnedFightersScreen* screen : screens) screen->OwnedFightersLoaded();
 }
 
 void LoadCustomPlayers::Reflect(engine::ClassBuilder<LoadCustomPlayers>& c) {

@@ -1,0 +1,17 @@
+#pragma once
+// Builds the framework's root object "Game Framework" with every service under it: GameEntry
+// on the root, then one child per service (Base, Event, Localization, Setting). The first
+// scene builds it; a start at another scene (--scene) and test fixtures call EnsureRoot.
+namespace engine {
+class GameObject;
+}
+
+namespace Tarnwell::GameFramework {
+
+// Into the scene being built (or the active scene). The root marks itself to survive loads
+// before its first frame.
+engine::GameObject* BuildRoot();
+// The live root, or a new one kept across loads at once (for starts outside the first scene).
+engine::GameObject* EnsureRoot();
+
+}  // namespace Tarnwell::GameFramework

@@ -1,0 +1,13 @@
+#pragma once
+// An empty component: it has no fields and no behaviour.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace modes {
+
+class Ball : public engine::Behaviour {
+  public:
+    static void Reflect(engine::ClassBuilder<Ball>& c);
+};
+
+}  // namespace modes
