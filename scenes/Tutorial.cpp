@@ -136,10 +136,6 @@ void scenes::BuildTutorial() {
         rig->lookAt->setEnabled(true);
         rig->body->isKinematic = false;
     }
-    // The critical meter counts only in the critical lesson, so no earlier lesson ends in a
-    // fighter's hurt state and knockout.
-    p1.health->TutorialBool_Critical = true;
-    p2.health->TutorialBool_Critical = true;
     f.controls.controller->setEnabled(true);
     f.controls.touch->setEnabled(false);
     p2.combat->setEnabled(false);
