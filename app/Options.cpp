@@ -25,7 +25,7 @@ std::string usage() {
            "  --dev                enable the development shortcuts\n"
            "  --autoplay[=ROAD]    a scripted player plays the player's side; ROAD is the road\n"
            "                       taken from the main menu: quick (default), career,\n"
-           "                       challenge, gym, stores\n"
+           "                       challenge, gym, stores, tutorial\n"
            "  --input-script FILE  play timed input events from FILE (with --autoplay: after\n"
            "                       its road, or from the scene of the script's first wait-scene)\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"

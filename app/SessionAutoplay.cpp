@@ -4,6 +4,7 @@
 
 #include "app/Autoplay.h"
 #include "app/StoresRoad.h"
+#include "app/TutorialRoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -15,8 +16,10 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick", "career", "challenge", "gym", "stores"};
+constexpr std::string_view kRoads[] = {"quick", "career", "challenge", "gym", "stores", "tutorial"};
 }  // namespace
+
+SessionAutoplay::~SessionAutoplay() = default;
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
     for (std::string_view r : kRoads)
@@ -57,6 +60,11 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         career_.sceneChanged();
     }
     ++framesInScene_;
+    if (road_ == "tutorial") {
+        if (!tutorial_) tutorial_ = std::make_unique<TutorialRoad>(out_, seed_);
+        if (tutorial_->afterFrame(engine, name, framesInScene_)) engine.requestQuit();
+        return;
+    }
     if (road_ == "gym") {
         gym_.afterFrame(engine, name, framesInScene_);
         return;

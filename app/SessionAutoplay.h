@@ -15,6 +15,7 @@
 #include "app/CareerRoad.h"
 #include "app/ChallengeRoad.h"
 #include "app/GymAutoplay.h"
+#include "app/TutorialRoad.h"
 
 namespace engine {
 class Engine;
@@ -28,6 +29,7 @@ class SessionAutoplay {
   public:
     SessionAutoplay(std::ostream& out, uint32_t seed, std::string road = "quick", int fights = 2)
         : out_(out), seed_(seed), road_(std::move(road)), fights_(fights) {}
+    ~SessionAutoplay();
     // The roads `--autoplay=ROAD` takes from the main menu.
     static bool knowsRoad(std::string_view road);
     static std::string roadNames();  // comma-separated, for messages
@@ -52,6 +54,7 @@ class SessionAutoplay {
     ChallengeRoad challenge_;
     GymAutoplay gym_{out_};
     std::shared_ptr<StoresRoad> stores_;  // the stores road's steps
+    std::unique_ptr<TutorialRoad> tutorial_;  // the tutorial road's state
 };
 
 }  // namespace app

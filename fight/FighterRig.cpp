@@ -20,6 +20,7 @@
 #include "fight/RigParts.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
+#include "fight/Tutorial_Send.h"
 #include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -196,6 +197,7 @@ FighterRig BuildFighterObject(const FighterRigOptions& options) {
     r.idle = r.fighter->addComponent<Idle_Generator>();
     r.ik = r.fighter->addComponent<IK>();
     r.motion = r.fighter->addComponent<FighterMotion>();
+    r.tutorial = r.fighter->addComponent<Tutorial_Send>();
     if (ai) {
         r.combat = r.fighter->addComponent<AICombat>();
         r.footwork = r.fighter->addComponent<AIMovement>();

@@ -3,6 +3,7 @@
 // and result-board UI, and the sound banks. Build index 10 until the scene flow assigns
 // the final indices.
 #include "scenes/MMA_GameScene.h"
+#include "scenes/FightObjects.h"
 
 #include <string>
 #include <vector>
@@ -215,7 +216,7 @@ Arena arena(const std::string& name, GameObject* parent, bool active) {
 
 }  // namespace
 
-void scenes::BuildMMA_GameScene() {
+scenes::FightObjects scenes::BuildFightObjects() {
     engine::RenderSettings::setFog(true);
     engine::RenderSettings::setFogColor(engine::Color(0.05f, 0.05f, 0.08f, 1));
     engine::RenderSettings::setFogDensity(0.02f);
@@ -834,7 +835,12 @@ void scenes::BuildMMA_GameScene() {
     options.roundTimer = timer;
     scenes::extras::optionsPanel(canvasGO, nullptr, {820, 300}, options);
     scenes::extras::devFrameRate(canvasGO);
+
+    return {logic, p1, p2, controls, grapple, mainCam, camScript, big.openingCam, canvasGO,
+            fightUi, bigBorder, skipBtn->gameObject(), board, spawn, start, skip, timer, ending};
 }
+
+void scenes::BuildMMA_GameScene() { BuildFightObjects(); }
 
 const char* scenes::MMA_GameSceneName() { return kMMA_GameScene; }
 

@@ -20,6 +20,7 @@
 #include "fight/MidPosition.h"
 #include "fight/SendInput.h"
 #include "fight/TouchScript.h"
+#include "match/TutorialScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Fields.h"
 #include "platform/ui/Input.h"
@@ -36,28 +37,6 @@ using namespace engine;
 using fight_test::FightScene;
 using fight_test::SceneOptions;
 
-// Stands in for the tutorial's component: counts the reports the controls send it by name.
-class TutorialScript : public Behaviour {
-  public:
-    std::vector<std::string> reports;
-    void Tutorial_Jab() { reports.push_back("Tutorial_Jab"); }
-    void TutorialHooks() { reports.push_back("TutorialHooks"); }
-    void Tutorial_UpperCut() { reports.push_back("Tutorial_UpperCut"); }
-    void TutorialBodyPunches() { reports.push_back("TutorialBodyPunches"); }
-    void RecieveResult_Moevemnt_Backward_1() { reports.push_back("Backward_1"); }
-    void RecieveResult_Moevemnt_Backward_1_BIG() { reports.push_back("Backward_1_BIG"); }
-    static void Reflect(ClassBuilder<TutorialScript>& c) {
-        c.method("Tutorial_Jab", &TutorialScript::Tutorial_Jab)
-            .method("TutorialHooks", &TutorialScript::TutorialHooks)
-            .method("Tutorial_UpperCut", &TutorialScript::Tutorial_UpperCut)
-            .method("TutorialBodyPunches", &TutorialScript::TutorialBodyPunches)
-            .method("RecieveResult_Moevemnt_Backward_1",
-                    &TutorialScript::RecieveResult_Moevemnt_Backward_1)
-            .method("RecieveResult_Moevemnt_Backward_1_BIG",
-                    &TutorialScript::RecieveResult_Moevemnt_Backward_1_BIG);
-    }
-};
-ENGINE_REGISTER(TutorialScript);
 
 namespace {
 
@@ -510,23 +489,26 @@ TEST_F(Controls, JoystickShowHidesThenShowsWhilePlaying) {
 }
 
 // In the tutorial a swipe that passes the gates is issued twice: a hook leaves the hand flag as
-// it was and the second call's hand in "Attack"; the swipe is reported whatever the stamina.
+// it was and the second call's hand in "Attack"; the swipe is reported whatever the stamina, and
+// the tutorial's lesson ticks it.
 TEST_F(Controls, TutorialRunsTheSwipeTwiceAndReportsIt) {
     build();
     quiet();
-    auto* lessons = GameObject::Create("Tutorial")->addComponent<TutorialScript>();
+    auto* lessons = GameObject::Create("Tutorial")->addComponent<match::TutorialScript>();
+    lessons->ControllerGO = controls.gameLogic;
     controls.touch->TutorialGO = lessons->gameObject();
     controls.touch->TutorialBool = true;
+    lessons->Start_Punching_Event();
     EXPECT_EQ(swipeAttack({300, 0}), 5);
     EXPECT_FALSE(controls.controller->LastPunchLeftBool);
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"TutorialHooks", "TutorialHooks"}));
+    EXPECT_TRUE(lessons->Hook_Bool);
+    EXPECT_FALSE(lessons->Jab_Bool || lessons->UpperCut_Bool || lessons->BodyPuncches_Bool);
     finishStrike();
     EXPECT_EQ(swipeAttack({300, 0}), 5) << "every tutorial hook from the same hand";
     finishStrike();
-    lessons->reports.clear();
     freezeStamina(10);
     EXPECT_EQ(swipeAttack({0, 0}), 0);
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"Tutorial_Jab", "Tutorial_Jab"}));
+    EXPECT_TRUE(lessons->Jab_Bool) << "a tired fighter's jab still ticks";
     // While blocking only the second, ungated pass runs.
     freezeStamina(80);
     finishStrike();
@@ -535,32 +517,34 @@ TEST_F(Controls, TutorialRunsTheSwipeTwiceAndReportsIt) {
     q.touchDown(2, kSwipeStart.x, kSwipeStart.y);
     step(8);
     ASSERT_TRUE(inState(p1, 5, "Block"));
-    lessons->reports.clear();
     q.touchMove(2, kSwipeStart.x - 20, kSwipeStart.y + 300);
     step();
     q.touchUp(2);
     step();
     EXPECT_EQ(attack(p1), 3);
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"Tutorial_UpperCut"}));
+    EXPECT_TRUE(lessons->UpperCut_Bool);
     releaseStick();
     finishStrike();
-    // A far push backwards is reported, as a small step in the small-step lesson.
-    lessons->reports.clear();
-    controls.touch->No_BigSwipeBool = true;
+    // Without touch punches only the stick acts.
+    controls.touch->No_Tutorial_Punches = true;
+    EXPECT_EQ(swipeAttack({0, -300}), 0);
+    EXPECT_FALSE(lessons->BodyPuncches_Bool);
+    // A far push backwards is reported, as a small step in the small-step lesson (which turns
+    // touch punches off) and as a big one in the big-step lesson.
+    lessons->Session_Movment_1();
+    EXPECT_TRUE(controls.touch->No_BigSwipeBool);
     holdStick({-1, 0});
     EXPECT_TRUE(p1.animator->GetBool("StepBackward"));
     EXPECT_FALSE(p1.animator->GetBool("BigStepBackward"));
     releaseStick();
+    EXPECT_TRUE(lessons->BackwardBool);
+    EXPECT_FALSE(lessons->BackwardBool_BIG);
+    lessons->Session_Movment_3();
     controls.touch->No_BigSwipeBool = false;
     holdStick({-1, 0});
     EXPECT_TRUE(p1.animator->GetBool("BigStepBackward"));
     releaseStick();
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"Backward_1", "Backward_1_BIG"}));
-    // Without touch punches only the stick acts.
-    controls.touch->No_Tutorial_Punches = true;
-    lessons->reports.clear();
-    EXPECT_EQ(swipeAttack({300, 0}), 0);
-    EXPECT_TRUE(lessons->reports.empty());
+    EXPECT_TRUE(lessons->BackwardBool_BIG);
 }
 
 // --- development shortcuts ---------------------------------------------------------------------
