@@ -48,7 +48,11 @@ void Show(const std::vector<int>& prices, const std::vector<int>& packs, int cou
           engine::Text* countText, engine::Text* priceText) {
     if (prices.empty() || counter < 0) return;
     if (priceText) priceText->setText(std::to_string(prices.at(counter)));
-    if (countText) countText->setText("X" + std::to_string(packs.at(counter)));
+    if (countText) {
+        std::string shown = "X";
+        shown += std::to_string(packs.at(counter));
+        countText->setText(shown);
+    }
 }
 
 bool Buy(const Purchase& p, const std::vector<int>& prices, const std::vector<int>& packs,
