@@ -247,10 +247,14 @@ TEST_F(GymTest, LeavingDuringTheAddingKeepsTheGains) {
     EXPECT_NEAR(recordOf("My_LW_Fighter", "Power"), power + 5 * F + 1.25f, 1e-3);
 }
 
-TEST_F(GymTest, TheWatchButtonLogsWhileThereAreNoAdverts) {
+// The watch button reaches the screen's advert manager; without the framework's advert
+// service (this fixture has no root) the request is logged and no training starts.
+TEST_F(GymTest, TheWatchButtonAsksTheAdvertManagerForTheRepeatVideo) {
     open("Training");
+    ASSERT_TRUE(training().AdMAnagerGO);
     training().RedoTraining();
-    EXPECT_TRUE(log.contains("Show_Training_Video"));
+    EXPECT_TRUE(log.contains("AdManager: no advert service"));
+    EXPECT_FALSE(log.contains("no advert manager answers"));
     EXPECT_FALSE(training().Training_Border_GO->activeSelf());
 }
 
