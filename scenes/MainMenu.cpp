@@ -35,15 +35,15 @@ struct MenuEntry {
 // Scenes that later screens build are wired now; until they exist a click logs the unknown
 // scene and the menu stays as it is.
 constexpr MenuEntry kEntries[] = {
-    {"QuickFightBtn", "快速比赛", modes::GameMode::QuickFight, "CharacterScene", {-300, 160}},
-    {"CareerBtn", "职业生涯", modes::GameMode::Career, "Career", {-300, 20}},
-    {"ChallengesBtn", "挑战赛", nullptr, "Ch_Selection", {-300, -120}},
-    {"CreatorBtn", "创建拳手", nullptr, "Customization", {300, 160}},
-    {"StoreBtn", "商店", nullptr, "Store", {300, 20}},
-    {"FighterStoreBtn", "拳手商店", nullptr, "FighterStore", {300, -120}},
-    {"TrainingBtn", "训练", nullptr, "Training", {-300, -260}},
-    {"MovesBtn", "招式与教练", nullptr, "Moves", {300, -260}},
-    {"ClubBtn", "俱乐部", nullptr, "Club", {0, -400}},
+    {"QuickFightBtn", "快速比赛", modes::GameMode::QuickFight, "CharacterScene", {-520, 220}},
+    {"CareerBtn", "职业生涯", modes::GameMode::Career, "Career", {-520, 90}},
+    {"ChallengesBtn", "挑战赛", nullptr, "Ch_Selection", {-520, -170}},
+    {"CreatorBtn", "创建拳手", nullptr, "Customization", {0, 220}},
+    {"StoreBtn", "商店", nullptr, "Store", {520, 220}},
+    {"FighterStoreBtn", "拳手商店", nullptr, "FighterStore", {520, 90}},
+    {"TrainingBtn", "训练", nullptr, "Training", {0, 90}},
+    {"MovesBtn", "招式与教练", nullptr, "Moves", {0, -40}},
+    {"ClubBtn", "俱乐部", nullptr, "Club", {0, -170}},
 };
 
 }  // namespace
@@ -102,7 +102,7 @@ void scenes::BuildMainMenu() {
     // The career start screen: pick the career fighter, then into "Career".
     GameObject* careerStart = careerstart::BuildPanel(canvas, click);
     engine::Button* pickCareer =
-        menu::button("CareerStartBtn", buttons, "生涯拳手", {0, -260});
+        menu::button("CareerStartBtn", buttons, "生涯拳手", {-520, -40});
     pickCareer->onClick.addPersistentCall(click, "PressedBtnSound");
     pickCareer->onClick.addPersistentCall(careerStart, "SetActive", 1);
     // The tutorial: a button opens the choice of the part to learn; each choice stores it and
