@@ -5,6 +5,7 @@
 #include "framework/GameEntry.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
+#include "framework/VerificationCanvases.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -17,9 +18,11 @@ engine::GameObject* child(const char* name, engine::GameObject* root) {
 }
 }  // namespace
 
-engine::GameObject* BuildRoot() {
+engine::GameObject* BuildRoot(bool withGate) {
     engine::GameObject* root = engine::GameObject::Create(GameEntry::kRootName);
     child("Base", root)->addComponent<BaseComponent>();
+    // The real-name gate: off (and the game loads at once) without configured services.
+    if (withGate) VerificationCanvases::BuildGate(root);
     child("Event", root)->addComponent<EventComponent>();
     // The player's language choice is kept between runs.
     child("Localization", root)->addComponent<LocalizationComponent>()->m_SaveLanguage = true;
@@ -33,7 +36,7 @@ engine::GameObject* BuildRoot() {
 
 engine::GameObject* EnsureRoot() {
     if (engine::GameObject* root = GameEntry::TarnwellGo()) return root;
-    engine::GameObject* root = BuildRoot();
+    engine::GameObject* root = BuildRoot(false);
     engine::DontDestroyOnLoad(root);
     return root;
 }
