@@ -83,7 +83,8 @@ void Replace(const fs::path& target, std::string_view bytes) {
     // A leftover of any kind (even a link planted there) is removed rather than written through.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) ThrowErrno("cannot remove", temp);
     {
-        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        // Owner-only: the store holds personal data (the verified identity number).
+        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd.get() < 0) ThrowErrno("cannot create", temp);
         try {
             WriteAll(fd.get(), bytes, temp);
