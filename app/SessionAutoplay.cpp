@@ -14,7 +14,7 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick", "challenge"};
+constexpr std::string_view kRoads[] = {"quick", "challenge", "gym"};
 }  // namespace
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
@@ -56,6 +56,10 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         out_ << "scene: " << name << std::endl;
     }
     ++framesInScene_;
+    if (road_ == "gym") {
+        gym_.afterFrame(engine, name, framesInScene_);
+        return;
+    }
 
     if (road_ == "challenge") {
         bool quit = false;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/ChallengeRoad.h"
+#include "app/GymAutoplay.h"
 
 namespace engine {
 class Engine;
@@ -44,6 +45,7 @@ class SessionAutoplay {
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
     ChallengeRoad challenge_;
+    GymAutoplay gym_{out_};
 };
 
 }  // namespace app

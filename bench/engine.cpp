@@ -1,6 +1,11 @@
 // Cost of one engine frame: 1,000 objects each with an updating behaviour and a running
-// sequence, and 10,000 idle components that must cost nothing.
+// sequence, and 10,000 idle components that must cost nothing. Dispatch: an engine frame of N
+// updating objects beside its baseline, the same N Update calls made through a bare loop of
+// virtual calls (goal: within 1.5 times). Creation: making N updating objects, one frame, and
+// destroying them again (goal: linear in N; 32,000 under 50 ms of CPU).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -58,6 +63,69 @@ void FrameWithIdleComponents(benchmark::State& state) {
     state.counters["components"] = 10000;
 }
 BENCHMARK(FrameWithIdleComponents)->Unit(benchmark::kMicrosecond);
+
+class Counter : public Behaviour {
+  public:
+    long long ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+void DispatchEngineFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    const int n = static_cast<int>(state.range(0));
+    engine.loadSceneNow("Bench", [n] {
+        for (int i = 0; i < n; ++i) GameObject::Create("Counter")->addComponent<Counter>();
+    });
+    engine.step();
+    for (auto _ : state) engine.step();
+    state.counters["objects"] = n;
+}
+BENCHMARK(DispatchEngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void DispatchBareLoop(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Behaviour*> list;
+    engine.loadSceneNow("Bench", [n, &list] {
+        for (int i = 0; i < n; ++i)
+            list.push_back(GameObject::Create("Counter")->addComponent<Counter>());
+    });
+    for (auto _ : state) {
+        for (Behaviour* b : list) b->Update();
+        benchmark::ClobberMemory();
+    }
+    state.counters["objects"] = n;
+}
+BENCHMARK(DispatchBareLoop)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void CreateAndDestroyUpdatingObjects(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    engine.loadSceneNow("Bench", {});
+    const int n = static_cast<int>(state.range(0));
+    std::vector<GameObject*> made;
+    made.reserve(static_cast<size_t>(n));
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            GameObject* g = GameObject::Create("Counter");
+            g->addComponent<Counter>();
+            made.push_back(g);
+        }
+        engine.step();
+        for (GameObject* g : made) Object::Destroy(g);
+        engine.step();
+        made.clear();
+    }
+    state.counters["objects"] = n;
+}
+BENCHMARK(CreateAndDestroyUpdatingObjects)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "economy/Boosts.h"
 #include "economy/TipsMgr.h"
+#include "economy/UI_Sequence.h"
 #include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Audio.h"
@@ -88,6 +89,9 @@ BoostPanel AddBoostPanel(engine::Transform* parent, engine::Rect rect,
 
     panel.effect = AddUiObject(root->transform(), "BoostEffect", {0, 0, w, h});
     panel.effect->addComponent<engine::Image>()->setRaycastTarget(false);
+    auto* flash = panel.effect->addComponent<UI_Sequence>();
+    flash->SequenceFolder = "FlashFrames";
+    flash->setEnabled(false);
     panel.effect->setActive(false);
 
     panel.boosts->InfoBorder = panel.infoBorder;

@@ -6,6 +6,7 @@
 #include "economy/Purchase.h"
 #include "fighters/AppearanceApplier.h"
 #include "fighters/FighterStats.h"
+#include "fighters/SelectionPreview.h"
 #include "fighters/LoadCustomPlayers.h"
 #include "fighters/TransformDeepChildExtension.h"
 #include "platform/animation/Animator.h"
@@ -91,34 +92,11 @@ void Show_Club_Fighters::CreatePlayer1(engine::GameObject* fighter, engine::Game
     setSprite(Player1FlagImage, "Flags/" + stats->CountryName);
     setSprite(Player1WeightClassImage, "Weights/" + stats->WeightClassString);
 
-    if (PreviousPlayer1GO) engine::Object::Destroy(PreviousPlayer1GO.get());
-    PreviousPlayer1GO = nullptr;
-    const std::string bodyPath = "PrefabMeshes/" + stats->Prefab_MeshName;
-    const auto* bodyTemplate = engine::Resources::Load<engine::GameObject>(bodyPath);
-    if (!bodyTemplate) {
-        engine::Log::Warning("Show_Club_Fighters: no body \"" + bodyPath + "\" for " + stats->Name);
-    } else if (holder) {
-        engine::GameObject* body = engine::Engine::current().instantiate(*bodyTemplate, nullptr);
-        PreviousPlayer1GO = body;
-        body->transform()->setPosition(holder->transform()->position());
-        body->transform()->setRotation(holder->transform()->rotation());
-        engine::Transform* mesh =
-            fighters::TransformDeepChildExtension::FindDeepChild(body->transform(), "Mesh");
-        const float b = static_cast<float>(engine::Screen::width()) /
-                        static_cast<float>(engine::Screen::height()) * 16.875f;
-        body->transform()->setLocalScale(engine::Vector3(b, b, b));
-        ChangeTextures(
-            mesh ? mesh->gameObject()->getComponent<engine::SkinnedMeshRenderer>() : nullptr,
-            *stats, body);
-        if (auto* animator = body->getComponent<engine::Animator>()) {
-            animator->setRuntimeAnimatorController(
-                engine::Resources::Load<engine::AnimatorController>("SelectionAnimP1"));
-            animator->setEnabled(true);
-        }
-        body->transform()->setParent(holder->transform());
-        if (auto* holderAnimator = holder->getComponent<engine::Animator>())
-            holderAnimator->Rebind();
-    }
+    // The body under the holder keeps the body scale as its local scale, so the holder's
+    // scale gives the fighter's height (a body scaled before parenting came out giant).
+    modes::SelectionPreview::ReplaceBody(PreviousPlayer1GO, holder, *stats,
+                                         fighters::AppearanceVariant::Show_Club_Fighters,
+                                         "SelectionAnimP1");
     engine::StoredSettings::SetString("Player1", stats->Name);
 }
 

@@ -67,7 +67,14 @@ float Load_Moves::LevelFactor(const std::string& fighterName, const std::string&
     const std::string key = "ALL_MY_MOVES" + fighterName + ".txt?tag=" + moveName;
     try {
         if (!engine::SaveFiles::Exists(key)) return fallback;
-        return static_cast<float>(engine::SaveFiles::Load<int>(key)) / 6.666f + 1.0f;
+        int level = engine::SaveFiles::Load<int>(key);
+        // Levels run 1..10; a stored value outside counts as the nearest, as on the moves screen.
+        if (level < 1 || level > 10) {
+            Warning("Load_Moves: the level \"" + key + "\" is " + std::to_string(level) +
+                    ", outside 1..10; it counts as " + (level < 1 ? "1" : "10"));
+            level = level < 1 ? 1 : 10;
+        }
+        return static_cast<float>(level) / 6.666f + 1.0f;
     } catch (const engine::SaveFileError& e) {
         Warning(std::string("Load_Moves: the level \"") + key + "\" cannot be read (" + e.what() +
                 "); the move keeps its default factor");

@@ -7,6 +7,7 @@
 
 #include "economy/Boosts.h"
 #include "economy/EconomyUi.h"
+#include "economy/UI_Sequence.h"
 #include "fighters/LoadCustomPlayers.h"
 #include "modes/ButtonSound.h"
 #include "modes/GameMode.h"
@@ -99,6 +100,9 @@ void build() {
     unlock->Selection_GO = screenObject;
     GameObject* unlockFlash = f::ui("UnlockFlash", canvas, {-380, -370}, {300, 80}, false);
     unlockFlash->addComponent<engine::Image>()->setRaycastTarget(false);
+    auto* flash = unlockFlash->addComponent<economy::UI_Sequence>();
+    flash->SequenceFolder = "FlashFrames";
+    flash->setEnabled(false);
     unlock->SequenceGO = unlockFlash;
     unlock->Unlock_Sound = f::sound("Unlock");
     unlock->Player1GO = stage.player1;

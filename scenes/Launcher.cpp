@@ -10,6 +10,8 @@
 #include "scenes/MenuParts.h"
 
 void scenes::BuildLauncher() {
+    // The first run writes the created fighters before any later screen reads them.
+    menu::make("FirstRun")->addComponent<fighters::CreateNewPlayer>();
     menu::mainCamera();
     // Hides the verification gate's loading panel and on-screen log.
     menu::make("GameScene")->addComponent<Tarnwell::GameScene>();

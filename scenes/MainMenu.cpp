@@ -38,6 +38,9 @@ constexpr MenuEntry kEntries[] = {
     {"CreatorBtn", "创建拳手", nullptr, "Customization", {300, 160}},
     {"StoreBtn", "商店", nullptr, "Store", {300, 20}},
     {"FighterStoreBtn", "拳手商店", nullptr, "FighterStore", {300, -120}},
+    {"TrainingBtn", "训练", nullptr, "Training", {-300, -260}},
+    {"MovesBtn", "招式与教练", nullptr, "Moves", {300, -260}},
+    {"ClubBtn", "俱乐部", nullptr, "Club", {0, -400}},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -14,8 +16,17 @@ Vector3 TransformCurves::positionAt(float time) const {
 }
 
 Quaternion TransformCurves::rotationAt(float time) const {
-    return Quaternion::Euler(rotation[0].Evaluate(time), rotation[1].Evaluate(time),
-                             rotation[2].Evaluate(time));
+    const float x = rotation[0].Evaluate(time), y = rotation[1].Evaluate(time),
+                z = rotation[2].Evaluate(time);
+    const uint32_t bits[3] = {std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y),
+                              std::bit_cast<uint32_t>(z)};
+    if (!hasLast_ || bits[0] != lastAngles_[0] || bits[1] != lastAngles_[1] ||
+        bits[2] != lastAngles_[2]) {
+        lastRotation_ = Quaternion::Euler(x, y, z);
+        std::copy(bits, bits + 3, lastAngles_);
+        hasLast_ = true;
+    }
+    return lastRotation_;
 }
 
 void AnimationClip::setLength(float seconds) {

@@ -3,6 +3,7 @@
 // playhead passes them) and keyframed local offsets of named child transforms. Clips are
 // assets (content type "AnimationClip", or inline in a controller); docs/engine/animator.md
 // has the JSON form.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,13 @@ struct TransformCurves {
 
     Vector3 positionAt(float time) const;
     Quaternion rotationAt(float time) const;
+
+  private:
+    // The last angles turned into a rotation and the result: most bones hold still or repeat
+    // a pose, so the conversion is skipped when the angles are bit for bit the same.
+    mutable uint32_t lastAngles_[3] = {0, 0, 0};
+    mutable Quaternion lastRotation_ = Quaternion::identity;
+    mutable bool hasLast_ = false;
 };
 
 enum class CurveInterpolation { Linear, Tangents, Constant };

@@ -79,6 +79,11 @@ bool ClassInfo::isA(const ClassInfo& other) const {
     return false;
 }
 
+size_t ClassInfo::nextIndex() {
+    static size_t next = 0;
+    return next++;
+}
+
 void ClassInfo::add(const ClassInfo* info) {
     auto [it, inserted] = registry().emplace(info->name, info);
     if (!inserted && it->second != info)

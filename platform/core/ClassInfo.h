@@ -70,6 +70,8 @@ struct ClassInfo {
     std::function<std::shared_ptr<Component>()> create;                 // null if abstract
     std::function<std::shared_ptr<Component>(const Component&)> clone;  // copy-construct
     const std::type_info* type = nullptr;
+    // Dense, in the order classes are first used: per-class caches index by it.
+    size_t index = 0;
 
     // Looks up a method here or in a base class.
     const MethodInfo* findMethod(std::string_view method) const;
@@ -87,6 +89,7 @@ struct ClassInfo {
     static std::string dump(std::string_view qualifiedPrefix = {});
 
     static void add(const ClassInfo* info);
+    static size_t nextIndex();
 };
 
 std::string demangledShortName(const std::type_info& type);
@@ -214,6 +217,7 @@ template <class T>
 const ClassInfo& ClassInfo::of() {
     static const ClassInfo* info = [] {
         auto* made = new ClassInfo();  // lives for the program, like the class itself
+        made->index = ClassInfo::nextIndex();
         detail::buildClassInfo<T>(*made);
         ClassInfo::add(made);
         return made;

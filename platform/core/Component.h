@@ -12,6 +12,7 @@
 // - Deactivating the object stops its sequences for good; invocations survive.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/ClassInfo.h"
@@ -42,9 +43,13 @@ class Component : public Object {
     // The first live component of type T on this object (needs only this header).
     template <class T>
     T* getComponent() const {
-        return static_cast<T*>(
-            findComponent([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }));
+        return static_cast<T*>(findComponent(
+            [](const Component* c) { return As<T>(const_cast<Component*>(c)) != nullptr; }));
     }
+    // `c` as a T, or null. Whether a class is a T is learned once per class, so a look-up
+    // among an object's components casts only the component it finds.
+    template <class T>
+    static T* As(Component* c);
     Component* findComponent(bool (*test)(const Component*)) const;
 
     // Calls a method by name on every component of this object that has it.
@@ -183,5 +188,28 @@ void buildClassInfo(ClassInfo& info) {
 }
 
 }  // namespace detail
+
+template <class T>
+T* Component::As(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        const ClassInfo* info = c->classInfo_;
+        if (!info) return dynamic_cast<T*>(c);
+        static std::vector<signed char> known;  // by class index: 0 unknown, 1 a T, -1 not
+        if (info->index >= known.size()) known.resize(info->index + 1, 0);
+        signed char& k = known[info->index];
+        if (k < 0) return nullptr;
+        if (k > 0) {
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<T*>(c);
+            else
+                return dynamic_cast<T*>(c);
+        }
+        T* t = dynamic_cast<T*>(c);
+        k = t ? 1 : -1;
+        return t;
+    }
+}
 
 }  // namespace engine

@@ -92,7 +92,12 @@ struct Engine::PendingInvoke {
 };
 
 // Components that override one hook, ordered by (execution order, creation).
-// Removals during a pass leave a hole compacted after it; additions join the next pass.
+// Removals leave a hole and additions wait in `pending`; both are settled at the start of the
+// next pass (and after a pass), so a removal during a pass leaves a hole and an addition
+// joins the next pass. Settling merges the sorted additions in one go, so adding or removing
+// N components costs O(N log N) however they are spread over frames.
+// A component's slot: its index in `items` (>= 0), not listed (-1), or -(2 + its index in
+// `pending`).
 struct Engine::TickList {
     std::vector<Component*> items;
     std::vector<Component*> pending;
@@ -104,37 +109,34 @@ struct Engine::TickList {
         return oa != ob ? oa < ob : a->serial_ < b->serial_;
     }
     void add(Component* c, int kind) {
-        if (iterating) {
-            pending.push_back(c);
-            c->tickSlot_[kind] = -2;
-            dirty = true;
-            return;
-        }
-        auto it = std::upper_bound(items.begin(), items.end(), c, before);
-        items.insert(it, c);
-        reindex(kind);
+        c->tickSlot_[kind] = -2 - static_cast<int>(pending.size());
+        pending.push_back(c);
+        dirty = true;
     }
     void remove(Component* c, int kind) {
         int slot = c->tickSlot_[kind];
         c->tickSlot_[kind] = -1;
-        if (slot == -2) {
-            pending.erase(std::remove(pending.begin(), pending.end(), c), pending.end());
+        if (slot <= -2) {
+            size_t p = static_cast<size_t>(-2 - slot);
+            if (p < pending.size() && pending[p] == c) pending[p] = nullptr;
         } else if (slot >= 0 && slot < static_cast<int>(items.size()) && items[slot] == c) {
             items[static_cast<size_t>(slot)] = nullptr;
             dirty = true;
-            if (!iterating) compact(kind);
         }
     }
     void compact(int kind) {
-        if (!dirty) return;
+        if (!dirty || iterating) return;
         dirty = false;
         items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
-        for (Component* c : pending)
-            items.insert(std::upper_bound(items.begin(), items.end(), c, before), c);
-        pending.clear();
-        reindex(kind);
-    }
-    void reindex(int kind) {
+        pending.erase(std::remove(pending.begin(), pending.end(), nullptr), pending.end());
+        if (!pending.empty()) {
+            std::stable_sort(pending.begin(), pending.end(), before);
+            size_t middle = items.size();
+            items.insert(items.end(), pending.begin(), pending.end());
+            std::inplace_merge(items.begin(), items.begin() + static_cast<long>(middle),
+                               items.end(), before);
+            pending.clear();
+        }
         for (size_t i = 0; i < items.size(); ++i) items[i]->tickSlot_[kind] = static_cast<int>(i);
     }
 };
@@ -280,17 +282,19 @@ void Engine::runPendingStarts() {
                 auto* b = static_cast<Behaviour*>(c);
                 guarded(c, "Start", [b] { b->Start(); });
             }
+            if (c->live_) addToTicks(*c);
         }
     }
 }
 
 void Engine::runTick(TickKind kind) {
     TickList& list = *ticks_[kind];
+    list.compact(kind);
     list.iterating = true;
     size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (!c || !c->started_) continue;  // no tick before Start
+        if (!c) continue;  // removed during this pass; only started components are listed
         auto* b = static_cast<Behaviour*>(c);
         switch (kind) {
             case TickUpdate:
@@ -435,6 +439,9 @@ void Engine::buildScene(std::string name, int index, const SceneBuilder& build) 
 
 void Engine::unloadScene(std::unique_ptr<Scene>& scene) {
     for (auto& s : systems_) s->sceneWillUnload(*scene);
+    scenesWithDeadRoots_.erase(
+        std::remove(scenesWithDeadRoots_.begin(), scenesWithDeadRoots_.end(), scene.get()),
+        scenesWithDeadRoots_.end());
     auto roots = scene->roots_;
     for (GameObject* root : roots)
         if (!root->destroyed()) destroyTreeNow(*root);
@@ -597,15 +604,22 @@ void Engine::flushDestroys() {
             Object* o = h.get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
-                destroyTreeNow(*go);
+                destroyTreeNow(*go, true);
             else if (auto* c = dynamic_cast<Component*>(o))
                 destroyComponentNow(*c);
         }
+        for (Scene* scene : scenesWithDeadRoots_) {
+            auto& roots = scene->roots_;
+            roots.erase(std::remove_if(roots.begin(), roots.end(),
+                                       [](const GameObject* g) { return g->destroyed(); }),
+                        roots.end());
+        }
+        scenesWithDeadRoots_.clear();
     }
     compactSequences();
 }
 
-void Engine::destroyTreeNow(GameObject& root) {
+void Engine::destroyTreeNow(GameObject& root, bool deferRootRemoval) {
     std::vector<GameObject*> tree;
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
         tree.push_back(&g);
@@ -642,9 +656,15 @@ void Engine::destroyTreeNow(GameObject& root) {
         auto& sib = t->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->parent_ = nullptr;
-    } else if (root.scene_) {
+    } else if (root.scene_ && !deferRootRemoval) {
         auto& roots = root.scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), &root), roots.end());
+    } else if (root.scene_) {
+        // Left in the scene's roots, marked destroyed, until the batch is through: removing
+        // each at once made destroying N roots cost N squared.
+        if (std::find(scenesWithDeadRoots_.begin(), scenesWithDeadRoots_.end(), root.scene_) ==
+            scenesWithDeadRoots_.end())
+            scenesWithDeadRoots_.push_back(root.scene_);
     }
 }
 
@@ -676,6 +696,19 @@ std::vector<GameObject*> Engine::allObjects(bool includeInactive) const {
                 out.push_back(g.get());
     }
     return out;
+}
+
+GameObject* Engine::findObject(bool includeInactive,
+                              bool (*test)(const GameObject&, const void*),
+                              const void* context) const {
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        if (!s) continue;
+        for (auto& g : s->objects_)
+            if (!g->destroyed() && (includeInactive || g->activeInHierarchy_) &&
+                test(*g, context))
+                return g.get();
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -718,7 +751,8 @@ void Engine::wakeComponent(Component& c) {
 void Engine::becomeLive(Component& c) {
     if (c.live_ || c.destroyed()) return;
     c.live_ = true;
-    addToTicks(c);
+    // A component joins the tick lists once started (below, or after its Start).
+    if (c.started_) addToTicks(c);
     bool behaviour = isBehaviour(c);
     if (behaviour && !c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -744,10 +778,13 @@ void Engine::loseLive(Component& c) {
 
 void Engine::addToTicks(Component& c) {
     unsigned h = hooksOf(c);
-    if (h & HookUpdate) ticks_[TickUpdate]->add(&c, TickUpdate);
-    if (h & HookFixedUpdate) ticks_[TickFixed]->add(&c, TickFixed);
-    if (h & HookLateUpdate) ticks_[TickLate]->add(&c, TickLate);
-    if (h & HookOnGUI) ticks_[TickGui]->add(&c, TickGui);
+    auto join = [&](unsigned hook, TickKind kind) {
+        if ((h & hook) && c.tickSlot_[kind] == -1) ticks_[kind]->add(&c, kind);
+    };
+    join(HookUpdate, TickUpdate);
+    join(HookFixedUpdate, TickFixed);
+    join(HookLateUpdate, TickLate);
+    join(HookOnGUI, TickGui);
 }
 
 void Engine::removeFromTicks(Component& c) {

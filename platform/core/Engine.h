@@ -145,6 +145,9 @@ class Engine {
     void destroy(Object* object, float delay = -1.0f);
     void destroyImmediate(Object* object);
     std::vector<GameObject*> allObjects(bool includeInactive) const;  // scenes, not assets
+    // The first object of allObjects' order that passes `test`, without building the list.
+    GameObject* findObject(bool includeInactive, bool (*test)(const GameObject&, const void*),
+                           const void* context) const;
 
     // --- lifecycle (used by GameObject and Component) -------------------------
     void objectActivationChanged(GameObject& object);
@@ -206,7 +209,9 @@ class Engine {
     void setHierarchyActive(GameObject& object, bool parentActive);
     void addToTicks(Component& c);
     void removeFromTicks(Component& c);
-    void destroyTreeNow(GameObject& object);
+    // With deferRootRemoval, a destroyed root leaves its scene's roots at the end of the
+    // destroy batch (flushDestroys) instead of at once.
+    void destroyTreeNow(GameObject& object, bool deferRootRemoval = false);
     void destroyComponentNow(Component& c);
     void dropOwnedBy(Component& c);  // sequences and invokes of a destroyed behaviour
     bool sequenceDue(const RunningSequence& s, WaitKind phase) const;
@@ -232,6 +237,7 @@ class Engine {
 
     long long nextSerial_ = 1;
     std::unique_ptr<TickList> ticks_[4];
+    std::vector<Scene*> scenesWithDeadRoots_;  // destroyed roots not yet taken out
     std::vector<Component*> pendingStarts_;
     std::vector<Handle<Object>> destroyQueue_;
     struct TimedDestroy {

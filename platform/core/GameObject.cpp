@@ -31,15 +31,24 @@ bool matchesPath(GameObject* object, std::string_view path) {
 
 GameObject* GameObject::Find(std::string_view name) {
     bool isPath = name.find('/') != std::string_view::npos;
-    for (GameObject* g : Engine::current().allObjects(false))
-        if (isPath ? matchesPath(g, name) : g->name() == name) return g;
-    return nullptr;
+    return Engine::current().findObject(
+        false,
+        isPath ? +[](const GameObject& g, const void* n) {
+            return matchesPath(const_cast<GameObject*>(&g), *static_cast<const std::string_view*>(n));
+        }
+               : +[](const GameObject& g, const void* n) {
+                     return g.name() == *static_cast<const std::string_view*>(n);
+                 },
+        &name);
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* g : Engine::current().allObjects(false))
-        if (g->tag_ == tag) return g;
-    return nullptr;
+    return Engine::current().findObject(
+        false,
+        [](const GameObject& g, const void* t) {
+            return g.tag_ == *static_cast<const std::string_view*>(t);
+        },
+        &tag);
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -94,7 +94,7 @@ template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = Component::As<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -103,7 +103,7 @@ std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = Component::As<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -62,11 +62,12 @@ TEST_F(RoadTest, ChallengeRoadWinsAStageAndComesBackToTheLadder) {
         {"--headless", "--autoplay=challenge", "--seed", "1", "--data-dir", (dir / "a").string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> lines = sessionLines(r.out);
-    // The road in order: menu, class choice, pick, ladder, face-off, fight, ladder again.
-    const std::vector<std::string> road = {
-        "scene: Launcher",        "scene: MovieScene",           "scene: MainMenu",
-        "scene: Ch_Selection",    "scene: Ch_Fighter_Selection", "scene: Ch_Tree",
-        "scene: Ch_Show_Fighter", "scene: LoadingScene",         "scene: MMA_GameScene"};
+    // The road in order: splash, menu, class choice, pick, ladder, face-off, fight, ladder again.
+    const std::vector<std::string> road = {"scene: Splash",       "scene: Launcher",
+                                           "scene: MovieScene",   "scene: MainMenu",
+                                           "scene: Ch_Selection", "scene: Ch_Fighter_Selection",
+                                           "scene: Ch_Tree",      "scene: Ch_Show_Fighter",
+                                           "scene: LoadingScene", "scene: MMA_GameScene"};
     ASSERT_GE(lines.size(), road.size() + 3) << r.out;
     for (size_t i = 0, at = 0; i < road.size(); ++i, ++at) {
         while (at < lines.size() && lines[at].rfind("ladder: ", 0) == 0) ++at;
