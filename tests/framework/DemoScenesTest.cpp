@@ -59,6 +59,15 @@ TEST_F(DemoTest, TheScenesAreRegisteredAtTheirBuildIndices) {
     }
 }
 
+TEST_F(DemoTest, AStartAtTheDemoMenuTranslatesItsFormsOnceTheDictionaryIsThere) {
+    engine::StoredSettings::SetInt("App_Language5", 1);
+    // As `mma --scene Demo_Test`: the root is made just before the scene, which wakes before
+    // the root's services start.
+    open("Demo_Test");
+    EXPECT_EQ(text("Canvas/MenuForm/Title/TitleText"), "框架演示");
+    EXPECT_EQ(text("Canvas/MenuForm/BtnStart/Label"), "开始");
+}
+
 TEST_F(DemoTest, TheChangeTextButtonStepsThroughTheTestKeysFromOne) {
     engine::StoredSettings::SetInt("App_Language5", 1);  // simplified Chinese
     open("Demo_Test");
