@@ -12,6 +12,9 @@ class Engine;
 
 namespace app {
 
+// The log file in the data folder: every line of a run, stamped with level and frame.
+inline constexpr const char* kLogFileName = "mma.log";
+
 // Runs the game; returns the process exit code (2 for a usage error).
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

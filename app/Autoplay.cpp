@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -59,19 +60,29 @@ bool calls(const engine::Button& b, const char* method, const char* argument = n
     return false;
 }
 
+// A total strength as the game keeps it, without trailing zeros ("812.5", "900").
+std::string strength(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 }  // namespace
 
 const char* AutoplayFightScene() { return scenes::MMA_GameSceneName(); }
 
-void PrepareAutoplayFight(uint32_t seed) {
+bool PrepareAutoplayFight(uint32_t seed) {
     namespace S = engine::StoredSettings;
     if (engine::SaveFiles::Exists("Current_GameMode.txt?tag=Name") &&
         !S::GetString("Player1").empty() && !S::GetString("Player2").empty())
-        return;
+        return false;
     std::vector<std::string> roster;
     for (auto* stats : engine::Resources::LoadAll<fighters::FighterStats>("Fighters"))
         if (stats->QuickFight) roster.push_back(stats->Name);
-    if (roster.size() < 2) return;
+    if (roster.size() < 2) return false;
     engine::RandomGenerator pick(seed);
     auto n = static_cast<int>(roster.size());
     int a = pick.Range(0, n);
@@ -80,6 +91,7 @@ void PrepareAutoplayFight(uint32_t seed) {
     engine::SaveFiles::Save("Current_GameMode.txt?tag=Name", std::string("QuickFight"));
     S::SetString("Player1", roster.at(static_cast<size_t>(a)));
     S::SetString("Player2", roster.at(static_cast<size_t>(b)));
+    return true;
 }
 
 void Autoplay::configure(std::ostream* out, uint32_t seed) {
@@ -178,7 +190,7 @@ void Autoplay::Update() {
     if (boardTime_ < 0) boardTime_ = engine::Time::time();
     if (engine::Time::time() - boardTime_ < 3.0f) return;
 
-    Counts c1 = counts(false);
+    Counts c1 = counts(false), c2 = counts(true);
     const char* how = ending->WinnerByDecissionBool ? "decision"
                       : ending->WinnerBySubmission  ? "submission"
                       : ending->TKO_Bool            ? "technical knockout"
@@ -188,13 +200,42 @@ void Autoplay::Update() {
     auto* cpu = spawn ? spawn->Script_Prefab_Player2.raw() : nullptr;
     std::string winner = ending->Player1WinsBool ? "player" : "computer";
     std::string name = ending->Player1WinsBool ? (user ? user->Name : "") : (cpu ? cpu->Name : "");
+    std::string loser = ending->Player1WinsBool ? "computer" : "player";
+    std::string loserName = ending->Player1WinsBool ? (cpu ? cpu->Name : "") : (user ? user->Name : "");
+    auto* p1 = find<fight::InputScript>("Player1");
+    auto* p2 = find<fight::InputScript>("Player2");
+    auto side = [](const char* who, const Counts& c, const fight::InputScript* input) {
+        return std::string(who) + " strikes " + std::to_string(c.thrown) + " thrown " +
+               std::to_string(c.landed) + " landed (punches " +
+               std::to_string(input ? input->TotalPunches : 0) + ", kicks " +
+               std::to_string(input ? input->TotalKicks : 0) + ")";
+    };
+    // The board's texts as the player sees them; a hidden one reads "none".
+    auto shown = [](const engine::Handle<engine::Text>& text) {
+        engine::Text* t = text.get();
+        if (!t || !t->gameObject()->activeInHierarchy()) return std::string("none");
+        return "\"" + t->text() + "\"";
+    };
     if (out_)
         *out_ << "result: " << winner << " (" << name << ") wins by " << how << " in round "
-              << roundsReported_ << " at " << endClock_ << ", player strikes " << c1.thrown
-              << " thrown " << c1.landed << " landed, silver paid "
+              << roundsReported_ << " at " << endClock_ << " over " << loser << " (" << loserName
+              << "), " << side("player", c1, p1) << ", "
+              << side("computer", c2, p2) << ", total strength player "
+              << strength(spawn ? spawn->TotalStrengthP1 : 0) << " computer "
+              << strength(spawn ? spawn->TotalStrengthP2 : 0) << ", board verdict "
+              << shown(board->VictoryLooseText) << " prize " << shown(board->TotalGoldText)
+              << " silver " << shown(board->TotalPointsText) << ", silver paid "
               << static_cast<int>(board->TotalPointsF) << "\n";
     finished_ = true;
+    won_ = ending->Player1WinsBool;
     if (quitWhenDone_) engine::Engine::current().requestQuit();
+}
+
+void Autoplay::handOver() {
+    releaseFingers();
+    finished_ = true;
+    quitWhenDone_ = false;
+    setEnabled(false);
 }
 
 void Autoplay::findButtons() {

@@ -23,8 +23,9 @@ class AICombat;
 namespace app {
 
 // Writes a quick-fight hand-over (game mode, both fighters from the roster, picked with the
-// seed) unless one is stored already. Call before the fight scene loads.
-void PrepareAutoplayFight(uint32_t seed);
+// seed) unless one is stored already; true when it wrote one. Call before the fight scene
+// loads.
+bool PrepareAutoplayFight(uint32_t seed);
 
 // The name the registry knows the fight scene by (keeps its builder in the program).
 const char* AutoplayFightScene();
@@ -40,6 +41,9 @@ class Autoplay : public engine::Behaviour {
     void setQuitWhenDone(bool quit) { quitWhenDone_ = quit; }
     void Update() override;
     bool finished() const { return finished_; }
+    bool playerWon() const { return won_; }
+    // An input script takes over: the fingers lift and the player plays no more.
+    void handOver();
 
   private:
     // The fight's buttons the player presses, found once (they may be hidden then).
@@ -84,6 +88,7 @@ class Autoplay : public engine::Behaviour {
     std::string lastClock_ = "5:00";
     std::string endClock_;
     bool finished_ = false;
+    bool won_ = false;
     bool quitWhenDone_ = true;
     Buttons buttons_;
     // The tap bar: shown last frame, this contest's taps per second, the next tap's time.

@@ -24,10 +24,15 @@ std::string usage() {
            "  --data-dir DIR       where stored settings and save files live\n"
            "  --dev                enable the development shortcuts\n"
            "  --autoplay[=ROAD]    a scripted player plays the player's side; ROAD is the road\n"
-           "                       taken from the main menu: quick (default), challenge\n"
-           "  --input-script FILE  play timed input events from FILE\n"
+           "                       taken from the main menu: quick (default), career,\n"
+           "                       challenge, gym, stores, tutorial\n"
+           "  --input-script FILE  play timed input events from FILE (with --autoplay: after\n"
+           "                       its road, or from the scene of the script's first wait-scene)\n"
            "  --dump-state         on exit, print every stored setting and save file as JSON\n"
+           "  --list-scenes        print every registered scene as INDEX NAME, then exit\n"
            "  --list-scene NAME    print a scene's objects, components and values, then exit\n"
+           "  --verbose            print every log line on stderr (by default only warnings\n"
+           "                       and errors; all of them go to mma.log in the data folder)\n"
            "  --help               show this help\n";
 }
 
@@ -49,6 +54,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--dump-state") {
             o.dumpState = true;
         } else if (a == "--autoplay") {
@@ -66,6 +73,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(v)) return r;
             o.scene = v;
+        } else if (a == "--list-scenes") {
+            o.listScenes = true;
         } else if (a == "--list-scene") {
             if (!value(v)) return r;
             o.listScene = v;

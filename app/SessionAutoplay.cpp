@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/StoresRoad.h"
+#include "app/TutorialRoad.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,8 +16,10 @@ namespace {
 // Frames a screen is left to settle before the player clicks, as a person would look first.
 constexpr long long kLookFrames = 90;
 // Each road's name; a road joins this list when its steps are in afterFrame.
-constexpr std::string_view kRoads[] = {"quick", "challenge", "gym"};
+constexpr std::string_view kRoads[] = {"quick", "career", "challenge", "gym", "stores", "tutorial"};
 }  // namespace
+
+SessionAutoplay::~SessionAutoplay() = default;
 
 bool SessionAutoplay::knowsRoad(std::string_view road) {
     for (std::string_view r : kRoads)
@@ -53,14 +57,30 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         framesInScene_ = 0;
         clicked_ = false;
         playing_ = false;
-        out_ << "scene: " << name << std::endl;
+        career_.sceneChanged();
     }
     ++framesInScene_;
+    if (road_ == "tutorial") {
+        if (!tutorial_) tutorial_ = std::make_unique<TutorialRoad>(out_, seed_);
+        if (tutorial_->afterFrame(engine, name, framesInScene_)) engine.requestQuit();
+        return;
+    }
     if (road_ == "gym") {
         gym_.afterFrame(engine, name, framesInScene_);
         return;
     }
 
+    if (road_ == "stores" && name != AutoplayFightScene()) {
+        if (!stores_) stores_ = std::make_shared<StoresRoad>(out_);
+        stores_->step(engine, name, framesInScene_);
+        return;
+    }
+    const bool careerRoad = road_ == "career";
+    if (careerRoad && name != AutoplayFightScene()) {
+        if (career_.menuStep(name, framesInScene_, clicked_, fightsDone_ < fights_, out_))
+            engine.requestQuit();
+        return;
+    }
     if (road_ == "challenge") {
         bool quit = false;
         auto press = [this](const char* c, const char* m, std::optional<std::string_view> a) {
@@ -88,10 +108,13 @@ void SessionAutoplay::afterFrame(engine::Engine& engine) {
         Autoplay* autoplay = fight ? fight->getComponent<Autoplay>() : nullptr;
         if (autoplay && autoplay->finished() && !clicked_) {
             ++fightsDone_;
-            if (road_ == "challenge") {
+            if (careerRoad) {
+                if (career_.afterFight(autoplay->playerWon(), fightsDone_ < fights_, clicked_))
+                    engine.requestQuit();
+            } else if (road_ == "challenge") {
                 // The result board's quit takes the challenge's road back.
                 click("LoadLevel", "Exit_InGame", std::nullopt);
-            } else if (fightsDone_ >= fights_) {
+            } else if (fightsDone_ >= fights_ || road_ == "stores") {
                 engine.requestQuit();
                 clicked_ = true;
             } else {

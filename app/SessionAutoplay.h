@@ -3,16 +3,19 @@
 // scene: it waits through the launcher and the intro, clicks the main menu's quick fight,
 // starts the fight on the selection screen, plays the fight with the fight's scripted
 // player, and on the result board takes the rematch once; after the second fight's board
-// the run ends. It prints each scene change.
+// the run ends. The app prints each scene change.
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/CareerRoad.h"
 #include "app/ChallengeRoad.h"
 #include "app/GymAutoplay.h"
+#include "app/TutorialRoad.h"
 
 namespace engine {
 class Engine;
@@ -20,10 +23,13 @@ class Engine;
 
 namespace app {
 
+class StoresRoad;
+
 class SessionAutoplay {
   public:
     SessionAutoplay(std::ostream& out, uint32_t seed, std::string road = "quick", int fights = 2)
         : out_(out), seed_(seed), road_(std::move(road)), fights_(fights) {}
+    ~SessionAutoplay();
     // The roads `--autoplay=ROAD` takes from the main menu.
     static bool knowsRoad(std::string_view road);
     static std::string roadNames();  // comma-separated, for messages
@@ -44,8 +50,11 @@ class SessionAutoplay {
     bool clicked_ = false;
     bool playing_ = false;
     bool loaded_ = true;  // a scene (re)load happened since the last frame
+    CareerRoad career_;
     ChallengeRoad challenge_;
     GymAutoplay gym_{out_};
+    std::shared_ptr<StoresRoad> stores_;  // the stores road's steps
+    std::unique_ptr<TutorialRoad> tutorial_;  // the tutorial road's state
 };
 
 }  // namespace app

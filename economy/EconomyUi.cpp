@@ -27,6 +27,9 @@ engine::Text* AddText(engine::Transform* parent, std::string name, engine::Rect 
                       std::string text) {
     auto* widget = AddUiObject(parent, std::move(name), rect)->addComponent<engine::Text>();
     widget->setText(std::move(text));
+    // Read at arm's length: about 22 pixels at 1280 x 720, centred in its rectangle.
+    widget->setFontSize(34);
+    widget->setAlignment(engine::TextAnchor::MiddleCenter);
     widget->setRaycastTarget(false);
     return widget;
 }

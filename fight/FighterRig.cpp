@@ -20,6 +20,7 @@
 #include "fight/RigParts.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
+#include "fight/Tutorial_Send.h"
 #include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -43,6 +44,7 @@ using engine::Vector2;
 using engine::Vector3;
 using rig::asset;
 using rig::button;
+using rig::caption;
 using rig::child;
 using rig::image;
 using rig::rect;
@@ -195,6 +197,7 @@ FighterRig BuildFighterObject(const FighterRigOptions& options) {
     r.idle = r.fighter->addComponent<Idle_Generator>();
     r.ik = r.fighter->addComponent<IK>();
     r.motion = r.fighter->addComponent<FighterMotion>();
+    r.tutorial = r.fighter->addComponent<Tutorial_Send>();
     if (ai) {
         r.combat = r.fighter->addComponent<AICombat>();
         r.footwork = r.fighter->addComponent<AIMovement>();
@@ -240,6 +243,8 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
             image("Button" + name, c.attackButtons->transform(), {0, 0},
                   {static_cast<float>(i) * 176.0f, 0}, {160, 160}, "FightAssets/PunchButton");
         button->gameObject()->addComponent<engine::TouchButton>()->setButtonName(name);
+        static const char* const punches[] = {"刺拳", "摆拳", "上勾拳", "腹拳", "腹勾拳"};
+        caption(button->gameObject(), punches[i], 34);
         c.punchButtons.at(static_cast<size_t>(i)) = button->gameObject();
     }
 
@@ -252,6 +257,7 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
                    {static_cast<float>(i) * 180.0f, 0}, {150, 150}, "FightAssets/SpecialButton")
                 ->gameObject();
         special->setActive(false);
+        caption(special, "必杀 " + std::to_string(i + 1));
         c.specialButtons.at(static_cast<size_t>(i)) = special;
     }
     c.comboBar->setActive(false);
@@ -259,6 +265,8 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
         image("SpecialMeter", canvas, {0, 1}, {40, -440}, {400, 18}, "FightAssets/MeterBar");
     c.groundMeter =
         image("GroundMeter", canvas, {0, 1}, {40, -470}, {400, 18}, "FightAssets/MeterBar");
+    rig::label("SpecialMeterLabel", canvas, {0, 1}, {450, -431}, "必杀");
+    rig::label("GroundMeterLabel", canvas, {0, 1}, {450, -461}, "地面");
 
     for (int bottom = 0; bottom < 2; ++bottom) {
         GameObject* group =
@@ -271,6 +279,7 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
                        "FightAssets/SpecialButton")
                     ->gameObject();
             ground->setActive(false);
+            caption(ground, (bottom ? "防守 " : "地面 ") + std::to_string(i + 1));
             (bottom ? c.groundBottom : c.groundTop).at(static_cast<size_t>(i)) = ground;
         }
         group->setActive(false);

@@ -43,6 +43,7 @@ class LookAtScript;
 class MidPosition;
 class Tackle;
 class TouchScript;
+class Tutorial_Send;
 
 // Resource path of the fighters' animator controller.
 inline constexpr const char* kFighterController = "NewBoxerAC 1";
@@ -76,6 +77,7 @@ struct FighterRig {
     Idle_Generator* idle = nullptr;
     IK* ik = nullptr;
     FighterMotion* motion = nullptr;
+    Tutorial_Send* tutorial = nullptr;  // the step and punch clips' relay to the tutorial
     AICombat* combat = nullptr;      // computer only
     AIMovement* footwork = nullptr;  // computer only
     HitScript* rightHand = nullptr;

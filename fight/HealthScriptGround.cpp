@@ -88,6 +88,9 @@ void HealthScript::GetLifeGround(int PassivInt) {
         return;
     }
     if (!barShowing) PlayPunchSoundGround();
+    // The tutorial has no ending to go to: its fighters keep the last point of life on the
+    // ground as they do standing, and the tutorial heal fills them up again.
+    if (life <= 0 && TutorialBool) life = 1;
     if (life <= 0) groundKnockout(PassivInt);
     life = std::min(life, StartLife);
     redrawLifeBar();

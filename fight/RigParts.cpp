@@ -52,6 +52,32 @@ engine::Button* button(const std::string& name, engine::Transform* parent, Vecto
     return img->gameObject()->addComponent<engine::Button>();
 }
 
+engine::Text* caption(GameObject* go, const std::string& label, int fontSize) {
+    GameObject* holder = GameObject::Create("Label", go->transform());
+    auto* rt = holder->addComponent<engine::RectTransform>();
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setSizeDelta({0, 0});
+    auto* t = holder->addComponent<engine::Text>();
+    t->setText(label);
+    t->setFontSize(fontSize);
+    t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
+    t->setRaycastTarget(false);
+    return t;
+}
+
+engine::Text* label(const std::string& name, engine::Transform* parent, Vector2 anchor,
+                    Vector2 position, const std::string& text, int fontSize) {
+    GameObject* go = GameObject::Create(name, parent);
+    rect(go, anchor, position, {160, 36});
+    auto* t = go->addComponent<engine::Text>();
+    t->setText(text);
+    t->setFontSize(fontSize);
+    t->setAlignment(anchor.x > 0.5f ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+    t->setRaycastTarget(false);
+    return t;
+}
+
 engine::Button* buttonOf(GameObject* go) {
     auto* b = go->getComponent<engine::Button>();
     return b ? b : go->addComponent<engine::Button>();

@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -39,6 +40,14 @@ engine::Image* image(const std::string& name, engine::Transform* parent, engine:
 // A corner-anchored image with a Button.
 engine::Button* button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                        engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
+// A short label "Label" centred over the object's rectangle (light text with a dark outline
+// of its own plate, not a click target), so a control says what it does.
+engine::Text* caption(engine::GameObject* go, const std::string& label, int fontSize = 30);
+// A label "NameLabel" of its own at `position` from the corner `anchor` (beside a bar whose
+// width the game changes).
+engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                    engine::Vector2 position, const std::string& text, int fontSize = 26);
+
 // The object's Button, added when it has none.
 engine::Button* buttonOf(engine::GameObject* go);
 

@@ -9,9 +9,17 @@ namespace fight {
 
 namespace {
 
+// Appended piece by piece: "(" + to_string(...) made GCC's optimiser warn of an overlap
+// that cannot happen.
 std::string describe(const engine::Vector3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
-           ")";
+    std::string out = "(";
+    out += std::to_string(v.x);
+    out += ", ";
+    out += std::to_string(v.y);
+    out += ", ";
+    out += std::to_string(v.z);
+    out += ")";
+    return out;
 }
 
 }  // namespace

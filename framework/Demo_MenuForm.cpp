@@ -1,5 +1,6 @@
 #include "framework/Demo_MenuForm.h"
 
+#include "framework/AdComponent.h"
 #include "framework/Demo_SelectForm.h"
 #include "framework/GameEntry.h"
 #include "framework/LocalizationComponent.h"
@@ -52,7 +53,7 @@ void Demo_MenuForm::OnBtnChangeTextClick() {
 
 void Demo_MenuForm::OnBtnQuitClick() {
     engine::Log::Info("退出游戏");
-    DemoScenes::CallAd("Quit");
+    if (AdComponent* ad = DemoScenes::Ad("Quit")) ad->Quit();
 }
 void Demo_MenuForm::OnBtnEventClick() { DemoScenes::Load(DemoScenes::kEvent); }
 void Demo_MenuForm::OnBtnAdClick() { DemoScenes::Load(DemoScenes::kAd); }

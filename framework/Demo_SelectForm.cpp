@@ -1,5 +1,6 @@
 #include "framework/Demo_SelectForm.h"
 
+#include "framework/AdComponent.h"
 #include "framework/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -13,20 +14,10 @@ namespace DemoScenes {
 
 void Load(const char* scene) { engine::SceneManager::LoadScene(scene); }
 
-void CallAd(const char* method, std::optional<int> arg) {
-    ComponentBase* ad = GameEntry::AdService();
-    if (!ad) {
-        engine::Log::Info(std::string("GameEntry.Ad is not there: ") + method + " is not called.");
-        return;
-    }
-    engine::Engine::current().callMethod(*ad, method,
-                                         arg ? engine::MethodArg(*arg) : engine::MethodArg());
-}
-
-bool AdIsFreeApp() {
-    // A call by name carries no answer back: until the advert service's class is reachable
-    // here, the demo takes the app as not free.
-    return false;
+AdComponent* Ad(const char* what) {
+    AdComponent* ad = GameEntry::Ad<AdComponent>();
+    if (!ad) engine::Log::Info(std::string("GameEntry.Ad is not there: ") + what + " is not called.");
+    return ad;
 }
 
 }  // namespace DemoScenes
@@ -43,7 +34,7 @@ void Demo_SelectForm::Reflect(engine::ClassBuilder<Demo_SelectForm>& b) {
 
 void Demo_SelectForm::OnBtnQuitClick() {
     engine::Log::Info("退出游戏");
-    DemoScenes::CallAd("Quit");
+    if (AdComponent* ad = DemoScenes::Ad("Quit")) ad->Quit();
 }
 void Demo_SelectForm::OnBtnEventClick() { DemoScenes::Load(DemoScenes::kEvent); }
 void Demo_SelectForm::OnBtnAdClick() { DemoScenes::Load(DemoScenes::kAd); }

@@ -1,7 +1,5 @@
 #pragma once
 // The demo list of "Demo_Test": one button per demo scene, back and quit.
-#include <optional>
-
 #include "framework/UGuiForm.h"
 #include "platform/core/Object.h"
 
@@ -10,6 +8,8 @@ class GameObject;
 }
 
 namespace Tarnwell {
+
+class AdComponent;
 
 class Demo_SelectForm : public UGuiForm {
   public:
@@ -32,9 +32,8 @@ inline constexpr const char* kEvent = "Demo_Event";
 inline constexpr const char* kAd = "Demo_Ad";
 inline constexpr const char* kSetting = "Demo_Setting";
 void Load(const char* scene);
-// Calls the advert service's method by name with an optional int; logs when there is none.
-void CallAd(const char* method, std::optional<int> arg = std::nullopt);
-bool AdIsFreeApp();
+// The advert service (GameEntry::Ad); null, with a log line naming `what`, when there is none.
+AdComponent* Ad(const char* what);
 }  // namespace DemoScenes
 
 }  // namespace Tarnwell

@@ -1,5 +1,6 @@
 #include "framework/GameFramework.h"
 
+#include "framework/AdComponent.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"
@@ -24,6 +25,8 @@ engine::GameObject* BuildRoot(bool withGate) {
     // The real-name gate: off (and the game loads at once) without configured services.
     if (withGate) VerificationCanvases::BuildGate(root);
     child("Event", root)->addComponent<EventComponent>();
+    // Started by the localisation before the first frame; its receiver joins the root.
+    child("Ad", root)->addComponent<AdComponent>();
     // The player's language choice is kept between runs.
     child("Localization", root)->addComponent<LocalizationComponent>()->m_SaveLanguage = true;
     child("Setting", root)->addComponent<SettingComponent>();

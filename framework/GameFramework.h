@@ -1,7 +1,7 @@
 #pragma once
 // Builds the framework's root object "Game Framework" with every service under it: GameEntry
-// on the root, then one child per service (Base, Antiaddiction, Event, Localization, Setting). The first
-// scene builds it; a start at another scene (--scene) and test fixtures call EnsureRoot.
+// on the root, then one child per service (Base, Antiaddiction, Event, Ad, Localization,
+// Setting). The first scene builds it; a start at another scene (--scene) and test fixtures call EnsureRoot.
 namespace engine {
 class GameObject;
 }

@@ -29,6 +29,10 @@ void RoundPoints::CalcRoundText2(bool Player1WinTheRoundBool) {
     }
 }
 
+void RoundPoints::ScoreRound(int player1Hits, int player2Hits) {
+    CalcRoundText2(player1Hits >= player2Hits);
+}
+
 void RoundPoints::Reflect(engine::ClassBuilder<RoundPoints>& c) {
     c.method("CalcRoundText2", &RoundPoints::CalcRoundText2)
         .field("RoundCounter", &RoundPoints::RoundCounter);

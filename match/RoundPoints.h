@@ -20,6 +20,9 @@ class RoundPoints : public engine::Behaviour {
 
     // Scores one finished round: 10 for its winner (the user when true), 9 for the other.
     void CalcRoundText2(bool Player1WinTheRoundBool);
+    // Scores a round from the hits each side landed in it. Ties go to the player. Every round
+    // end (the last one too) scores through here.
+    void ScoreRound(int player1Hits, int player2Hits);
 
     static void Reflect(engine::ClassBuilder<RoundPoints>& c);
 };

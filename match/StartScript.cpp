@@ -357,7 +357,7 @@ void StartScript::NextRound() {
     setBool(Player2_Animator.get(), "StopFightBool", true);
     int hits1 = player1Inputscript ? player1Inputscript->RoundHits : 0;
     int hits2 = player2Inputscript ? player2Inputscript->RoundHits : 0;
-    if (auto* points = getComponent<RoundPoints>()) points->CalcRoundText2(hits1 >= hits2);
+    if (auto* points = getComponent<RoundPoints>()) points->ScoreRound(hits1, hits2);
     if (player1Inputscript) player1Inputscript->RoundHits = 0;
     if (player2Inputscript) player2Inputscript->RoundHits = 0;
     DisableInputScript();

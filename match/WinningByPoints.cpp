@@ -29,7 +29,7 @@ void WinningByPoints::WinPoints() {
     auto* input2 = on<fight::InputScript>(Player2);
     int hits1 = input1 ? input1->RoundHits : 0;
     int hits2 = input2 ? input2->RoundHits : 0;
-    if (auto* points = getComponent<RoundPoints>()) points->CalcRoundText2(hits1 >= hits2);
+    if (auto* points = getComponent<RoundPoints>()) points->ScoreRound(hits1, hits2);
 
     if (MiniGameGO) MiniGameGO->setActive(false);
     if (input1) input1->ResetInputScript();

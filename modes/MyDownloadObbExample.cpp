@@ -26,6 +26,10 @@ void MyDownloadObbExample::OnGUI() {
     const float height = static_cast<float>(engine::Screen::height());
     engine::GUI::DrawTexture(engine::Rect(0, 0, width, height), background.get());
     const engine::Rect notice(10, 10, width - 10, 20);
+    if (!failure.empty()) {
+        engine::GUI::Label(notice, failure);
+        return;
+    }
     if (!Expansion::runningOnAndroid()) {
         engine::GUI::Label(notice, kNotOnAndroid);
         return;
@@ -61,6 +65,14 @@ engine::Sequence MyDownloadObbExample::loadLevel() {
         co_await engine::WaitForSeconds{0.5f};
         const std::string mainPath = Expansion::mainFilePath(expPath);
         log("waiting mainPath " + mainPath);
+        if (mainPath.empty() && !Expansion::downloadError().empty()) {
+            // The download could not write the file, so it will never appear: stop waiting
+            // and say so on screen.
+            failure = std::string(kDownloadFailed) + Expansion::downloadError();
+            engine::Log::Error("MYLOG " + failure);
+            logtxt += failure + "\n";
+            co_return;
+        }
         if (mainPath.empty() || downloadStarted) continue;
         downloadStarted = true;
         const std::string uri = "file://" + mainPath;
@@ -91,6 +103,7 @@ void MyDownloadObbExample::Reflect(engine::ClassBuilder<MyDownloadObbExample>& c
         .field("alreadyLogged", &MyDownloadObbExample::alreadyLogged)
         .field("downloadStarted", &MyDownloadObbExample::downloadStarted)
         .field("StartDownloadOnce", &MyDownloadObbExample::StartDownloadOnce)
+        .field("failure", &MyDownloadObbExample::failure)
         .field("background", &MyDownloadObbExample::background);
 }
 

@@ -7,7 +7,9 @@
 //   at once;
 // - later passes, once: starts the download when the file is missing, and the sequence
 //   loadLevel, which looks for the file every 0.5 s, reads it through its "file://" address
-//   and then loads "MovieScene". A read error is logged and the launcher stays.
+//   and then loads "MovieScene". A read error is logged and the launcher stays. When the
+//   download could not write the file (the data folder is no folder, or not writable) the
+//   wait ends: the error is logged and shown in place of everything else.
 // Every log line goes through log(t): "MYLOG " + t in the engine log, t in `logtxt`.
 #include <string>
 
@@ -24,11 +26,13 @@ class MyDownloadObbExample : public engine::Behaviour {
     bool alreadyLogged = false;
     bool downloadStarted = false;
     bool StartDownloadOnce = false;
+    std::string failure;  // why the main file can never appear; shown once set
     engine::Handle<engine::Texture> background;  // editor
 
     static constexpr const char* kNotOnAndroid =
         "The expansion-file downloader works only on an Android device.";
     static constexpr const char* kNoExternalStorage = "External storage is not available!";
+    static constexpr const char* kDownloadFailed = "The expansion file cannot be saved: ";
 
     void OnGUI() override;
     engine::Sequence loadLevel();

@@ -210,7 +210,55 @@ void SelectionScene::ShowFighters_QuickFight() {
         Player1SwipeL();
         Player2Counter = 8;
         Check_WeightClass_Left_Player2(WeightClass_Counter_Player2);
+        showOwnFighter();
     }
+    avoidMirrorMatch();
+}
+
+void SelectionScene::showOwnFighter() {
+    auto* loader = getComponent<fighters::LoadCustomPlayers>();
+    if (!loader) return;
+    for (const auto& mine : loader->All_MY_Avaible_CustomFighters) {
+        for (int c = 0; c < 3; ++c) {
+            FighterList* list = player1List(c);
+            for (size_t i = 0; i < list->size(); ++i) {
+                if (list->at(i).get() != mine.get()) continue;
+                WeightClass_Counter = c;
+                Player1Counter = static_cast<int>(i);
+                CreatePlayer1(list->at(i).get(), Player1GO.get());
+                refreshBoosts();
+                if (WeightClass_Counter_Player2 != c) {
+                    WeightClass_Counter_Player2 = c;
+                    Player2Counter = -1;
+                    Check_WeightClass_Right_Player2(c);
+                }
+                return;
+            }
+        }
+    }
+}
+
+void SelectionScene::avoidMirrorMatch() {
+    const FighterStats* mine = Script_Prefab_Player1.get();
+    if (!mine) return;
+    auto same = [&] {
+        const FighterStats* theirs = Script_Prefab_Player2.get();
+        return theirs && theirs->Name == mine->Name;
+    };
+    if (!same()) return;
+    const FighterList* list = player2List(WeightClass_Counter);
+    if (!list) return;
+    const int count = static_cast<int>(list->size());
+    if (WeightClass_Counter_Player2 != WeightClass_Counter) {
+        WeightClass_Counter_Player2 = WeightClass_Counter;
+        Player2Counter = -1;
+        Check_WeightClass_Right_Player2(WeightClass_Counter_Player2);
+    }
+    for (int tries = 0; tries < count && same(); ++tries)
+        Check_WeightClass_Right_Player2(WeightClass_Counter_Player2);
+    if (same())
+        engine::Log::Warning("SelectionScene: no other " + mine->WeightClassString +
+                             " fighter to face " + mine->Name);
 }
 
 void SelectionScene::Check_WeightClass_Left(int c) {

@@ -147,6 +147,10 @@ class SelectionScene : public engine::Behaviour,
 
   private:
     void refreshBoosts();
+    // The opening pair of a quick fight: the player's own fighter where none is stored, and
+    // an opponent of its class that is not the same fighter.
+    void showOwnFighter();
+    void avoidMirrorMatch();
 };
 
 }  // namespace modes

@@ -7,13 +7,16 @@
 //                    Custom_Clothes, Custom_Hairs_Beards
 //   Save_Fighter     Save_Fighter
 //   Canvas           PlayerLooks
-//     Background     the page background (MainImage_BG)
-//     MainPage       the identity panel: names, country picker, the looks button, and the
-//                    first-time highlight
+//     MainPage       the identity panel: names, country picker, the looks button, the back
+//                    button to the main menu, and the first-time highlight
 //     LooksPage      (hidden) body, clothes and hair buttons, the weight and height scrollbars
 //                    and the back button
 //     Preview        the weight-class buttons (their images are the weight images) and the
 //                    preview's labels
+//     UIBlocker, LoadingScreen   the loader's (see LevelLoader)
+//   LevelLoader      LoadLevel: the back button's way to "MainMenu"
+//   BackgroundCanvas a canvas in camera space, behind the preview body
+//     Background     the page background (MainImage_BG)
 #include "scenes/Customization.h"
 
 #include <memory>
@@ -38,6 +41,9 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
+#include "modes/LoadLevel.h"
+#include "scenes/MainMenu.h"
+#include "scenes/MenuParts.h"
 
 namespace {
 
@@ -94,10 +100,14 @@ engine::Text* label(const std::string& name, GameObject* parent, const std::stri
     return t;
 }
 
+// Buttons: a dark plate with a light caption, readable on any page background.
+const engine::Color kButtonPlate(0.12f, 0.16f, 0.26f, 0.92f);
+const engine::Color kFieldPlate(0.96f, 0.96f, 0.97f, 1);
+
 engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
                        Vector2 pos, Vector2 size = {260, 90}) {
     GameObject* go = ui(name, parent, pos, size);
-    go->addComponent<engine::Image>();
+    go->addComponent<engine::Image>()->setColor(kButtonPlate);
     auto* b = go->addComponent<engine::Button>();
     if (!caption.empty()) {
         auto* rt = label("Text", go, caption, {0, 0})->rectTransform();
@@ -112,11 +122,12 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
 engine::InputField* inputField(const std::string& name, GameObject* parent, Vector2 pos,
                                engine::Text*& placeholder) {
     GameObject* go = ui(name, parent, pos, {420, 80});
-    go->addComponent<engine::Image>();
+    go->addComponent<engine::Image>()->setColor(kFieldPlate);
     auto* field = go->addComponent<engine::InputField>();
     engine::Text* text = label("Text", go, "", {0, 0}, {400, 70});
+    text->setColor(engine::Color(0.08f, 0.09f, 0.12f, 1));
     placeholder = label("Placeholder", go, "", {0, 0}, {400, 70});
-    placeholder->setColor(engine::Color(0.6f, 0.6f, 0.6f, 1));
+    placeholder->setColor(engine::Color(0.45f, 0.47f, 0.52f, 1));
     field->setTextComponent(text);
     field->setPlaceholder(placeholder);
     return field;
@@ -126,10 +137,12 @@ engine::InputField* inputField(const std::string& name, GameObject* parent, Vect
 engine::Scrollbar* scrollbar(const std::string& name, GameObject* parent, Vector2 pos,
                              float value) {
     GameObject* go = ui(name, parent, pos, {600, 44});
-    go->addComponent<engine::Image>();
+    go->addComponent<engine::Image>()->setColor(kButtonPlate);
     auto* bar = go->addComponent<engine::Scrollbar>();
     GameObject* handle = page("Handle", go);
-    handle->addComponent<engine::Image>()->setRaycastTarget(false);
+    auto* knob = handle->addComponent<engine::Image>();
+    knob->setColor(engine::Color(0.98f, 0.78f, 0.25f, 1));
+    knob->setRaycastTarget(false);
     bar->setHandleRect(handle->getComponent<engine::RectTransform>());
     bar->setSize(0.2f);
     bar->SetValueWithoutNotify(value);
@@ -189,7 +202,15 @@ void scenes::BuildCustomization() {
     canvas->setReferenceResolution({1920, 1080}, 0.5f);
     auto* looks = canvasGO->addComponent<fighters::PlayerLooks>();
 
-    GameObject* backgroundGO = page("Background", canvasGO);
+    // The page background on a canvas of its own in camera space: the preview body stands
+    // in front of it, the panels over both.
+    GameObject* backdropGO = make("BackgroundCanvas");
+    backdropGO->addComponent<engine::RectTransform>();
+    auto* backdrop = backdropGO->addComponent<engine::Canvas>();
+    backdrop->setReferenceResolution({1920, 1080}, 0.5f);
+    backdrop->setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    backdrop->setSortingOrder(-1);
+    GameObject* backgroundGO = page("Background", backdropGO);
     auto* background = backgroundGO->addComponent<engine::Image>();
     background->setSprite(backgrounds.main.get());
     background->setRaycastTarget(false);
@@ -210,6 +231,8 @@ void scenes::BuildCustomization() {
     engine::Button* countryRight = button("CountryRight", mainPage, ">", {-420, 10}, {90, 90});
     engine::Text* countryBorder = label("CountryName", mainPage, "", {-620, -80});
     engine::Button* looksButton = button("LooksButton", mainPage, "外观", {-620, -260}, {320, 100});
+    // Back to the main menu through the scene loader.
+    engine::Button* menuBack = button("MenuBackButton", mainPage, "返回", {-620, -400}, {320, 100});
     GameObject* highlight = ui("ActivateBorder", mainPage, {-620, 255}, {480, 230}, false);
     auto* highlightImage = highlight->addComponent<engine::Image>();
     highlightImage->setColor(engine::Color(1, 0.85f, 0.2f, 0.5f));
@@ -238,9 +261,10 @@ void scenes::BuildCustomization() {
     const char* classes[3] = {"Lightweight", "Middleweight", "Heavyweight"};
     const char* classButtons[3] = {"LightWeightButton", "MiddleWeightButton", "HeavyWeightButton"};
     const char* classMethods[3] = {"ShowLightWeight", "ShowMiddleWeight", "ShowHeavyWeight"};
+    const char* classLabels[3] = {"轻量级", "中量级", "重量级"};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* b =
-            button(classButtons[i], preview, "", {680, 330 - 120.0f * i}, {320, 90});
+        engine::Button* b = button(classButtons[i], preview, classLabels[i],
+                                   {680, 330 - 120.0f * i}, {320, 90});
         auto* image = b->gameObject()->getComponent<engine::Image>();
         image->setSprite(
             engine::Resources::Load<engine::Sprite>(std::string("Weights/") + classes[i]));
@@ -250,6 +274,8 @@ void scenes::BuildCustomization() {
     engine::Text* p1Name = label("Player1Name", preview, "", {680, -80}, {560, 60});
     engine::Text* p1Country = label("Player1Country", preview, "", {680, -150});
     engine::Text* p1Style = label("Player1Style", preview, "", {680, -220});
+    // The loader's blocker and loading screen come last, over the pages.
+    modes::LoadLevel* loader = scenes::menu::levelLoader(canvasGO, false);
 
     // --- editor-set values ----------------------------------------------------------------
     shell->TestDummyGO = testDummy;
@@ -294,6 +320,7 @@ void scenes::BuildCustomization() {
     countryLeft->onClick.addPersistentCall(info, "Country_Left_Swipe");
     countryRight->onClick.addPersistentCall(info, "Country_Right_Swipe");
     looksButton->onClick.addPersistentCall(looks, "Start_Looks");
+    menuBack->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(scenes::kMainMenu));
 
     skin->onClick.addPersistentCall(bodyPanel, "SwitchSkin");
     normal->onClick.addPersistentCall(bodyPanel, "Switch_Body_Normal");

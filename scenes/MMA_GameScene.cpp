@@ -3,6 +3,7 @@
 // and result-board UI, and the sound banks. Build index 10 until the scene flow assigns
 // the final indices.
 #include "scenes/MMA_GameScene.h"
+#include "scenes/FightObjects.h"
 
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UI.h"
+#include "scenes/MenuParts.h"
+#include "scenes/PausePanel.h"
 
 namespace {
 
@@ -134,13 +137,26 @@ GameObject* ui(const std::string& name, GameObject* parent, Vector2 pos, Vector2
     return go;
 }
 
+// Texts read at arm's length: 34 canvas units (about 22 pixels at 1280 x 720), centred in
+// their rectangle.
 engine::Text* text(const std::string& name, GameObject* parent, const std::string& content,
-                   Vector2 pos, bool active = true) {
-    auto* t = ui(name, parent, pos, {200, 40}, active)->addComponent<engine::Text>();
+                   Vector2 pos, bool active = true, int fontSize = 34,
+                   Vector2 size = {360, 60}) {
+    auto* t = ui(name, parent, pos, size, active)->addComponent<engine::Text>();
     t->setText(content);
+    t->setFontSize(fontSize);
+    t->setAlignment(engine::TextAnchor::MiddleCenter);
     t->setRaycastTarget(false);
     return t;
 }
+
+// The result board's colours: a dark panel, light text, buttons that stand out from it.
+const engine::Color kBoardPanel(0.07f, 0.08f, 0.11f, 0.97f);
+const engine::Color kBoardText(0.93f, 0.94f, 0.96f, 1);
+const engine::Color kBoardMuted(0.62f, 0.66f, 0.72f, 1);
+const engine::Color kBoardVerdict(1.0f, 0.80f, 0.25f, 1);
+const engine::Color kQuitColour(0.62f, 0.16f, 0.14f, 1);
+const engine::Color kRematchColour(0.10f, 0.40f, 0.18f, 1);
 
 engine::Button* button(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size,
                        bool active = true) {
@@ -200,7 +216,7 @@ Arena arena(const std::string& name, GameObject* parent, bool active) {
 
 }  // namespace
 
-void scenes::BuildMMA_GameScene() {
+scenes::FightObjects scenes::BuildFightObjects() {
     engine::RenderSettings::setFog(true);
     engine::RenderSettings::setFogColor(engine::Color(0.05f, 0.05f, 0.08f, 1));
     engine::RenderSettings::setFogDensity(0.02f);
@@ -263,7 +279,10 @@ void scenes::BuildMMA_GameScene() {
     auto* camScript = mainCam->addComponent<match::CameraScript>();
     camScript->Player1 = p1.fighter;
     camScript->Player2 = p2.fighter;
-    camScript->CameraAngle = 20;
+    // Set off to the side of the player's back and wide, so both fighters and the strike in
+    // flight stay in view above the punch buttons.
+    camScript->CameraAngle = 55;
+    mainCam->getComponent<engine::Camera>()->fieldOfView = 78;
     camScript->ReduceY = 2;
     camScript->Ground_Offset = Vector3(0, 0.6f, 0);
     mainCam->addComponent<engine::SphereCollider>()->radius = 0.1f;
@@ -363,12 +382,20 @@ void scenes::BuildMMA_GameScene() {
     sized(commercialUp, {0, 0.45f, 4.6f}, {8.4f, 0.9f, 0.05f});
     GameObject* commercialDown = meshObject("CommercialDown", big.go, material("BlueCommercial"));
     sized(commercialDown, {0, 0.45f, -4.6f}, {8.4f, 0.9f, 0.05f});
+    // Haze around the cage, low and faint, outside the fighters' space so it never hides them.
+    auto haze = [](GameObject* go, Vector3 pos, float alpha) {
+        go->transform()->setLocalPosition(pos);
+        auto& m = go->addComponent<engine::ParticleSystem>()->main();
+        m.startColor = engine::Color(0.78f, 0.8f, 0.88f, alpha);
+        m.startSpeed = 1.0f;
+        m.startSize = 1.5f;
+    };
     GameObject* fog1 = make("Fog", big.go);
-    fog1->addComponent<engine::ParticleSystem>();
+    haze(fog1, {-6, 0.1f, 5}, 0.25f);
     GameObject* fog2 = make("Fog2", big.go);
-    fog2->addComponent<engine::ParticleSystem>();
+    haze(fog2, {6, 0.1f, 5}, 0.25f);
     GameObject* fog3 = make("Fog3", big.go);
-    fog3->addComponent<engine::ParticleSystem>();
+    haze(fog3, {0, 0.1f, 8}, 0.25f);
     GameObject* bigCelebration = make("BigCelebration", big.go, false);
     bigCelebration->addComponent<engine::ParticleSystem>();
     GameObject* crowdMesh2D = big.crowd2D->transform()->getChild(0)->gameObject();
@@ -397,9 +424,9 @@ void scenes::BuildMMA_GameScene() {
     meshObject("Lasers", laserLights, material("LaserLight"));
     laserLights->addComponent<match::ColorScript>()->LightMaterial = material("LaserLight");
     GameObject* volumetricFog = make("VolumetricFog", lights);
-    volumetricFog->addComponent<engine::ParticleSystem>();
+    haze(volumetricFog, {0, 5, 10}, 0.15f);
     GameObject* normalFog = make("Normal_Fog", lights, false);
-    normalFog->addComponent<engine::ParticleSystem>();
+    haze(normalFog, {0, 0.1f, 7}, 0.2f);
 
     // --- corner set -----------------------------------------------------------------
     GameObject* cornerRoot = make("Corner");
@@ -427,17 +454,21 @@ void scenes::BuildMMA_GameScene() {
     canvas->setReferenceResolution({1920, 1080}, 0.5f);
     GameObject* fightUi = ui("FightUI", canvasGO, {0, 0}, {1920, 1080});
     GameObject* bigBorder = ui("BigPlayerBorder", fightUi, {0, 480}, {1800, 100});
-    std::vector<Handle<engine::Text>> p1Names{text("Player1Name", bigBorder, "", {-600, 0})};
-    std::vector<Handle<engine::Text>> p2Names{text("Player2Name", bigBorder, "", {600, 0})};
-    engine::Text* clock = text("RoundTimerText", bigBorder, "5:00", {0, 0});
-    engine::Text* roundLabel = text("RoundsText", bigBorder, "回合: 1", {0, -40});
+    // Names under the life bars, the clock and the round between them.
+    std::vector<Handle<engine::Text>> p1Names{
+        text("Player1Name", bigBorder, "", {-560, -60}, true, 40, {600, 64})};
+    std::vector<Handle<engine::Text>> p2Names{
+        text("Player2Name", bigBorder, "", {560, -60}, true, 40, {600, 64})};
+    engine::Text* clock = text("RoundTimerText", bigBorder, "5:00", {0, 10}, true, 64, {300, 90});
+    engine::Text* roundLabel =
+        text("RoundsText", bigBorder, "回合: 1", {0, -60}, true, 34, {300, 56});
     // The round banners: a dark plate with the round's number.
     GameObject* round2 = ui("Round2Image", fightUi, {0, 200}, {400, 150}, false);
     round2->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
-    text("Label", round2, "回合: 2", {0, 0});
+    text("Label", round2, "回合: 2", {0, 0}, true, 72, {400, 150});
     GameObject* round3 = ui("Round3Image", fightUi, {0, 200}, {400, 150}, false);
     round3->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
-    text("Label", round3, "回合: 3", {0, 0});
+    text("Label", round3, "回合: 3", {0, 0}, true, 72, {400, 150});
     GameObject* scoreBoard = ui("ScoreBoard", fightUi, {0, 300}, {600, 160}, false);
     std::vector<Handle<engine::Text>> score1, score2;
     for (int i = 0; i < 3; ++i) {
@@ -490,22 +521,36 @@ void scenes::BuildMMA_GameScene() {
 
     // Result board.
     GameObject* board = ui("WinBoard", canvasGO, {0, 0}, {1400, 900}, false);
-    board->addComponent<engine::Image>();
+    board->addComponent<engine::Image>()->setColor(kBoardPanel);
     board->addComponent<engine::AudioSource>();
     auto* winBoard = board->addComponent<match::WinBoard>();
     winBoard->CashSound = clip("Cash");
-    winBoard->VictoryLooseText = text("VictoryLooseText", board, "获胜者", {0, 380}, false);
+    winBoard->VictoryLooseText =
+        text("VictoryLooseText", board, "获胜者", {0, 380}, false, 72, {640, 110});
+    winBoard->VictoryLooseText->setColor(kBoardVerdict);
+    auto boardText = [&](const std::string& name, const std::string& content, Vector2 pos,
+                         bool active = true, int size = 38) {
+        engine::Text* t = text(name, board, content, pos, active, size, {220, 64});
+        t->setColor(kBoardText);
+        return t;
+    };
+    // Column heads over each side's landed, thrown and accuracy.
+    const char* heads[] = {"命中", "出手", "命中率"};
+    const float columns[] = {-450, -330, -210, 210, 330, 450};
+    for (int i = 0; i < 6; ++i)
+        boardText("Head" + std::to_string(i), heads[i % 3], {columns[i], 265}, true, 26)
+            ->setColor(kBoardMuted);
     auto row = [&](const std::string& label, float y, Handle<engine::Text>& landed1,
                    Handle<engine::Text>& thrown1, Handle<engine::Text>& pct1,
                    Handle<engine::Text>& landed2, Handle<engine::Text>& thrown2,
                    Handle<engine::Text>& pct2) {
-        text(label + "Label", board, label, {0, y});
-        landed1 = text(label + "Player1", board, "0", {-450, y});
-        thrown1 = text(label + "StartedPlayer1", board, "0", {-330, y});
-        pct1 = text(label + "PercentagePlayer1", board, "0%", {-210, y});
-        landed2 = text(label + "Player2", board, "0", {210, y});
-        thrown2 = text(label + "StartedPlayer2", board, "0", {330, y});
-        pct2 = text(label + "PercentagePlayer2", board, "0%", {450, y});
+        boardText(label + "Label", label, {0, y})->setColor(kBoardMuted);
+        landed1 = boardText(label + "Player1", "0", {-450, y});
+        thrown1 = boardText(label + "StartedPlayer1", "0", {-330, y});
+        pct1 = boardText(label + "PercentagePlayer1", "0%", {-210, y});
+        landed2 = boardText(label + "Player2", "0", {210, y});
+        thrown2 = boardText(label + "StartedPlayer2", "0", {330, y});
+        pct2 = boardText(label + "PercentagePlayer2", "0%", {450, y});
     };
     row("拳", 200, winBoard->TotalPunchesPlayer1, winBoard->TotalPunchesStartedPlayer1,
         winBoard->PunchPercentagePlayer1, winBoard->TotalPunchesPlayer2,
@@ -516,30 +561,50 @@ void scenes::BuildMMA_GameScene() {
     row("总击打", 40, winBoard->TotalStrikesPlayer1, winBoard->TotalStrikesStartedPlayer1,
         winBoard->TotalStrikesPercentagePlayer1, winBoard->TotalStrikesPlayer2,
         winBoard->TotalStrikesStartedPlayer2, winBoard->TotalStrikesPercentagePlayer2);
-    winBoard->TotalPointsText = text("TotalPointsText", board, "0", {0, -120});
-    winBoard->TotalGoldText = text("TotalGoldText", board, "0", {0, -180}, false);
-    winBoard->ChallengeBorderGO = ui("ChallengeBorder", board, {0, -180}, {400, 80}, false);
-    winBoard->GoldText = text("GoldText", winBoard->ChallengeBorderGO.get(), "0", {0, 0});
-    winBoard->GoldIcon = ui("GoldIcon", board, {-120, -180}, {60, 60}, false);
-    winBoard->GoldIcon->addComponent<engine::Image>();
+    winBoard->TotalPointsText = boardText("TotalPointsText", "0", {0, -100}, true, 44);
+    // Shown and hidden with the silver it names.
+    text("PrizeLabel", winBoard->TotalPointsText->gameObject(), "银币奖励", {0, 50}, true, 26,
+         {220, 40})
+        ->setColor(kBoardMuted);
+    winBoard->TotalPointsText->setColor(kBoardVerdict);
+    winBoard->TotalGoldText = boardText("TotalGoldText", "0", {40, -200}, false, 44);
+    winBoard->TotalGoldText->setColor(kBoardVerdict);
+    winBoard->ChallengeBorderGO = ui("ChallengeBorder", board, {0, -200}, {400, 80}, false);
+    winBoard->ChallengeBorderGO->addComponent<engine::Image>()->setColor(
+        engine::Color(0.16f, 0.18f, 0.23f, 1));
+    winBoard->GoldText =
+        text("GoldText", winBoard->ChallengeBorderGO.get(), "0", {0, 0}, true, 40, {380, 70});
+    winBoard->GoldText->setColor(kBoardVerdict);
+    winBoard->GoldIcon = ui("GoldIcon", board, {-120, -200}, {60, 60}, false);
+    winBoard->GoldIcon->addComponent<engine::Image>()->setColor(engine::Color(0.95f, 0.74f, 0.2f, 1));
     auto* flag1 = ui("FlagPlayer1", board, {-450, 380}, {120, 80})->addComponent<engine::Image>();
     auto* flag2 = ui("FlagPlayer2", board, {450, 380}, {120, 80})->addComponent<engine::Image>();
-    p1Names.push_back(text("BoardName1", board, "", {-450, 300}));
-    p2Names.push_back(text("BoardName2", board, "", {450, 300}));
-    engine::Button* quit = button("QuitBtn", board, {-200, -380}, {300, 100}, false);
-    text("Label", quit->gameObject(), "退出", {0, 0});
-    engine::Button* rematch = button("RematchBtn", board, {200, -380}, {300, 100}, false);
-    text("Label", rematch->gameObject(), "再来一场", {0, 0});
+    p1Names.push_back(boardText("BoardName1", "", {-330, 320}, true, 40));
+    p2Names.push_back(boardText("BoardName2", "", {330, 320}, true, 40));
+    p1Names.back()->rectTransform()->setSizeDelta({420, 64});
+    p2Names.back()->rectTransform()->setSizeDelta({420, 64});
+    auto boardButton = [&](const std::string& name, const std::string& label, Vector2 pos,
+                           const engine::Color& colour) {
+        engine::Button* b = button(name, board, pos, {340, 110}, false);
+        b->getComponent<engine::Image>()->setColor(colour);
+        text("Label", b->gameObject(), label, {0, 0}, true, 44, {320, 100})->setColor(kBoardText);
+        return b;
+    };
+    engine::Button* quit = boardButton("QuitBtn", "退出", {-220, -360}, kQuitColour);
+    engine::Button* rematch = boardButton("RematchBtn", "再来一场", {220, -360}, kRematchColour);
     winBoard->QuitGO = quit->gameObject();
     winBoard->RematchGO = rematch->gameObject();
     nextRoundCamScript->WinBoardGO = board;
 
-    // The scene loader's receivers (their operations come with the scene flow).
+    // The scene loader: the board's quit and rematch, the pause panel's quit.
     GameObject* levelGO = make("LevelLoader");
     auto* loadLevel = levelGO->addComponent<modes::LoadLevel>();
     auto* exitGame = levelGO->addComponent<modes::EXITgame>();
+    loadLevel->LoadingScreen = scenes::menu::loadingScreen(canvasGO, false);
     quit->onClick.addPersistentCall(loadLevel, "Exit_InGame");
     rematch->onClick.addPersistentCall(exitGame, "RestartLevel");
+    // Last on the canvas: the pause panel draws over the fight and the board.
+    scenes::BuildPausePanel(canvasGO, loadLevel);
 
     // --- GameLogic ----------------------------------------------------------------------
     logic->addComponent<engine::AudioSource>();
@@ -770,7 +835,12 @@ void scenes::BuildMMA_GameScene() {
     options.roundTimer = timer;
     scenes::extras::optionsPanel(canvasGO, nullptr, {820, 300}, options);
     scenes::extras::devFrameRate(canvasGO);
+
+    return {logic, p1, p2, controls, grapple, mainCam, camScript, big.openingCam, canvasGO,
+            fightUi, bigBorder, skipBtn->gameObject(), board, spawn, start, skip, timer, ending};
 }
+
+void scenes::BuildMMA_GameScene() { BuildFightObjects(); }
 
 const char* scenes::MMA_GameSceneName() { return kMMA_GameScene; }
 

@@ -5,6 +5,7 @@
 #include "economy/EconomyUi.h"
 #include "economy/GlobalExpScript.h"
 #include "economy/GlobalGoldScript.h"
+#include "match/Tutorial_Selection.h"
 #include "modes/ButtonSound.h"
 #include "modes/CheckOnline.h"
 #include "modes/EXITgame.h"
@@ -14,8 +15,10 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
+#include "scenes/CareerStartPanel.h"
 #include "scenes/MenuExtras.h"
 #include "scenes/MenuParts.h"
+#include "scenes/Tutorial.h"
 
 namespace {
 
@@ -96,6 +99,34 @@ void scenes::BuildMainMenu() {
         if (e.mode) b->onClick.addPersistentCall(loader, "SaveGameMode", std::string(e.mode));
         b->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(e.scene));
     }
+    // The career start screen: pick the career fighter, then into "Career".
+    GameObject* careerStart = careerstart::BuildPanel(canvas, click);
+    engine::Button* pickCareer =
+        menu::button("CareerStartBtn", buttons, "生涯拳手", {0, -260});
+    pickCareer->onClick.addPersistentCall(click, "PressedBtnSound");
+    pickCareer->onClick.addPersistentCall(careerStart, "SetActive", 1);
+    // The tutorial: a button opens the choice of the part to learn; each choice stores it and
+    // loads the tutorial scene.
+    GameObject* choice = menu::ui("TutorialPanel", canvas, {0, -40}, {900, 760}, false);
+    choice->addComponent<engine::Image>()->setColor(engine::Color(0.08f, 0.08f, 0.12f, 0.96f));
+    menu::text("Title", choice, "教程", {0, 300}, {800, 100}, 60);
+    auto* selection = choice->addComponent<match::Tutorial_Selection>();
+    constexpr const char* kParts[] = {"完整教程", "站立技术", "抱摔与地面", "怒气与暴击"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = menu::button("TutorialPart" + std::to_string(i), choice, kParts[i],
+                                         {0, 170 - 125.0f * static_cast<float>(i)}, {520, 105});
+        b->onClick.addPersistentCall(click, "PressedBtnSound");
+        b->onClick.addPersistentCall(selection, "TutorialSelection", i);
+        b->onClick.addPersistentCall(choice, "SetActive", 0);
+        b->onClick.addPersistentCall(loader, "LoadLevelFunc", std::string(scenes::kTutorial));
+    }
+    engine::Button* closeChoice = menu::button("CloseBtn", choice, "关闭", {0, -320}, {300, 90});
+    closeChoice->onClick.addPersistentCall(click, "PressedBtnSound");
+    closeChoice->onClick.addPersistentCall(choice, "SetActive", 0);
+    engine::Button* tutorial = menu::button("TutorialBtn", buttons, "教程", {-760, -460}, {300, 90});
+    tutorial->onClick.addPersistentCall(click, "PressedBtnSound");
+    tutorial->onClick.addPersistentCall(choice, "SetActive", 1);
+
     engine::Button* quit = menu::button("QuitBtn", buttons, "退出游戏", {760, -460}, {300, 90});
     quit->onClick.addPersistentCall(click, "PressedBtnSound");
     quit->onClick.addPersistentCall(exitGame, "ExitGame");

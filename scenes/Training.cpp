@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/Abillity_Script.h"
+#include "economy/AdManager.h"
 #include "economy/EconomyUi.h"
 #include "economy/GlobalAbillityPoints.h"
 #include "economy/GlobalTrainingTickets.h"
@@ -199,6 +200,18 @@ void build() {
     training->Training_Border_GO = border;
     training->CollectButtonGO = collect->gameObject();
     training->Watch_Btn = watch->gameObject();
+
+    // The training's adverts: a video for a ticket, and the repeat video behind "再练一次".
+    GameObject* adverts = menu::make("AdManager");
+    auto* adManager = adverts->addComponent<economy::AdManager>();
+    adManager->Training_P_Script = screenObject;
+    adManager->trainingScript = screenObject;
+    adManager->globalticketsScript = tickets->gameObject();
+    training->AdMAnagerGO = adverts;
+    engine::Button* ticketVideo =
+        menu::button("VideoTicketButton", canvas, "看视频得训练券", {560, -440}, {340, 80});
+    ticketVideo->onClick.addPersistentCall(click, "PressedBtnSound");
+    ticketVideo->onClick.addPersistentCall(adManager, "Show_Tickets_Training");
     training->EndSeqOfTrainingGO =
         gym::flash("CollectFlash", canvas, {560, 60}, {760, 560})->gameObject();
 

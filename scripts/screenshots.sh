@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Saves the window's screenshots in docs/: the window demo, the framework's splash, the main
-# menu, the quick-fight screen and the fight, drawn on a private Xvfb display with Mesa's software renderer.
+# Saves the window's screenshots in docs/: the screens a player stays on (the framework's
+# splash, the main menu, the quick-fight screen, the fight's opening, its pause panel, the
+# result board, the creator) and the window demo, drawn on a private Xvfb display with Mesa's
+# software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a frame number shows the
+# same moment on any machine.
 # MMA=path/to/mma picks the binary (default: the release build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,13 +16,36 @@ Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset >"$data/display" 
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
 for _ in $(seq 100); do [ -s "$data/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$data/display")" SDL_AUDIODRIVER=dummy
+export DISPLAY=":$(head -n1 "$data/display")" SDL_AUDIODRIVER=dummy MMA_FIXED_STEP=1
+
+shoot() {  # shoot SHOTS mma-options...
+    local shots="$1"
+    shift
+    MMA_SCREENSHOT="$shots" "$mma" "$@" >/dev/null
+}
 
 # The demo: a jab on the button, shot while it lands.
 printf 'wait 60\nclick Canvas/JabButton\nwait 40\n' > "$data/jab.txt"
-MMA_SCREENSHOT=docs/window-demo.png@64 \
-  "$mma" --scene WindowDemo --input-script "$data/jab.txt" --data-dir "$data/demo" >/dev/null
-# The road from the first scene: the menu, the quick-fight screen, the fight's opening.
-MMA_SCREENSHOT=docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-fight.png@760,docs/window-fight.png@1060 \
-  "$mma" --input-script scripts/screenshots-road.txt --data-dir "$data/road" >/dev/null
+shoot docs/window-demo.png@64 --scene WindowDemo --input-script "$data/jab.txt" \
+    --data-dir "$data/demo"
+# The road from the first scene (the launcher and the intro pass by themselves): the splash,
+# the menu, the quick-fight screen, the fight's opening.
+shoot docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-fight.png@760,docs/window-fight.png@1060 \
+    --input-script scripts/screenshots-road.txt --data-dir "$data/road"
+# The fight paused with Escape.
+printf 'wait 400\npress escape\nwait 30\n' > "$data/pause.txt"
+shoot docs/window-pause.png@420 --scene MMA_GameScene --input-script "$data/pause.txt" \
+    --data-dir "$data/pause"
+# The result board: the scripted player fights; a development shortcut (space) leaves the
+# computer with little life, so the fight ends early. The scripted player quits three seconds
+# after the board shows, so the last of these shots is the full board.
+printf 'wait 700\npress space\nwait 2600\n' > "$data/ko.txt"
+board=""
+for f in 2900 2950 3000 3040; do board="$board,$data/board-$f.png@$f"; done
+shoot "${board#,}" --scene MMA_GameScene --autoplay --dev --seed 1 --input-script "$data/ko.txt" \
+    --frames 3300 --data-dir "$data/board"
+last="$(ls "$data"/board-*.png | sort | tail -n1)"
+cp "$last" docs/window-result-board.png
+# The creator.
+shoot docs/window-creator.png@30 --scene Customization --frames 31 --data-dir "$data/creator"
 ls -l docs/window-*.png

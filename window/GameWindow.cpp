@@ -1,5 +1,7 @@
 #include "window/GameWindow.h"
 
+#include "platform/ui/InputPlayback.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -139,6 +141,9 @@ struct GameWindow::Impl {
     engine::Engine* engine = nullptr;
     std::optional<Clock::time_point> last;
     int maxFps = 0;
+    bool fixedStep = false;
+    uint64_t lastPrint = 0;  // what the last frame showed (fingerprint)
+    int stillFrames = 0;     // frames since the last one drawn
     bool fullScreen = false;
     // The screen as the window last set it: a difference is the game's request.
     int screenW = 0, screenH = 0;
@@ -192,6 +197,17 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     if (!impl->renderer->init(error)) return nullptr;
     impl->maxFps = options.maxFps;
+    if (impl->maxFps == kDisplayRate) {
+        // Where vsync does nothing (a virtual display, some drivers) the cap keeps the frame
+        // rate, and the CPU time of a still menu, at the display's rate.
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(impl->window);
+        impl->maxFps = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                               mode.refresh_rate > 0
+                           ? mode.refresh_rate
+                           : 60;
+    }
+    impl->fixedStep = options.fixedStep;
     impl->fullScreen = options.fullScreen;
 
     impl->texts =
@@ -233,6 +249,15 @@ void GameWindow::attach(engine::Engine& engine) {
     for (const std::string& w : impl_->warnings) engine::Log::Warning(w);
     impl_->warnings.clear();
     input_.attach(engine.system<engine::InputSystem>());
+    // A script's keys go through the keyboard's mapping, as if typed on this window.
+    std::weak_ptr<bool> alive = alive_;
+    engine.system<engine::InputPlayback>().setKeySink([this, alive](engine::KeyCode key, bool down) {
+        if (alive.expired()) return;
+        WindowEvent e;
+        e.kind = down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+        e.key = key;
+        inject(e);
+    });
     engine::Screen::setFullScreen(impl_->fullScreen);
     screenChanged();
 }
@@ -277,6 +302,8 @@ void GameWindow::pump(engine::Engine& engine) {
                     sx = static_cast<float>(width_) / static_cast<float>(std::max(winW, 1));
                     sy = static_cast<float>(height_) / static_cast<float>(std::max(winH, 1));
                     screenChanged();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    impl_->lastPrint = 0;  // shown again: draw it again
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     we.kind = WindowEvent::Kind::FocusLost;
                     input_.handle(we, input);
@@ -333,7 +360,7 @@ void GameWindow::pump(engine::Engine& engine) {
 void GameWindow::beforeFrame(engine::Engine& engine) {
     if (!impl_->engine) attach(engine);
     Clock::time_point now = Clock::now();
-    if (impl_->last && impl_->maxFps > 0) {
+    if (impl_->last && impl_->maxFps > 0 && !impl_->fixedStep) {
         auto budget = std::chrono::duration<double>(1.0 / impl_->maxFps);
         auto spent = now - *impl_->last;
         if (spent < budget) {
@@ -343,12 +370,55 @@ void GameWindow::beforeFrame(engine::Engine& engine) {
         }
     }
     float dt = 1.0f / 60.0f;
-    if (impl_->last) dt = std::chrono::duration<float>(now - *impl_->last).count();
+    if (impl_->last && !impl_->fixedStep)
+        dt = std::chrono::duration<float>(now - *impl_->last).count();
     impl_->last = now;
     engine.setNextFrameTime(std::clamp(dt, 0.0f, kMaxFrameSeconds));
     pump(engine);
     input_.update(engine.system<engine::InputSystem>());
 }
+
+namespace {
+
+// A fingerprint of what a frame shows (FNV-1a over its numbers and texts): equal prints draw
+// equal pixels, so a still screen need not be drawn again.
+struct Print {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void f(float v) { bytes(&v, sizeof v); }
+    void i(int v) { bytes(&v, sizeof v); }
+    void v3(const engine::Vector3& v) { f(v.x), f(v.y), f(v.z); }
+    void c(const engine::Color& v) { f(v.r), f(v.g), f(v.b), f(v.a); }
+    void m(const engine::Matrix4x4& v) {
+        for (int k = 0; k < 16; ++k) f(v[k]);
+    }
+    void look(const Look& l) { c(l.color), i(static_cast<int>(l.pattern)), f(l.scale), f(l.strength); }
+};
+
+uint64_t fingerprint(const SceneView& s, const UiView& u, int width, int height) {
+    Print p;
+    p.i(width), p.i(height), p.i(s.hasCamera), p.m(s.view), p.m(s.projection), p.c(s.clearColor);
+    p.v3(s.lightDirection), p.c(s.lightColor), p.c(s.ambient);
+    for (const ScenePointLight& l : s.pointLights) p.v3(l.position), p.c(l.color), p.f(l.range);
+    for (const ScenePrimitive& q : s.primitives)
+        p.i(static_cast<int>(q.shape)), p.m(q.model), p.v3(q.a), p.v3(q.b), p.f(q.radius), p.look(q.look);
+    for (const SceneSprite& q : s.sprites) p.v3(q.position), p.f(q.size), p.c(q.color);
+    p.i(static_cast<int>(u.backdropCount));
+    for (const UiItem& q : u.items) {
+        p.i(static_cast<int>(q.kind)), p.f(q.rect.x), p.f(q.rect.y), p.f(q.rect.width);
+        p.f(q.rect.height), p.look(q.look), p.i(q.radial), p.f(q.fillStart), p.f(q.fillSweep);
+        p.bytes(q.text.data(), q.text.size()), p.i(q.fontPixels), p.i(static_cast<int>(q.alignment));
+    }
+    return p.h;
+}
+
+}  // namespace
 
 void GameWindow::render() {
     scene_ = collectScene();
@@ -367,7 +437,23 @@ void GameWindow::afterFrame(engine::Engine& engine) {
         impl_->screenH = engine::Screen::height();
         if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, impl_->screenW, impl_->screenH);
     }
-    render();
+    // A frame that shows what the last one showed is not drawn again (a still menu then costs
+    // little more than its step); a due screenshot, or a second without drawing, draws anyway.
+    scene_ = collectScene();
+    ui_ = collectUi(input_.paused());
+    const uint64_t print = fingerprint(scene_, ui_, width_, height_);
+    bool shotDue = false;
+    for (const auto& shot : impl_->shots) shotDue = shotDue || engine.frameCount() >= shot.first;
+    const bool still = print == impl_->lastPrint && impl_->stillFrames < kRedrawEvery && !shotDue;
+    impl_->lastPrint = print;
+    if (still) {
+        ++impl_->stillFrames;
+        if (impl_->audio) impl_->mixer.update(engine::AudioSystem::voices());
+        drawSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+        return;
+    }
+    impl_->stillFrames = 0;
+    impl_->renderer->draw(scene_, ui_, width_, height_, impl_->texts.get());
     for (auto it = impl_->shots.begin(); it != impl_->shots.end();) {
         if (engine.frameCount() < it->first) {
             ++it;
@@ -417,10 +503,12 @@ void GameWindow::screenshotAt(std::filesystem::path path, long long frame) {
 namespace {
 
 // mma's window: 1280x720 (MMA_WINDOW_SIZE=WxH), windowed (MMA_FULLSCREEN=1 for full screen),
-// vsync with a 120 fps cap, and MMA_SCREENSHOT=path@frame[,path@frame...] to save frames as PNG.
+// vsync with a cap at the display's refresh rate, MMA_FIXED_STEP=1 for frames of 1/60 s that
+// do not wait, and MMA_SCREENSHOT=path@frame[,path@frame...] to save frames as PNG.
 std::unique_ptr<app::FrontEnd> openForApp(std::string& error) {
     WindowOptions options;
-    options.maxFps = 120;
+    options.maxFps = kDisplayRate;
+    if (const char* fixed = std::getenv("MMA_FIXED_STEP")) options.fixedStep = *fixed == '1';
     if (const char* size = std::getenv("MMA_WINDOW_SIZE")) {
         int w = 0, h = 0;
         if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {

@@ -22,13 +22,19 @@
 
 namespace window {
 
+// The cap at the refresh rate of the window's display (60 where the display names none).
+inline constexpr int kDisplayRate = -1;
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
     bool vsync = true;
     bool sound = true;
-    int maxFps = 0;  // 0: no cap beyond vsync
+    int maxFps = 0;  // 0: no cap beyond vsync; kDisplayRate: the display's refresh rate
+    // Every frame advances the game by 1/60 s, however long it took, and nothing waits (the
+    // screenshots: the same frame shows the same moment on any machine).
+    bool fixedStep = false;
     std::string title = "MMA";
     std::string fontPath;  // empty: the packaged CJK font
 };
@@ -36,6 +42,8 @@ struct WindowOptions {
 class GameWindow : public app::FrontEnd {
   public:
     static constexpr float kMaxFrameSeconds = 0.25f;
+    // A still screen is drawn again at least this often (frames).
+    static constexpr int kRedrawEvery = 60;
 
     // Null, and why in `error`, when SDL, the window or an OpenGL 3.3 core context cannot be
     // had. A missing font or sound device only logs a warning: the window opens without them.
@@ -86,6 +94,8 @@ class GameWindow : public app::FrontEnd {
     int width_ = 0, height_ = 0;
     bool closed_ = false;
     double drawSeconds_ = 0;
+    // Expires with the window: an engine that outlives it stops sending it a script's keys.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace window

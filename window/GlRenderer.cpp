@@ -581,7 +581,10 @@ struct GlRenderer::Impl {
         ++drawCalls;
     }
 
-    void ui(const UiView& view, int width, int height, TextRaster* raster) {
+    void ui(const UiView& view, size_t begin, size_t end, int width, int height,
+            TextRaster* raster) {
+        if (begin >= end) return;
+        gl.Disable(GL_DEPTH_TEST);
         gl.Enable(GL_BLEND);
         gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         gl.UseProgram(flat);
@@ -593,7 +596,8 @@ struct GlRenderer::Impl {
               rectLoc = loc(flat, "uRect"), modeLoc = loc(flat, "uMode"),
               fillOnLoc = loc(flat, "uFillOn"), fillLoc = loc(flat, "uFill"),
               fillCwLoc = loc(flat, "uFillCw");
-        for (const UiItem& item : view.items) {
+        for (size_t i = begin; i < end; ++i) {
+            const UiItem& item = view.items[i];
             const engine::Color& c = item.look.color;
             gl.Uniform4fv(colorLoc, 1, glm::value_ptr(glm::vec4(c.r, c.g, c.b, c.a)));
             gl.Uniform4fv(lookLoc, 1, glm::value_ptr(lookUniform(item.look)));
@@ -689,8 +693,9 @@ void GlRenderer::draw(const SceneView& scene, const UiView& ui, int width, int h
     d.gl.ClearColor(c.r, c.g, c.b, 1.0f);
     d.gl.DepthMask(GL_TRUE);
     d.gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    d.ui(ui, 0, std::min(ui.backdropCount, ui.items.size()), width, height, texts);
     d.scene(scene);
-    d.ui(ui, width, height, texts);
+    d.ui(ui, std::min(ui.backdropCount, ui.items.size()), ui.items.size(), width, height, texts);
     if (d.frame % 60 == 0) d.evictTexts();
 }
 

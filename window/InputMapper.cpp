@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Widgets.h"
 
 namespace window {
 
@@ -59,7 +60,7 @@ void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
                 spaceHeld_ = true;
                 blockHold(true, input);
             }
-            if (e.key == KeyCode::Escape && !editingText()) setPaused(!paused_);
+            if (e.key == KeyCode::Escape && !editingText()) escape();
             break;
         case WindowEvent::Kind::KeyUp:
             if (e.key == KeyCode::None || !held_.erase(e.key)) break;
@@ -90,7 +91,12 @@ void InputMapper::update(engine::InputSystem& input) {
     const bool shift = held_.count(KeyCode::LeftShift) || held_.count(KeyCode::RightShift);
     engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
     engine::InputQueue& q = input.queue();
-    if (dir.sqrMagnitude() > 0 && stick && stick->isLive()) {
+    // The keys push the stick; a block held alone (space or the right button, the mouse's
+    // finger up) holds it still, since the game blocks with the stick held and exactly one
+    // more finger down.
+    const bool moving = dir.sqrMagnitude() > 0;
+    const bool holdForBlock = blockDown_ && !buttons_.count(0);
+    if ((moving || holdForBlock) && stick && stick->isLive()) {
         if (!stickDown_) {
             if (stick->isHeld()) return;  // the mouse has it
             stickAt_ = stick->area().center();
@@ -98,8 +104,8 @@ void InputMapper::update(engine::InputSystem& input) {
             stickDown_ = true;
             return;
         }
-        Vector2 target =
-            stick->centre() + dir.normalized() * (stick->radius() * (shift ? 1.0f : 0.5f));
+        Vector2 target = stick->centre();
+        if (moving) target = target + dir.normalized() * (stick->radius() * (shift ? 1.0f : 0.5f));
         if ((target - stickAt_).sqrMagnitude() > 0.25f) {
             q.touchMove(kKeyStickFingerId, target.x, target.y);
             stickAt_ = target;
@@ -123,6 +129,32 @@ bool callGame(const char* method) {
 }
 
 }  // namespace
+
+namespace {
+
+// A live, pressable button whose click calls `method` pressed as a click would press it.
+// False when the scene shows none.
+bool pressGameButton(const char* method) {
+    for (engine::GameObject* go : engine::Engine::current().allObjects(false))
+        for (engine::Button* b : go->getComponents<engine::Button>()) {
+            if (!b->isLive() || !b->IsInteractable()) continue;
+            for (const engine::PersistentCall& call : b->onClick.persistentCalls())
+                if (call.method == method) {
+                    b->onClick.invokeFrom(b, "onClick");
+                    return true;
+                }
+        }
+    return false;
+}
+
+}  // namespace
+
+void InputMapper::escape() {
+    // The game's own pause buttons first: its resume while its pause panel shows, else its
+    // pause button; the window's own pause only where the scene has neither.
+    if (!paused_ && (pressGameButton("ReturnGame") || pressGameButton("PauseGame"))) return;
+    setPaused(!paused_);
+}
 
 void InputMapper::setPaused(bool paused) {
     if (paused == paused_) return;

@@ -6,17 +6,22 @@
 //   the left grabs the joystick, a swipe on the right strikes, a click presses buttons.
 // - Holding the right mouse button or the space bar adds a second finger (kBlockFingerId) that
 //   blocks: it goes down on a free spot of the right half (no widget, outside the joystick),
-//   so it presses nothing, and lifts when the last of the two is let go.
+//   so it presses nothing, and lifts when the last of the two is let go. The game blocks while
+//   the stick is held and one more finger is down, so with the stick free the key's own stick
+//   finger (below) holds it at its centre for as long as the block is held: space alone blocks.
 // - W A S D and the arrow keys push the "Movement" joystick through a finger of their own
 //   (kKeyStickFingerId): it goes down at the stick's centre and moves half the radius towards
 //   the keys (the whole radius with Shift), while the stick is free. Keys still reach the queue
 //   as keys.
-// - Escape toggles the pause (see paused()), except while an input field is being edited,
-//   where it cancels the edit as the UI expects; the key reaches the queue either way. Pausing
-//   calls the game's own pause by name ("PauseGame", then "ReturnGame" to resume, on the first
-//   live component that has them, as the game's pause buttons do); in a scene without one it
-//   sets Time::setTimeScale(0) and puts the old scale back on resuming (unless the game changed
-//   it meanwhile). As with the game's pause, frames, the UI and sound go on.
+// - Escape pauses and resumes, except while an input field is being edited, where it cancels
+//   the edit as the UI expects; the key reaches the queue either way. Where the scene shows
+//   the game's own pause buttons, Escape presses them: the live button that calls
+//   "ReturnGame" (its pause panel's resume), else the one that calls "PauseGame" (its pause
+//   button). Elsewhere it toggles the window's pause (see paused()): the game's own pause by
+//   name ("PauseGame", then "ReturnGame" to resume, on the first live component that has
+//   them); in a scene without one it sets Time::setTimeScale(0) and puts the old scale back
+//   on resuming (unless the game changed it meanwhile). As with the game's pause, frames, the
+//   UI and sound go on.
 // - Losing the window's focus lifts every finger, key and button.
 #include <set>
 #include <string>
@@ -52,6 +57,8 @@ class InputMapper {
 
     bool paused() const { return paused_; }
     void setPaused(bool paused);
+    // What Escape does (see above).
+    void escape();
 
     bool blockFingerDown() const { return blockDown_; }
     bool keyStickFingerDown() const { return stickDown_; }

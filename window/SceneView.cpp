@@ -192,7 +192,10 @@ class Collector {
     // A renderer that is no fighter: its collider's shape, its mesh bounds, or a box of its
     // object's scale.
     void plain(const Renderer& r) {
+        // The content authors no pixels for these: a flat colour, no generated pattern.
         Look look = lookOfMaterial(r.sharedMaterial(), engine::Material::kMainTexture);
+        look.pattern = Pattern::Plain;
+        look.strength = 0.0f;
         Transform* t = r.transform();
         if (const auto* collider = r.gameObject()->getComponent<engine::Collider>()) {
             engine::ColliderShape s = collider->worldShape();

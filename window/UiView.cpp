@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/VirtualJoystick.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Overlay.h"
 #include "platform/device/Screen.h"
@@ -99,6 +101,19 @@ void radialFill(const engine::Image& img, UiItem& item) {
     item.fillClockwise = cw;
 }
 
+// A frame of 1 to 3 pixels just inside `r`, in a darker shade of `colour`.
+void frame(const Rect& r, const Color& colour, UiView& view) {
+    float t = std::clamp(std::round(std::min(r.width, r.height) * 0.03f), 1.0f, 3.0f);
+    UiItem edge;
+    edge.look.color = Color(colour.r * 0.55f, colour.g * 0.55f, colour.b * 0.55f, colour.a);
+    for (const Rect& e : {Rect(r.x, r.y, r.width, t), Rect(r.x, r.y + r.height - t, r.width, t),
+                          Rect(r.x, r.y + t, t, r.height - 2 * t),
+                          Rect(r.x + r.width - t, r.y + t, t, r.height - 2 * t)}) {
+        edge.rect = e;
+        view.items.push_back(edge);
+    }
+}
+
 void graphic(engine::Graphic& g, UiView& view) {
     engine::RectTransform* rt = g.rectTransform();
     if (!rt) return;
@@ -152,13 +167,18 @@ void graphic(engine::Graphic& g, UiView& view) {
     } else if (auto* raw = dynamic_cast<engine::RawImage*>(&g)) {
         texture = dynamic_cast<const engine::Texture*>(raw->texture());
     }
-    if (texture) {
-        Look look = lookOfTexture(texture);
-        look.color = multiply(look.color, c);
-        item.look = look;
-    }
     item.rect = r;
+    if (!texture) {
+        view.items.push_back(std::move(item));
+        return;
+    }
+    // The content authors no pixels for sprites and textures: a flat panel in the texture's
+    // colour with a thin darker frame, so that it reads as a panel and not as noise.
+    item.look.color = multiply(lookOfTexture(texture).color, c);
+    const Look panel = item.look;
+    const bool framed = !item.radial && r.width >= 8.0f && r.height >= 8.0f;
     view.items.push_back(std::move(item));
+    if (framed) frame(r, panel.color, view);
 }
 
 void overlay(UiView& view) {
@@ -187,9 +207,9 @@ void overlay(UiView& view) {
             case engine::OverlayCommand::Kind::Texture: {
                 const auto* tex = dynamic_cast<const engine::Texture*>(cmd.texture.get());
                 if (!tex) break;
-                quad.look = lookOfTexture(tex);
-                quad.look.color = multiply(quad.look.color, cmd.color);
+                quad.look.color = multiply(lookOfTexture(tex).color, cmd.color);
                 view.items.push_back(quad);
+                if (r.width >= 8.0f && r.height >= 8.0f) frame(r, quad.look.color, view);
                 break;
             }
             case engine::OverlayCommand::Kind::Label:
@@ -198,6 +218,34 @@ void overlay(UiView& view) {
         }
         if (!text.text.empty()) view.items.push_back(std::move(text));
     }
+}
+
+// Canvases in camera space sit in front of the camera, behind what it shows.
+bool behindScene(const engine::Graphic& g) {
+    engine::Canvas* canvas = g.canvas();
+    return canvas && canvas->rootCanvas()->renderMode() == engine::RenderMode::ScreenSpaceCamera;
+}
+
+// The knob of every held virtual joystick: a light framed square where the thumb has pushed
+// it, over a dark dot at the stick's centre (pixels: centre and radius).
+void knobs(UiView& view) {
+    for (engine::GameObject* go : engine::Engine::current().allObjects(false))
+        for (engine::VirtualJoystick* stick : go->getComponents<engine::VirtualJoystick>()) {
+            if (!stick->isLive() || !stick->isHeld() || stick->radius() <= 0) continue;
+            const float r = stick->radius();
+            const Vector2 c = stick->centre();
+            UiItem base;
+            base.rect = Rect(c.x - r * 0.22f, c.y - r * 0.22f, r * 0.44f, r * 0.44f);
+            base.look.color = Color(0.1f, 0.11f, 0.14f, 0.45f);
+            view.items.push_back(base);
+            const Vector2 at(c.x + stick->x() * r, c.y + stick->y() * r);
+            const float k = r * 0.34f;
+            UiItem knob;
+            knob.rect = Rect(at.x - k, at.y - k, 2 * k, 2 * k);
+            knob.look.color = Color(0.93f, 0.94f, 0.97f, 0.85f);
+            view.items.push_back(knob);
+            frame(knob.rect, knob.look.color, view);
+        }
 }
 
 void pausedBanner(UiView& view) {
@@ -220,7 +268,13 @@ void pausedBanner(UiView& view) {
 
 UiView collectUi(bool paused) {
     UiView view;
-    for (engine::Graphic* g : engine::UiEvents::current().graphicsInOrder()) graphic(*g, view);
+    const std::vector<engine::Graphic*> graphics = engine::UiEvents::current().graphicsInOrder();
+    for (engine::Graphic* g : graphics)
+        if (behindScene(*g)) graphic(*g, view);
+    view.backdropCount = view.items.size();
+    for (engine::Graphic* g : graphics)
+        if (!behindScene(*g)) graphic(*g, view);
+    knobs(view);
     overlay(view);
     if (paused) pausedBanner(view);
     return view;

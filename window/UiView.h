@@ -2,7 +2,8 @@
 // What the canvases and the overlay show, as flat items in pixels. Collected once a frame
 // (collectUi) after the scene, drawn over it by the GL renderer; tests read it without a window.
 //
-// - Canvases: UiEvents::graphicsInOrder(), bottom to top. Each graphic fills its rectangle's
+// - Canvases: UiEvents::graphicsInOrder(), bottom to top; canvases in camera space first, as
+//   the backdrop behind the scene. Each graphic fills its rectangle's
 //   screen rect. Its colour is drawColor() (colour x renderer alpha x canvas groups) times the
 //   tintColor() of a Selectable that targets it (so pressed and disabled buttons show).
 //   Images with a sprite and raw images with a texture take the texture's look (Look.h);
@@ -11,6 +12,9 @@
 //   wrapped to their rectangle and placed by their alignment.
 // - The overlay (Overlay::commands()), over the canvases: boxes and buttons as dark panels with
 //   centred text, labels as text from the top-left, textures as quads; tinted by GUI colour.
+// - The knob of every held virtual joystick, over the canvases: a light plate where the thumb
+//   pushed it (x, y times the radius from its centre, 0.68 radius wide) over a dark dot at the
+//   centre.
 // - A "paused" banner last, while the window holds the game paused.
 #include <string>
 #include <vector>
@@ -42,6 +46,9 @@ struct UiItem {
 
 struct UiView {
     std::vector<UiItem> items;
+    // The first items, from canvases in camera space (RenderMode::ScreenSpaceCamera): drawn
+    // before the scene, as a backdrop the 3D draws over. The rest go over the scene.
+    size_t backdropCount = 0;
 };
 
 // The current engine's canvases and overlay; `paused` adds the banner.

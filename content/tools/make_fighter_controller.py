@@ -195,6 +195,9 @@ KINDS = {
 HEAD_KINDS = {"jab", "hook", "uppercut", "spinpunch", "elbow", "overhead", "superup", "superman",
               "spinsuperman", "superjab", "superhook", "high", "spin", "jump", "front"}
 DODGE_FOR = {"jab": 1, "hook": 2, "uppercut": 1, "body": 3, "bodyup": 1, "bodyhook": 2}
+# The punch names the tutorial's relay knows.
+TUTORIAL_PUNCH = {"jab": "Jab", "hook": "Hook", "uppercut": "Uppercut", "body": "BodyPunch",
+                  "bodyup": "BodyPunch", "bodyhook": "BodyPunch"}
 
 
 def strike_clip(attack_id):
@@ -216,6 +219,8 @@ def strike_clip(attack_id):
               event(0.01, "HeadBlockBool" if kind in HEAD_KINDS else "BodyBlockBool")]
     if punch:
         events.append(event(0.03, "SendDodge", int=DODGE_FOR[kind]))
+        # The tutorial's relay hears every punch the fighter throws.
+        events.append(event(0.04, "Tutorial_Send_PunchString", string=TUTORIAL_PUNCH[kind]))
     events.append(event(arm, "AttackFunction", int=attack_id))
     if punch:
         events.append(event(contact + 0.1, "EndOfHitTrigger"))
@@ -314,7 +319,10 @@ def base_layer():
     for name in STEPS + BIG_STEPS:
         big = name.startswith("Big")
         length = 0.6 if big else 0.45
-        c = clip(name, length, [event(length * 0.93, "EndOfMovement")],
+        # The tutorial's relay hears the step: "Forward", "LeftBig", ...
+        relay = name.replace("BigStep", "").replace("Step", "") + ("Big" if big else "")
+        c = clip(name, length, [event(0.05, "Tutorial_Send_MoveString", string=relay),
+                                event(length * 0.93, "EndOfMovement")],
                  [velocity("RootMotion", 0.05, length * 0.85, STEP_MOTION[name])])
         states.append(state(name, c, [to("Idle", exit_time=1.0, duration=0.06)], tag="Step"))
     for flag, (name, v) in WALK_MOTION.items():

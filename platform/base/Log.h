@@ -1,6 +1,10 @@
 #pragma once
 // The engine log: one stream of information, warning and error lines (UTF-8).
-// Lines go to stderr unless a LogCapture is alive; tests capture them to read back.
+// Lines go to stderr unless a LogCapture is alive; tests capture them to read back. A run of
+// the app also writes every line to a log file (SetFile) and keeps stderr to the levels it
+// asks for (SetStderrLevel). Lines written out carry their level and the engine's frame:
+// "[frame 42] warning: text" (Format).
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,16 @@ void Error(std::string_view message);
 void Write(LogLevel level, std::string_view message);
 // When false (the default while a capture is alive), lines are not echoed to stderr.
 void SetEcho(bool echo);
+// Lines below this level are not echoed to stderr (Info, the default, echoes all).
+void SetStderrLevel(LogLevel minimum);
+// Every line from now on is also appended to this file (created, truncated); an empty path
+// closes it. False when it cannot be opened (the log then goes on without it).
+bool SetFile(const std::filesystem::path& path);
+// The frame number stamped on written lines; without a source (or when it gives a negative
+// number) lines carry no frame.
+void SetFrameSource(long long (*frame)());
+// "[frame N] info: message"; N < 0 leaves the frame out.
+std::string Format(LogLevel level, long long frame, std::string_view message);
 }  // namespace Log
 
 // Collects every line logged while it lives (captures nest; each sees all lines).

@@ -147,6 +147,10 @@ struct Engine::TickList {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     previous_ = currentEngine();
     currentEngine() = this;
+    Log::SetFrameSource([]() -> long long {
+        Engine* e = Engine::currentOrNull();
+        return e ? e->frameCount() : -1;
+    });
     for (auto& t : ticks_) t = std::make_unique<TickList>();
 
     contentDir_ = config_.contentDir;

@@ -92,6 +92,9 @@ class Engine {
     bool runUntil(const std::function<bool()>& done, int maxFrames);
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Withdraws a quit request not yet acted on (the app hands a finished autoplay run to its
+    // input script).
+    void cancelQuit() { quitRequested_ = false; }
 
     // --- time ---------------------------------------------------------------
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }

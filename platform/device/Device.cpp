@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ struct DeviceState {
     bool externalStorage = true;
     bool downloadsDeliver = true;
     int downloadRequests = 0;
+    std::string downloadError;
 };
 
 DeviceState& state() { return Engine::current().service<DeviceState>(); }
@@ -86,16 +88,27 @@ void startDownload() {
     ++s.downloadRequests;
     std::string dir = folder();
     if (!s.downloadsDeliver || dir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    for (const char* name : {kMainFileName, kPatchFileName}) {
-        std::filesystem::path p = std::filesystem::path(dir) / name;
-        if (std::filesystem::exists(p, ec)) continue;
-        std::ofstream out(p, std::ios::binary);
-        out << kPlaceholderContent;
-        if (!out) Log::Error("Expansion-file download could not write " + p.string());
+    // Written as every stored file is: atomically, owner-only, and replacing (never following)
+    // whatever link stands at the file's name.
+    try {
+        atomic_file::CreateFolders(dir);
+        bool wrote = false;
+        for (const char* name : {kMainFileName, kPatchFileName}) {
+            std::filesystem::path p = std::filesystem::path(dir) / name;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec))) continue;
+            atomic_file::Replace(p, kPlaceholderContent);
+            wrote = true;
+        }
+        if (wrote) atomic_file::SyncFolder(dir);
+        s.downloadError.clear();
+    } catch (const std::exception& e) {
+        s.downloadError = e.what();
+        Log::Error(std::string("Expansion-file download failed: ") + e.what());
     }
 }
+
+const std::string& downloadError() { return state().downloadError; }
 
 int downloadRequests() { return state().downloadRequests; }
 void setExternalStorage(bool available) { state().externalStorage = available; }

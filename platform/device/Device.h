@@ -78,8 +78,12 @@ std::string folder();
 std::string mainFilePath(std::string_view folder);
 std::string patchFilePath(std::string_view folder);
 // Starts the download of both files. The stand-in writes the missing ones at once (creating
-// the folder) unless downloads are switched off; either way the request is counted.
+// the folder) unless downloads are switched off; either way the request is counted. A regular
+// file already there is kept; anything else at the name (a link, dangling or not) is replaced.
 void startDownload();
+// Why the last download could not write its files ("" when it could, or none ran): the files
+// will not appear by themselves then.
+const std::string& downloadError();
 int downloadRequests();
 void setExternalStorage(bool available);
 void setDownloadsDeliver(bool deliver);

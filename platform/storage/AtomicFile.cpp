@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/base/Log.h"
 
 namespace engine::atomic_file {
 
@@ -80,12 +84,38 @@ bool IsDamagedName(std::string_view name) {
 
 void Replace(const fs::path& target, std::string_view bytes) {
     fs::path temp = TempPathFor(target);
-    // A leftover of any kind (even a link planted there) is removed rather than written through.
-    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) ThrowErrno("cannot remove", temp);
+    int created = -1;
+    struct stat st;
+    if (::lstat(temp.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // Something made a folder of the temporary file's name. An empty one is cleared; a
+        // full one is left for a human and the write goes through a name of its own.
+        // Warned once per folder and run, as every later write meets it again.
+        static std::set<std::string> warned;
+        if (::rmdir(temp.c_str()) == 0) {
+            Log::Warning("removed the empty folder '" + temp.string() +
+                         "' that stood where a temporary file is written");
+        } else {
+            std::string name = ".";
+            name.append(target.filename().string()).append(".XXXXXX").append(kTempSuffix);
+            std::string pattern = (target.parent_path() / name).string();
+            created = ::mkostemps(pattern.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
+            if (created < 0) ThrowErrno("cannot create a temporary file beside", target);
+            if (warned.insert(temp.string()).second)
+                Log::Warning(std::string("'").append(temp.string()) + "' is a folder; writing '" +
+                             target.filename().string() + "' through '" +
+                             fs::path(pattern).filename().string() + "' instead");
+            temp = pattern;
+        }
+    }
+    if (created < 0) {
+        // A leftover of any kind (even a link planted there) is removed rather than written
+        // through.
+        if (::unlink(temp.c_str()) != 0 && errno != ENOENT) ThrowErrno("cannot remove", temp);
+        created = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (created < 0) ThrowErrno("cannot create", temp);
+    }
     {
-        // Owner-only: the store holds personal data (the verified identity number).
-        Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (fd.get() < 0) ThrowErrno("cannot create", temp);
+        Fd fd(created);
         try {
             WriteAll(fd.get(), bytes, temp);
             while (::fsync(fd.get()) != 0) {
@@ -103,6 +133,21 @@ void Replace(const fs::path& target, std::string_view bytes) {
         errno = err;
         ThrowErrno("cannot rename over", target);
     }
+}
+
+void CreateFolders(const fs::path& folder) {
+    if (folder.empty()) return;
+    struct stat st;
+    if (::stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return;
+        errno = ENOTDIR;
+        ThrowErrno("cannot create folder", folder);
+    }
+    if (errno != ENOENT) ThrowErrno("cannot create folder", folder);
+    fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder) CreateFolders(parent);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        ThrowErrno("cannot create folder", folder);
 }
 
 void SyncFolder(const fs::path& folder) {

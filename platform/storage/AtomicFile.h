@@ -19,7 +19,13 @@ bool IsDamagedName(std::string_view fileName);
 // Writes `bytes` to the temporary file, syncs it to disk and renames it over `target`, so a
 // crash leaves either the old or the new content. The folder must exist. The rename is durable
 // only once the folder is synced (SyncFolder), done once after a batch of replacements.
+// The file is created readable by its owner only (0600). A folder in the temporary file's
+// place is removed when empty, else the write goes through a unique ".<name>.<random>.tmp"
+// beside it; either way with a warning. A link at `target` is replaced, never followed.
 void Replace(const std::filesystem::path& target, std::string_view bytes);
+// Creates `folder` and its missing parents, each open to its owner only (0700); folders that
+// exist are left as they are.
+void CreateFolders(const std::filesystem::path& folder);
 void SyncFolder(const std::filesystem::path& folder);
 // Removes `file`; a file that is already gone is not an error.
 void Remove(const std::filesystem::path& file);

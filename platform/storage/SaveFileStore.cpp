@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 
@@ -134,16 +135,32 @@ struct SaveFileStore::Impl {
         std::error_code ec;
         fs::file_status st = fs::symlink_status(path, ec);
         if (st.type() == fs::file_type::not_found) return file;
-        if (ec) {
-            MarkDamaged(file, path, "cannot inspect it: " + ec.message());
-            return file;
-        }
-        if (!fs::is_regular_file(st)) {
+        if (!ec && !fs::is_regular_file(st)) {
             MarkDamaged(file, path, "not a regular file");
             return file;
         }
+        std::string text;
+        if (!ec) {
+            try {
+                text = atomic_file::Read(path, kMaxFileBytes);
+            } catch (const std::system_error& e) {
+                ec = e.code();
+            } catch (const std::exception& e) {
+                MarkDamaged(file, path, e.what());  // too large
+                return file;
+            }
+        }
+        if (ec) {
+            // Permissions or an I/O error, not damage: the file is kept as it is and set aside
+            // before this save file is next written.
+            file.blocked = true;
+            Log::Error("cannot read save file " + Quoted(path.string()) + " (" + ec.message() +
+                       "; check the data folder's permissions); read as missing, and the file "
+                       "is kept aside as it is before it is written");
+            return file;
+        }
         try {
-            file.entries = save_format::Decode(atomic_file::Read(path, kMaxFileBytes));
+            file.entries = save_format::Decode(text);
         } catch (const std::exception& e) {
             file.entries.clear();
             MarkDamaged(file, path, e.what());
@@ -190,9 +207,7 @@ struct SaveFileStore::Impl {
             file.blocked = false;
         }
         if (file.exists) {
-            std::error_code ec;
-            fs::create_directories(folder, ec);
-            if (ec) throw std::system_error(ec, "cannot create folder " + Quoted(folder.string()));
+            atomic_file::CreateFolders(folder);
             atomic_file::Replace(path, save_format::Encode(file.entries));
             file.onDisk = true;
             ++writes;
@@ -559,7 +574,8 @@ std::vector<SaveEntry> Decode(std::string_view text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors and numbers too large for a double (1e400) alike.
         Bad(std::string("not JSON: ") + e.what());
     }
     if (!doc.is_object()) Bad("not a JSON object");

@@ -42,12 +42,21 @@ std::string_view SettingTypeName(const SettingValue& value) {
 }
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
-    fs::path temp = atomic_file::TempPathFor(file_);
+    // Temporary files of this file left by a crash: ".settings.json.tmp", or one with a name
+    // of its own when a folder stood in that place.
+    fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+    std::string prefix = ".";
+    prefix.append(file_.filename().string()).append(".");
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(temp, ec))) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !atomic_file::IsTempName(name)) continue;
+        std::error_code typeEc;
+        if (it->symlink_status(typeEc).type() == fs::file_type::directory) continue;
         try {
-            atomic_file::Remove(temp);
-            Log::Warning("removed " + Quoted(temp.string()) + ", left by an interrupted save");
+            atomic_file::Remove(it->path());
+            Log::Warning("removed " + Quoted(it->path().string()) +
+                         ", left by an interrupted save");
         } catch (const std::exception& e) {
             Log::Error(e.what());
         }
@@ -59,15 +68,31 @@ void SettingsStore::Load() {
     std::error_code ec;
     fs::file_status st = fs::symlink_status(file_, ec);
     std::string why;
-    if (st.type() == fs::file_type::not_found) {
-        return;
-    } else if (ec) {
-        why = "cannot inspect it: " + ec.message();
-    } else if (!fs::is_regular_file(st)) {
-        why = "not a regular file";
-    } else {
+    std::string text;
+    if (st.type() == fs::file_type::not_found) return;
+    if (!ec && fs::is_regular_file(st)) {
         try {
-            for (SaveEntry& e : save_format::Decode(atomic_file::Read(file_, kMaxFileBytes))) {
+            text = atomic_file::Read(file_, kMaxFileBytes);
+        } catch (const std::system_error& e) {
+            ec = e.code();
+        } catch (const std::exception& e) {
+            why = e.what();  // too large
+        }
+    }
+    if (ec) {
+        // The file or its folder cannot be read (permissions, an I/O error): nothing says the
+        // content is damaged, so it is kept as it is and set aside before the first write.
+        blocked_ = true;
+        Log::Error("cannot read settings file " + Quoted(file_.string()) + " (" + ec.message() +
+                   "; check the data folder's permissions); read as empty, and the file is "
+                   "kept aside as it is before settings are written");
+        return;
+    }
+    if (!fs::is_regular_file(st)) {
+        why = "not a regular file";
+    } else if (why.empty()) {
+        try {
+            for (SaveEntry& e : save_format::Decode(text)) {
                 SettingValue value;
                 if (auto* i = std::get_if<int>(&e.value)) {
                     value = *i;
@@ -174,9 +199,7 @@ void SettingsStore::Flush() {
             blocked_ = false;
         }
         fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) throw std::system_error(ec, "cannot create folder " + Quoted(folder.string()));
+        atomic_file::CreateFolders(folder);
         std::vector<SaveEntry> list;
         list.reserve(values_.size());
         for (const auto& [key, value] : values_)

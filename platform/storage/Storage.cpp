@@ -1,9 +1,12 @@
 #include "platform/storage/Storage.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -77,6 +80,39 @@ std::string Storage::DumpState() {
     doc["settings"] = EntriesJson(settings);
     doc["saves"] = std::move(saves);
     return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+std::string DataDirProblem(const fs::path& dataDir) {
+    const std::string shown = std::string("'").append(dataDir.string()).append("'");
+    struct stat st;
+    if (::stat(dataDir.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return "data folder " + shown + " is a file, not a folder";
+        if (::access(dataDir.c_str(), R_OK | W_OK | X_OK) != 0)
+            return "data folder " + shown + " cannot be read and written (" +
+                   std::strerror(errno) + ")";
+        return {};
+    }
+    if (errno != ENOENT && errno != ENOTDIR)
+        return "data folder " + shown + " cannot be reached (" + std::strerror(errno) + ")";
+    // Missing: the nearest existing folder above it must let it be created.
+    std::error_code ec;
+    fs::path above = dataDir.is_absolute() ? dataDir : fs::current_path(ec) / dataDir;
+    while (above.has_relative_path()) {
+        above = above.parent_path();
+        if (::stat(above.c_str(), &st) != 0) {
+            if (errno == ENOENT) continue;
+            if (errno == ENOTDIR) continue;  // a file further up; found on the way
+            return "data folder " + shown + " cannot be created (" + std::strerror(errno) + ")";
+        }
+        if (!S_ISDIR(st.st_mode))
+            return "data folder " + shown + " lies under '" + above.string() +
+                   "', which is a file";
+        if (::access(above.c_str(), W_OK | X_OK) != 0)
+            return "data folder " + shown + " cannot be created in '" + above.string() + "' (" +
+                   std::strerror(errno) + ")";
+        return {};
+    }
+    return {};
 }
 
 fs::path DefaultDataDir() {

@@ -49,6 +49,11 @@ class Storage {
     SaveFileStore saves_;
 };
 
+// What stops `dataDir` from holding the stored files, or "" when nothing does: it is no folder,
+// lies under a file, or cannot be created, read or written. A missing folder is fine when it
+// can be created.
+std::string DataDirProblem(const std::filesystem::path& dataDir);
+
 // $MMA_DATA_DIR if set, else $XDG_DATA_HOME/mma (when absolute), else $HOME/.local/share/mma.
 std::filesystem::path DefaultDataDir();
 

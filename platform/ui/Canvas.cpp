@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/render/Camera.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,6 +14,9 @@
 #include "platform/ui/Widgets.h"
 
 namespace engine {
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::setWorldCamera(Camera* camera) { worldCamera_ = Handle<Camera>(camera); }
 
 namespace {
 

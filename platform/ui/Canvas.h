@@ -28,6 +28,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 class Selectable;
 class InputField;
@@ -46,6 +47,9 @@ class Canvas : public Behaviour {
     // Recorded; every canvas is laid out and hit as a screen-space overlay.
     RenderMode renderMode() const { return renderMode_; }
     void setRenderMode(RenderMode mode) { renderMode_ = mode; }
+    // Recorded: the camera a screen-space-camera canvas would draw with (null: none).
+    Camera* worldCamera() const;
+    void setWorldCamera(Camera* camera);
 
     // Scaling of a root canvas (the engine's canvas scaler):
     // - ConstantPixelSize: constantScaleFactor (default 1);
@@ -77,6 +81,7 @@ class Canvas : public Behaviour {
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    Handle<Camera> worldCamera_;
     CanvasScaleMode scaleMode_ = CanvasScaleMode::ConstantPixelSize;
     float constantScaleFactor_ = 1.0f;
     Vector2 referenceResolution_{800, 600};

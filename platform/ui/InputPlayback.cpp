@@ -1,5 +1,7 @@
 #include "platform/ui/InputPlayback.h"
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/base/Text.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine {
@@ -90,7 +93,7 @@ class LineParser {
             c.percent = true;
             text.pop_back();
         }
-        if (!TryParseFloat(text, c.value))
+        if (!TryParseFloat(text, c.value) || !std::isfinite(c.value))
             error(std::string(what) + " must be a number of pixels or a percentage");
         return c;
     }
@@ -102,6 +105,16 @@ class LineParser {
             if (!out.empty()) out += ' ';
             out += tokens_[k].text;
         }
+        return out;
+    }
+    // "Ns": a finite number of seconds of at least 0.
+    float seconds(size_t i, const char* what) const {
+        std::string v = at(i).text;
+        float out = 0;
+        if (!EndsWith(v, "s")) error(std::string(what) + " must end in s, as in 1.5s");
+        v.pop_back();
+        if (!TryParseFloat(v, out) || !std::isfinite(out) || out < 0)
+            error(std::string(what) + " must be a number of at least 0, as in 1.5s");
         return out;
     }
     KeyCode key(size_t i) const {
@@ -128,9 +141,7 @@ PlaybackStep parseLine(const LineParser& p, int line) {
         std::string v = p.at(1).text;
         if (EndsWith(v, "s")) {
             s.op = Op::WaitSeconds;
-            v.pop_back();
-            if (!TryParseFloat(v, s.seconds) || s.seconds < 0)
-                p.error("wait: seconds must be a number of at least 0, as in 1.5s");
+            s.seconds = p.seconds(1, "wait: seconds");
         } else {
             s.op = Op::WaitFrames;
             s.frames = p.integer(1, "wait: the number of frames", 0);
@@ -171,11 +182,25 @@ PlaybackStep parseLine(const LineParser& p, int line) {
         if (p.size() < 2) p.error("expected: click PATH");
         s.op = Op::Click;
         s.target = p.rest(1);
-    } else if (command == "click-binding" || command == "message") {
-        bool binding = command == "click-binding";
-        p.expectCount(3, 4,
-                      binding ? "click-binding CLASS METHOD [ARG]" : "message OBJECT METHOD [ARG]");
-        s.op = binding ? Op::ClickBinding : Op::Message;
+    } else if (command == "wait-scene") {
+        p.expectCount(2, 3, "wait-scene NAME [TIMEOUTs]");
+        s.op = Op::WaitScene;
+        s.target = p.at(1).text;
+        s.seconds = p.size() == 3 ? p.seconds(2, "wait-scene: the time-out")
+                                  : InputPlayback::kDefaultSceneTimeout;
+    } else if (command == "probe") {
+        if (p.size() < 2) p.error("expected: probe PATH");
+        s.op = Op::Probe;
+        s.target = p.rest(1);
+    } else if (command == "click-binding" || command == "probe-binding" || command == "message") {
+        const char* usage = command == "message" ? "message OBJECT METHOD [ARG]"
+                                                 : command == "click-binding"
+                                                       ? "click-binding CLASS METHOD [ARG]"
+                                                       : "probe-binding CLASS METHOD [ARG]";
+        p.expectCount(3, 4, usage);
+        s.op = command == "message"         ? Op::Message
+               : command == "click-binding" ? Op::ClickBinding
+                                            : Op::ProbeBinding;
         s.target = p.at(1).text;
         s.method = p.at(2).text;
         if (p.size() == 4) {
@@ -211,13 +236,28 @@ std::vector<PlaybackStep> InputPlayback::parse(std::string_view text, const std:
     return steps;
 }
 
-void InputPlayback::load(const std::filesystem::path& file) {
+std::vector<PlaybackStep> InputPlayback::readFile(const std::filesystem::path& file) {
+    const std::string source = file.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw InputPlaybackError(source, 0, "is a folder, not an input script");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputPlaybackError(file.string(), 0, "cannot read the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    play(text.str(), file.string());
+    if (!in) throw InputPlaybackError(source, 0, "cannot read the input script");
+    // Read in pieces up to the limit, so an endless file (a device) is refused, not swallowed.
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            throw InputPlaybackError(source, 0,
+                                     "the input script is larger than " +
+                                         std::to_string(kMaxScriptBytes) + " bytes");
+    }
+    if (in.bad()) throw InputPlaybackError(source, 0, "cannot read the input script");
+    return parse(text, source);
 }
+
+void InputPlayback::load(const std::filesystem::path& file) { play(readFile(file), file.string()); }
 
 void InputPlayback::play(std::string_view text, std::string source) {
     std::vector<PlaybackStep> steps = parse(text, source);
@@ -230,6 +270,7 @@ void InputPlayback::play(std::vector<PlaybackStep> steps, std::string source) {
     next_ = 0;
     resumeFrame_ = 0;
     resumeTime_ = 0;
+    waitScene_.clear();
     swipe_.reset();
     scheduled_.clear();
     playing_ = true;
@@ -240,6 +281,7 @@ void InputPlayback::play(std::vector<PlaybackStep> steps, std::string source) {
 
 void InputPlayback::stop() {
     playing_ = false;
+    waitScene_.clear();
     swipe_.reset();
     scheduled_.clear();
 }
@@ -247,6 +289,34 @@ void InputPlayback::stop() {
 void InputPlayback::fail(const PlaybackStep& step, const std::string& message) {
     ++errors_;
     Log::Error(source_ + ":" + std::to_string(step.line) + ": " + message);
+}
+
+void InputPlayback::print(const std::string& line) {
+    if (probeSink_)
+        probeSink_(line);
+    else
+        Log::Info(line);
+}
+
+bool InputPlayback::sceneReached() {
+    if (waitScene_.empty()) return true;
+    Engine& engine = Engine::current();
+    Scene* scene = engine.activeScene();
+    if (scene && scene->name() == waitScene_ && !engine.isLoading()) {
+        waitScene_.clear();
+        return true;
+    }
+    if (engine.unscaledTime() + kTimeEpsilon < waitSceneUntil_) return false;
+    // The rest of the script was written for that scene: it stops here.
+    ++errors_;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(waitSceneTimeout_));
+    Log::Error(source_ + ":" + std::to_string(waitSceneLine_) + ": wait-scene: '" + waitScene_ +
+               "' was not active within " + seconds + " s (active: '" +
+               (scene ? scene->name() : std::string()) + "'); the script stops");
+    waitScene_.clear();
+    next_ = steps_.size();
+    return true;
 }
 
 Vector2 InputPlayback::point(const PlaybackCoord& x, const PlaybackCoord& y) const {
@@ -261,7 +331,10 @@ void InputPlayback::beginFrame() {
 
     for (auto it = scheduled_.begin(); it != scheduled_.end();) {
         if (it->frame <= frame) {
-            queue.push(it->event);
+            if (keySink_ && it->event.kind == InputEvent::Kind::KeyUp)
+                keySink_(it->event.key, false);
+            else
+                queue.push(it->event);
             it = scheduled_.erase(it);
         } else {
             ++it;
@@ -282,6 +355,7 @@ void InputPlayback::beginFrame() {
     }
     if (frame < resumeFrame_) return;
     if (engine.unscaledTime() + kTimeEpsilon < resumeTime_) return;
+    if (!sceneReached()) return;
 
     while (next_ < steps_.size())
         if (!run(steps_[next_++])) return;
@@ -294,6 +368,15 @@ void InputPlayback::beginFrame() {
                   (errors_ ? " with " + std::to_string(errors_) + " failed lines" : ""));
         if (onFinished_) engine.guarded(nullptr, "input script finished", onFinished_);
     }
+}
+
+void InputPlayback::key(KeyCode key, bool down) {
+    if (keySink_)
+        keySink_(key, down);
+    else if (down)
+        Input::queue().keyDown(key);
+    else
+        Input::queue().keyUp(key);
 }
 
 bool InputPlayback::run(const PlaybackStep& s) {
@@ -309,6 +392,33 @@ bool InputPlayback::run(const PlaybackStep& s) {
         case Op::WaitSeconds:
             resumeTime_ = engine.unscaledTime() + static_cast<double>(s.seconds);
             return s.seconds <= 0;
+        case Op::WaitScene:
+            waitScene_ = s.target;
+            waitSceneLine_ = s.line;
+            waitSceneTimeout_ = s.seconds;
+            waitSceneUntil_ = engine.unscaledTime() + static_cast<double>(s.seconds);
+            // Already there: the script goes on in this frame.
+            return sceneReached();
+        case Op::Probe: {
+            GameObject* go = UiQuery::findObject(s.target);
+            print("probe " + s.target + ": " + (go ? UiQuery::probe(*go) : "not found"));
+            return true;
+        }
+        case Op::ProbeBinding: {
+            std::optional<std::string_view> arg;
+            if (s.argument) arg = *s.argument;
+            std::string what = s.target + "." + s.method + "(" +
+                               (s.argument ? *s.argument : std::string()) + ")";
+            Button* b = UiQuery::findAnyButton(s.target, s.method, arg);
+            std::string found = "not found";
+            if (b) {
+                found = "'";
+                found.append(b->gameObject()->path()).append("', ");
+                found.append(UiQuery::probe(*b->gameObject()));
+            }
+            print("probe-binding " + what + ": " + found);
+            return true;
+        }
         case Op::Down: {
             Vector2 p = point(s.x1, s.y1);
             queue.touchDown(s.id, p.x, p.y);
@@ -339,13 +449,13 @@ bool InputPlayback::run(const PlaybackStep& s) {
             return false;
         }
         case Op::KeyDown:
-            queue.keyDown(s.key);
+            key(s.key, true);
             return true;
         case Op::KeyUp:
-            queue.keyUp(s.key);
+            key(s.key, false);
             return true;
         case Op::Press:
-            queue.keyDown(s.key);
+            key(s.key, true);
             scheduled_.push_back({frame + 1, {InputEvent::Kind::KeyUp, 0, {}, s.key, {}}});
             return true;
         case Op::Type:

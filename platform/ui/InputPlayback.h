@@ -4,11 +4,12 @@
 //
 // The player is an engine system that runs at the very start of each frame's input phase,
 // before the queue is applied, so what a line queues takes effect in the same frame. Each
-// frame it runs lines until one waits: `wait N` (frames), `wait Ns` (unscaled seconds), or a
-// `swipe`, which takes FRAMES + 1 frames. `press` and `tap` schedule their release for the
+// frame it runs lines until one waits: `wait N` (frames), `wait Ns` (unscaled seconds),
+// `wait-scene NAME` (until that scene is active), or a `swipe`, which takes FRAMES + 1 frames. `press` and `tap` schedule their release for the
 // next frame and go on at once. Parse errors throw InputPlaybackError naming the line; a
 // line that fails while playing (an object that is not there) logs an error naming the line
 // and the script goes on.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -57,17 +58,22 @@ struct PlaybackStep {
         Click,
         ClickBinding,
         Message,
-        LowMemory
+        LowMemory,
+        WaitScene,
+        Probe,
+        ProbeBinding
     };
     Op op = Op::WaitFrames;
     int line = 0;
     int id = 0;         // finger
     int frames = 0;     // wait N, swipe FRAMES
-    float seconds = 0;  // wait Ns
+    float seconds = 0;  // wait Ns; the time-out of wait-scene
     PlaybackCoord x1, y1, x2, y2;
     KeyCode key = KeyCode::None;
-    std::string target;  // click path, class of click-binding, object of message, typed text
-    std::string method;  // click-binding, message
+    // click and probe path, class of click-binding and probe-binding, object of message, typed
+    // text, scene of wait-scene
+    std::string target;
+    std::string method;  // click-binding, probe-binding, message
     std::optional<std::string> argument;
     bool argumentQuoted = false;  // "3" is the text 3, not the number
 };
@@ -78,8 +84,14 @@ class InputPlayback : public EngineSystem {
     // Throws InputPlaybackError ("source:LINE: message").
     static std::vector<PlaybackStep> parse(std::string_view text, const std::string& source);
 
-    // Reads and parses a file (throws InputPlaybackError, also when it cannot be read) and
-    // plays it from the next frame on, replacing any script that is playing.
+    // The largest script read; a bigger file (or an endless one, such as a device) is refused.
+    static constexpr std::size_t kMaxScriptBytes = 1u << 20;
+    // How long `wait-scene NAME` waits when the line gives no time-out (unscaled seconds).
+    static constexpr float kDefaultSceneTimeout = 300;
+    // Reads and parses a file. Throws InputPlaybackError when it cannot be read, is a folder
+    // or is larger than kMaxScriptBytes, or does not parse.
+    static std::vector<PlaybackStep> readFile(const std::filesystem::path& file);
+    // readFile, then plays it from the next frame on, replacing any script that is playing.
     void load(const std::filesystem::path& file);
     void play(std::string_view text, std::string source = "input script");
     void play(std::vector<PlaybackStep> steps, std::string source);
@@ -93,6 +105,16 @@ class InputPlayback : public EngineSystem {
     const std::string& source() const { return source_; }
     // Called once when the script finishes (the app may quit then).
     void onFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
+    // Where `probe` lines go, one call per line without a line break (the app: stdout);
+    // the engine log at information level when unset.
+    void onProbe(std::function<void(const std::string&)> sink) { probeSink_ = std::move(sink); }
+    // The scene the playing script waits for in a `wait-scene` line ("" when it waits for none).
+    const std::string& waitingForScene() const { return waitScene_; }
+
+    // Where key lines go: the input queue unless a sink is set. The window sets one so that
+    // a script's keys act exactly as its keyboard's (Escape pauses, space blocks, W A S D and
+    // the arrows push the stick).
+    void setKeySink(std::function<void(KeyCode key, bool down)> sink) { keySink_ = std::move(sink); }
 
     void beginFrame() override;
 
@@ -100,6 +122,9 @@ class InputPlayback : public EngineSystem {
     // Runs one line; false when the script waits after it.
     bool run(const PlaybackStep& step);
     void fail(const PlaybackStep& step, const std::string& message);
+    void print(const std::string& line);
+    // False while the script waits for a scene; ends the script at the wait's time-out.
+    bool sceneReached();
     Vector2 point(const PlaybackCoord& x, const PlaybackCoord& y) const;
 
     struct Scheduled {
@@ -116,6 +141,10 @@ class InputPlayback : public EngineSystem {
     size_t next_ = 0;
     long long resumeFrame_ = 0;
     double resumeTime_ = 0;
+    std::string waitScene_;  // wait-scene: the scene, its line and the unscaled time-out
+    int waitSceneLine_ = 0;
+    float waitSceneTimeout_ = 0;
+    double waitSceneUntil_ = 0;
     std::optional<Swipe> swipe_;
     std::vector<Scheduled> scheduled_;
     bool playing_ = false;
@@ -123,6 +152,9 @@ class InputPlayback : public EngineSystem {
     long long finishedFrame_ = -1;
     int errors_ = 0;
     std::function<void()> onFinished_;
+    std::function<void(KeyCode, bool)> keySink_;
+    void key(KeyCode key, bool down);
+    std::function<void(const std::string&)> probeSink_;
 };
 
 }  // namespace engine

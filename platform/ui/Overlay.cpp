@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Input.h"
+#include "platform/device/HostActivity.h"
 #include "platform/device/Screen.h"
 
 namespace engine {
@@ -17,7 +18,13 @@ class OverlaySystem : public EngineSystem {
         color = Color::white;
         inGui = true;
     }
-    void endGui() override { inGui = false; }
+    // The host's advert placeholder goes over everything the game drew.
+    void endGui() override {
+        const HostActivity::Showing advert = HostActivity::showing();
+        if (!advert.kind.empty()) drawAdvert(advert);
+        inGui = false;
+    }
+    void drawAdvert(const HostActivity::Showing& advert);
 
     std::vector<OverlayCommand> commands;
     Color color = Color::white;
@@ -45,6 +52,20 @@ void record(OverlayCommand::Kind kind, const Rect& rect, std::string_view text,
     c.color = o.color;
     c.clicked = clicked;
     o.commands.push_back(std::move(c));
+}
+
+void OverlaySystem::drawAdvert(const HostActivity::Showing& advert) {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    Color saved = color;
+    color = Color(0.05f, 0.05f, 0.08f, 0.96f);
+    record(OverlayCommand::Kind::Box, Rect(0, 0, w, h), "");
+    color = Color::white;
+    record(OverlayCommand::Kind::Label, Rect(w * 0.3f, h * 0.4f, w * 0.4f, h * 0.1f),
+           "广告 " + advert.kind);
+    record(OverlayCommand::Kind::Label, Rect(w * 0.3f, h * 0.5f, w * 0.4f, h * 0.1f),
+           std::to_string(advert.secondsLeft));
+    color = saved;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Input.h"
@@ -674,6 +675,70 @@ Button* findButton(std::string_view componentClass, std::string_view method,
             }
         }
     return nullptr;
+}
+
+Button* findAnyButton(std::string_view componentClass, std::string_view method,
+                      std::optional<std::string_view> argument) {
+    if (Button* live = findButton(componentClass, method, argument)) return live;
+    for (GameObject* go : Engine::current().allObjects(true))
+        for (Button* b : go->getComponents<Button>())
+            for (const PersistentCall& call : b->onClick.persistentCalls()) {
+                if (call.method != method || !targetIs(call.target.get(), componentClass)) continue;
+                if (!argument || sameArgument(call.argument, *argument)) return b;
+            }
+    return nullptr;
+}
+
+GameObject* findObject(std::string_view path) {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    for (GameObject* go : Engine::current().allObjects(true))
+        if (go->path() == path) return go;
+    return nullptr;
+}
+
+namespace {
+std::string number(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v == 0.0f ? 0.0f : v));
+    return buffer;
+}
+std::string colour(const Color& c) {
+    return "(" + number(c.r) + ", " + number(c.g) + ", " + number(c.b) + ", " + number(c.a) + ")";
+}
+// Text in double quotes, with \, \" and control characters escaped so the line stays one.
+std::string shownText(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+}  // namespace
+
+std::string probe(const GameObject& object) {
+    std::string out = std::string("active ") + (object.activeInHierarchy() ? "yes" : "no");
+    Vector3 p = object.transform()->position();
+    out += ", position (" + number(p.x) + ", " + number(p.y) + ", " + number(p.z) + ")";
+    if (auto* text = object.getComponent<Text>())
+        out += ", text " + shownText(text->text()) + ", text colour " + colour(text->color());
+    if (auto* image = object.getComponent<Image>()) {
+        out += ", image colour " + colour(image->color());
+        if (Object* sprite = image->sprite()) out += ", sprite " + sprite->name();
+    }
+    if (auto* button = object.getComponent<Button>())
+        out += std::string(", interactable ") + (button->IsInteractable() ? "yes" : "no");
+    return out;
 }
 
 std::vector<std::string> describe(const GameObject& object) {

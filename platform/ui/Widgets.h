@@ -500,6 +500,17 @@ void clickAt(Vector2 pixels);
 // text: "3", "0.5", "Ready"; nullopt matches any). Null when none.
 Button* findButton(std::string_view componentClass, std::string_view method,
                    std::optional<std::string_view> argument = std::nullopt);
+// The same over every button, shown or not (a live one first): for probes, which also report
+// what is hidden.
+Button* findAnyButton(std::string_view componentClass, std::string_view method,
+                      std::optional<std::string_view> argument = std::nullopt);
+// The object at a path from a root ("Canvas/WinBoard/Rematch"), active or not; null when none.
+GameObject* findObject(std::string_view path);
+// What a tester sees of an object at this moment, in one line: "active yes" or "active no"
+// (in the hierarchy), "position (x, y, z)" (world), and where it has them: its text as shown,
+// "text colour (r, g, b, a)", "image colour (r, g, b, a)", "sprite NAME" and "interactable
+// yes/no" of its button. Parts are separated by ", ".
+std::string probe(const GameObject& object);
 // One line per widget event binding of the object's components, for the scene listing:
 // "Button.onClick -> Controller.TapJabHead() on 'GameLogic'".
 std::vector<std::string> describe(const GameObject& object);

@@ -129,7 +129,11 @@ TEST_F(RoadTest, OptionsRoadStoresEverySettingAndTheResetStartsTheGameAgain) {
     EXPECT_FALSE(s.contains("MusicSetting"));
     EXPECT_FALSE(s.contains("SoundSetting"));
     EXPECT_EQ(s["StartResultionX"], 1920);
-    EXPECT_EQ(sessionLines(reset.out), std::vector<std::string>{});
+    // A headless run prints where it goes: the reset starts the game again from the launcher,
+    // and no fight is played.
+    EXPECT_EQ(sessionLines(reset.out),
+              (std::vector<std::string>{"scene: MainMenu", "scene: Launcher", "scene: MovieScene",
+                                        "scene: MainMenu"}));
 }
 
 }  // namespace

@@ -462,6 +462,29 @@ TEST_F(Computer, NoGrappleAttemptInTheLastSecondsOrOutOfRange) {
     EXPECT_FLOAT_EQ(ai()->GroundTimerF, 19.5f) << "no roll in the tutorial";
 }
 
+// The roll timer grows by five times the frame time on every fifth frame (one unit a second)
+// and rolls once it is above 19, not at it or below.
+TEST_F(Computer, GrappleRollWaitsUntilTheTimerPassesNineteen) {
+    handsOnly(1.0f);
+    ai()->RandomGroundF = 0;  // a due roll changes nothing but the timer
+    ai()->NoAttacksAIBool2 = true;
+    step(6);
+    ASSERT_EQ(mid->PlayersInTheRing, 2);
+    const float tick = 5.0f / 60.0f;  // five times one 1/60 s frame
+    struct Case {
+        float before;
+        float after;  // 0: the roll came and restarted the timer
+    };
+    for (const Case& c : {Case{0.0f, tick}, Case{10.0f, 10.0f + tick},
+                          Case{18.9f, 18.9f + tick}, Case{18.95f, 0.0f}, Case{19.5f, 0.0f}}) {
+        SCOPED_TRACE(c.before);
+        ai()->GroundTimerF = c.before;
+        ai()->notEveryFrame = 4;  // the next frame is the fifth
+        step();
+        EXPECT_NEAR(ai()->GroundTimerF, c.after, 1e-4f);
+    }
+}
+
 TEST_F(Computer, GroundTurnRollsOneOrTwo) {
     handsOnly(1.0f);
     ai()->GroundBool2 = true;

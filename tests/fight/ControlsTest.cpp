@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "fight/MidPosition.h"
 #include "fight/SendInput.h"
 #include "fight/TouchScript.h"
+#include "match/TutorialScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Fields.h"
 #include "platform/ui/Input.h"
@@ -29,33 +31,12 @@
 #include "platform/ui/TouchControls.h"
 #include "platform/ui/Widgets.h"
 #include "tests/fight/FightScene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using fight_test::FightScene;
 using fight_test::SceneOptions;
 
-// Stands in for the tutorial's component: counts the reports the controls send it by name.
-class TutorialScript : public Behaviour {
-  public:
-    std::vector<std::string> reports;
-    void Tutorial_Jab() { reports.push_back("Tutorial_Jab"); }
-    void TutorialHooks() { reports.push_back("TutorialHooks"); }
-    void Tutorial_UpperCut() { reports.push_back("Tutorial_UpperCut"); }
-    void TutorialBodyPunches() { reports.push_back("TutorialBodyPunches"); }
-    void RecieveResult_Moevemnt_Backward_1() { reports.push_back("Backward_1"); }
-    void RecieveResult_Moevemnt_Backward_1_BIG() { reports.push_back("Backward_1_BIG"); }
-    static void Reflect(ClassBuilder<TutorialScript>& c) {
-        c.method("Tutorial_Jab", &TutorialScript::Tutorial_Jab)
-            .method("TutorialHooks", &TutorialScript::TutorialHooks)
-            .method("Tutorial_UpperCut", &TutorialScript::Tutorial_UpperCut)
-            .method("TutorialBodyPunches", &TutorialScript::TutorialBodyPunches)
-            .method("RecieveResult_Moevemnt_Backward_1",
-                    &TutorialScript::RecieveResult_Moevemnt_Backward_1)
-            .method("RecieveResult_Moevemnt_Backward_1_BIG",
-                    &TutorialScript::RecieveResult_Moevemnt_Backward_1_BIG);
-    }
-};
-ENGINE_REGISTER(TutorialScript);
 
 namespace {
 
@@ -124,6 +105,8 @@ struct SwipeCase {
     Vector2 delta;
     int attack;  // -1: a body punch (drawn), 0: nothing
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwipeKinds : public Controls, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -150,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"x between the bands", {0.645f * 300, 0.7642f * 300}, 0},
                       // Shorter than H / 20 both ways: a tap, whatever the direction.
                       SwipeCase{"short hook", {50, 0}, 1}, SwipeCase{"short up", {0, 53}, 1},
-                      SwipeCase{"just long enough", {55, 0}, 2}));
+                      SwipeCase{"just long enough", {55, 0}, 2}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(Controls, DownSwipeDrawsOneOfThreeBodyPunches) {
     build();
@@ -295,6 +279,47 @@ TEST_F(Controls, JoystickGivesStepsAndBigSteps) {
     EXPECT_FALSE(a->GetBool("BigStepLeft"));
     EXPECT_TRUE(a->GetBool("StepLeft"));
     releaseStick();
+}
+
+// The stick's direction picks the steps: a part above 0.65 one way with the cross part below
+// 0.75 (below 0.45 for the big step back). On the unit circle the two bands overlap only
+// between 0.65 and 0.76, so these directions sit on either side of each edge.
+TEST_F(Controls, StickDirectionsAtTheEdgesOfTheStepBands) {
+    struct Case {
+        const char* label;
+        Vector2 direction;  // of unit length
+        float push;         // 0.5: a small step; 1: a big one (fresh)
+        std::set<std::string> steps;
+    };
+    const Case cases[] = {
+        {"both parts inside the band", {0.68f, 0.7332f}, 0.5f, {"StepForward", "StepLeft"}},
+        {"cross part just above 0.75", {0.6557f, 0.7550f}, 0.5f, {"StepLeft"}},
+        {"mirrored", {0.7550f, 0.6557f}, 0.5f, {"StepForward"}},
+        {"one part just below 0.65", {0.64f, 0.7684f}, 0.5f, {"StepLeft"}},
+        {"down and forward", {0.7332f, -0.68f}, 0.5f, {"StepForward", "StepRight"}},
+        {"up and back", {-0.68f, 0.7332f}, 0.5f, {"StepBackward", "StepLeft"}},
+        {"big, both inside the band", {0.68f, 0.7332f}, 1.0f, {"BigStepForward", "BigStepLeft"}},
+        {"big, cross part just above 0.75", {0.6557f, 0.7550f}, 1.0f, {"BigStepLeft"}},
+        {"big back needs its cross part below 0.45", {-0.68f, 0.7332f}, 1.0f, {"BigStepLeft"}},
+        {"big back just inside 0.45", {-0.8961f, 0.4438f}, 1.0f, {"BigStepBackward"}},
+    };
+    build(SceneOptions{.distance = 2.0f});
+    quiet();
+    freezeStamina(80);
+    Animator* a = p1.animator;
+    const char* flags[] = {"StepForward",    "StepBackward",    "StepLeft",    "StepRight",
+                           "BigStepForward", "BigStepBackward", "BigStepLeft", "BigStepRight"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        holdStick(c.direction * c.push);
+        step(15);  // small steps come after 0.2 s
+        std::set<std::string> raised;
+        for (const char* f : flags)
+            if (a->GetBool(f)) raised.insert(f);
+        EXPECT_EQ(raised, c.steps);
+        releaseStick();
+        step(2);
+    }
 }
 
 TEST_F(Controls, DazedJoystickShufflesInsteadOfSteppingBack) {
@@ -464,23 +489,26 @@ TEST_F(Controls, JoystickShowHidesThenShowsWhilePlaying) {
 }
 
 // In the tutorial a swipe that passes the gates is issued twice: a hook leaves the hand flag as
-// it was and the second call's hand in "Attack"; the swipe is reported whatever the stamina.
+// it was and the second call's hand in "Attack"; the swipe is reported whatever the stamina, and
+// the tutorial's lesson ticks it.
 TEST_F(Controls, TutorialRunsTheSwipeTwiceAndReportsIt) {
     build();
     quiet();
-    auto* lessons = GameObject::Create("Tutorial")->addComponent<TutorialScript>();
+    auto* lessons = GameObject::Create("Tutorial")->addComponent<match::TutorialScript>();
+    lessons->ControllerGO = controls.gameLogic;
     controls.touch->TutorialGO = lessons->gameObject();
     controls.touch->TutorialBool = true;
+    lessons->Start_Punching_Event();
     EXPECT_EQ(swipeAttack({300, 0}), 5);
     EXPECT_FALSE(controls.controller->LastPunchLeftBool);
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"TutorialHooks", "TutorialHooks"}));
+    EXPECT_TRUE(lessons->Hook_Bool);
+    EXPECT_FALSE(lessons->Jab_Bool || lessons->UpperCut_Bool || lessons->BodyPuncches_Bool);
     finishStrike();
     EXPECT_EQ(swipeAttack({300, 0}), 5) << "every tutorial hook from the same hand";
     finishStrike();
-    lessons->reports.clear();
     freezeStamina(10);
     EXPECT_EQ(swipeAttack({0, 0}), 0);
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"Tutorial_Jab", "Tutorial_Jab"}));
+    EXPECT_TRUE(lessons->Jab_Bool) << "a tired fighter's jab still ticks";
     // While blocking only the second, ungated pass runs.
     freezeStamina(80);
     finishStrike();
@@ -489,32 +517,34 @@ TEST_F(Controls, TutorialRunsTheSwipeTwiceAndReportsIt) {
     q.touchDown(2, kSwipeStart.x, kSwipeStart.y);
     step(8);
     ASSERT_TRUE(inState(p1, 5, "Block"));
-    lessons->reports.clear();
     q.touchMove(2, kSwipeStart.x - 20, kSwipeStart.y + 300);
     step();
     q.touchUp(2);
     step();
     EXPECT_EQ(attack(p1), 3);
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"Tutorial_UpperCut"}));
+    EXPECT_TRUE(lessons->UpperCut_Bool);
     releaseStick();
     finishStrike();
-    // A far push backwards is reported, as a small step in the small-step lesson.
-    lessons->reports.clear();
-    controls.touch->No_BigSwipeBool = true;
+    // Without touch punches only the stick acts.
+    controls.touch->No_Tutorial_Punches = true;
+    EXPECT_EQ(swipeAttack({0, -300}), 0);
+    EXPECT_FALSE(lessons->BodyPuncches_Bool);
+    // A far push backwards is reported, as a small step in the small-step lesson (which turns
+    // touch punches off) and as a big one in the big-step lesson.
+    lessons->Session_Movment_1();
+    EXPECT_TRUE(controls.touch->No_BigSwipeBool);
     holdStick({-1, 0});
     EXPECT_TRUE(p1.animator->GetBool("StepBackward"));
     EXPECT_FALSE(p1.animator->GetBool("BigStepBackward"));
     releaseStick();
+    EXPECT_TRUE(lessons->BackwardBool);
+    EXPECT_FALSE(lessons->BackwardBool_BIG);
+    lessons->Session_Movment_3();
     controls.touch->No_BigSwipeBool = false;
     holdStick({-1, 0});
     EXPECT_TRUE(p1.animator->GetBool("BigStepBackward"));
     releaseStick();
-    EXPECT_EQ(lessons->reports, (std::vector<std::string>{"Backward_1", "Backward_1_BIG"}));
-    // Without touch punches only the stick acts.
-    controls.touch->No_Tutorial_Punches = true;
-    lessons->reports.clear();
-    EXPECT_EQ(swipeAttack({300, 0}), 0);
-    EXPECT_TRUE(lessons->reports.empty());
+    EXPECT_TRUE(lessons->BackwardBool_BIG);
 }
 
 // --- development shortcuts ---------------------------------------------------------------------

@@ -110,14 +110,14 @@ TEST_F(Health, PoolFlowsBackWhileRestedAndFresh) {
     stepSeconds(1.8f);
     EXPECT_FLOAT_EQ(p2.health->life, 930);
     ASSERT_TRUE(engine().runUntil([&] { return p2.health->life > 930; }, 40));
-    float first = p2.health->life;
+    // One physics step at most per 1/60 s frame: the first frame gives back one step's 0.8.
+    EXPECT_NEAR(p2.health->life, 930.8f, 1e-3f);
     long long from = engine().fixedStepCount();
     float lifeFrom = p2.health->life;
     step(30);
     float perStep =
         (p2.health->life - lifeFrom) / static_cast<float>(engine().fixedStepCount() - from);
     EXPECT_NEAR(perStep, 0.8f, 1e-3f);
-    EXPECT_GT(first, 930);
     // It never gives back more than the pool held.
     stepSeconds(2.0f);
     EXPECT_NEAR(p2.health->life, 956, 1e-3f);
@@ -353,7 +353,7 @@ TEST_F(Health, StaminaNumberShows100BeforeTheFirstStep) {
     EXPECT_FLOAT_EQ(width(controls.player.energyBar), 400.0f / 80.0f * 100.0f);
 }
 
-// A heal goes through the defence factor too (UpdateLife x DefenceValue), as specified.
+// A heal goes through the defence factor too (UpdateLife x DefenceValue), as hits do.
 TEST_F(Health, HealsAreScaledByTheDefenceFactor) {
     build();
     step();
@@ -682,7 +682,16 @@ TEST_F(Health, RestartStromatchHitPauseRegenAndResetKO) {
     p1.animator->SetInteger("KO", 4);
     h->ResetKO();
     EXPECT_EQ(p1.animator->GetInteger("KO"), 0);
-    h->CrititcalDamage();  // does nothing
+    // Bound for clips by name, and changes nothing.
+    h->CriticalCounter = 3;
+    const float lifeBefore = h->life, energyBefore = h->energy;
+    EXPECT_TRUE(engine().callMethod(*h, "CrititcalDamage", {}));
+    EXPECT_FLOAT_EQ(h->life, lifeBefore);
+    EXPECT_FLOAT_EQ(h->energy, energyBefore);
+    EXPECT_EQ(h->CriticalCounter, 3);
+    EXPECT_FALSE(h->CriticalDamageBool);
+    EXPECT_EQ(errors(), "");
+    h->CriticalCounter = 0;
     h->LifeFloat = 0;
     h->GetLifeGround(1);  // the ground intake takes its fixed 3 even from nothing
     EXPECT_FLOAT_EQ(h->life, 497);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/core/Resources.h"
 #include "tests/fight/FightScene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using fight_test::FightScene;
@@ -231,6 +233,8 @@ struct ReachCase {
     float distance;
     bool lands;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << "AttackId " << c.attackId << " at " << c.distance << (c.lands ? " lands" : " misses"); }
 
 class StrikeReach : public FightScene, public ::testing::WithParamInterface<ReachCase> {};
 
@@ -258,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Strikes, StrikeReach,
                                            ReachCase{14, 1.45f, true}, ReachCase{13, 1.3f, true},
                                            ReachCase{15, 1.6f, true}, ReachCase{37, 1.4f, true},
                                            ReachCase{108, 1.8f, true}, ReachCase{111, 1.0f, false},
-                                           ReachCase{13, 2.8f, false}));
+                                           ReachCase{13, 2.8f, false}),
+                         testing_support::PrintedCaseName());
 
 // --- facing and distance ------------------------------------------------------------------
 
@@ -440,6 +445,8 @@ struct PoseCase {
     float x, z;
     float height;  // < 0: unchanged
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.clip; }
 
 class PoseFix : public FightScene, public ::testing::WithParamInterface<PoseCase> {};
 
@@ -465,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(Clips, PoseFix,
                                            PoseCase{"LeftHitKO", 4.193f, -0.2218f, 0.994f},
                                            PoseCase{"RightHitKO", 4.376f, -1.037f, 0.994f},
                                            PoseCase{"AnyKO", 4.376f, -1.037f, 0.994f},
-                                           PoseCase{"FrontKickKO", 4.376f, -1.037f, 0.994f}));
+                                           PoseCase{"FrontKickKO", 4.376f, -1.037f, 0.994f}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(ControllerContent, OtherClipNamesLeaveThePoseAndFacing) {
     build();

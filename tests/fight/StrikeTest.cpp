@@ -3,6 +3,7 @@
 // hitbox switches.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "fight/AICombat.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/core/RandomFacade.h"
 #include "tests/fight/FightScene.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 using fight::HitScript;
@@ -34,8 +36,10 @@ struct Row {
     const char* sound;
     const char* extra;  // "", "small", "big", "hard"
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const Row& c, std::ostream* os) { *os << "AttackId " << c.id; }
 
-// The strike table as the game specifies it.
+// The strike table as the game has it.
 const Row kRows[] = {
     {1, LH, 1, "PunchSound1", ""},
     {2, LH, 2, "PunchSound1", ""},
@@ -149,7 +153,8 @@ TEST_P(StrikeTable, AttackFunctionArmsLoadsAndPicksTheReaction) {
     EXPECT_EQ(korvash, expected) << "AttackId " << row.id;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryId, StrikeTable, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(EveryId, StrikeTable, ::testing::ValuesIn(kRows),
+                         testing_support::PrintedCaseName());
 
 class Strikes : public FightScene {};
 

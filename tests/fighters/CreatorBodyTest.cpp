@@ -1,6 +1,7 @@
 // The creator's body panel: skin, normal map, tattoo, weight and height, shown on the preview
 // body and written into the record at once.
 #include "tests/fighters/CreatorFixture.h"
+#include "tests/support/CaseNames.h"
 
 using namespace creator_tests;
 
@@ -59,6 +60,8 @@ struct WeightCase {
     float muscle;
     const char* normalMap;  // after the change; null: the muscle side leaves it as it was
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << "slot " << c.slot << " at " << c.value; }
 
 class CreatorWeightTest : public CreatorBodyTest,
                           public ::testing::WithParamInterface<WeightCase> {};
@@ -99,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{0, 0.5f, 0, 0, nullptr}, WeightCase{1, 0.5f, 0, 0, nullptr},
                       WeightCase{0, 0.6f, 0, 20, nullptr}, WeightCase{0, 1.0f, 0, 25, nullptr},
                       WeightCase{1, 0.7f, 0, 40, nullptr}, WeightCase{1, 0.8f, 0, 50, nullptr},
-                      WeightCase{1, 1.0f, 0, 50, nullptr}, WeightCase{2, 1.0f, 0, 100, nullptr}));
+                      WeightCase{1, 1.0f, 0, 50, nullptr}, WeightCase{2, 1.0f, 0, 100, nullptr}),
+                         testing_support::PrintedCaseName());
 
 struct HeightCase {
     int slot;
@@ -107,6 +111,8 @@ struct HeightCase {
     float cm;
     int written;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << "slot " << c.slot << " at " << c.value; }
 
 class CreatorHeightTest : public CreatorBodyTest,
                           public ::testing::WithParamInterface<HeightCase> {};
@@ -130,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeightCase{0, 0.0f, 195, 195}, HeightCase{0, 1.0f, 170, 170},
                       HeightCase{0, 0.3f, 187.5f, 187}, HeightCase{1, 1.0f, 180, 180},
                       HeightCase{1, 0.5f, 187.5f, 187}, HeightCase{2, 1.0f, 185, 185},
-                      HeightCase{2, 0.5f, 190, 190}));
+                      HeightCase{2, 0.5f, 190, 190}),
+                         testing_support::PrintedCaseName());
 
 TEST_F(CreatorBodyTest, SlidersWriteFromWhereTheyStandNotFromTheLoadedFighter) {
     firstRun();

@@ -5,6 +5,7 @@
 
 #include "fighters/PlayerLooks.h"
 #include "tests/fighters/CreatorFixture.h"
+#include "tests/support/CaseNames.h"
 
 using namespace creator_tests;
 using engine::Color;
@@ -164,6 +165,8 @@ struct NameCase {
     const char* typed;
     const char* kept;  // what the field and the panel keep
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "typed \"" << c.typed << "\""; }
 
 class CreatorNameTest : public CreatorTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -186,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"ruceLeeABC", "BoruceLeeA"},  // the eleventh and on are refused
                       NameCase{"ruceLeeA", "BoruceLeeA"},    // exactly 10
                       NameCase{"王小明王小明王小明", "Bo王小明王小明王小"},  // CJK count 1 each
-                      NameCase{"ABCDEFG\xF0\x9F\xA5\x8A", "BoABCDEFG"}));    // an emoji counts 2
+                      NameCase{"ABCDEFG\xF0\x9F\xA5\x8A", "BoABCDEFG"}),
+                         testing_support::PrintedCaseName());    // an emoji counts 2
 
 TEST_F(CreatorShellTest, NamesAreSavedAtTheEndOfTheEditWithoutRefreshingLabels) {
     firstRun();
@@ -284,7 +288,7 @@ TEST_F(CreatorShellTest, TheLooksPageAndBack) {
     open();
     GameObject* mainPage = GameObject::Find("Canvas/MainPage");
     engine::Transform* looksPage = GameObject::Find("Canvas")->transform()->find("LooksPage");
-    auto* background = GameObject::Find("Canvas/Background")->getComponent<engine::Image>();
+    auto* background = GameObject::Find("BackgroundCanvas/Background")->getComponent<engine::Image>();
     auto* looks = GameObject::Find("Canvas")->getComponent<fighters::PlayerLooks>();
     EXPECT_EQ(background->sprite(), looks->Main_Customize_Sprite.get());
     EXPECT_FALSE(looksPage->gameObject()->activeSelf());

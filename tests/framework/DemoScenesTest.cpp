@@ -12,6 +12,7 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/ReferencePool.h"
 #include "platform/core/StoredSettings.h"
+#include "platform/device/HostActivity.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UI.h"
 #include "scenes/DemoScenes.h"
@@ -137,18 +138,40 @@ TEST_F(DemoTest, SpaceFiresTheEventAndADestroyedDemoIsNeverCalled) {
     EXPECT_EQ(countLines("EventTest"), 1);
 }
 
+// The host's SDK calls each shortcut led to, as "method(args)".
+std::vector<std::string> hostCalls() {
+    std::vector<std::string> out;
+    for (const auto& c : engine::HostActivity::calls()) {
+        std::string line = c.method + "(";
+        for (size_t i = 0; i < c.args.size(); ++i) line += (i ? "," : "") + c.args[i];
+        out.push_back(line + ")");
+    }
+    return out;
+}
+
+bool called(const std::vector<std::string>& calls, const std::string& prefix) {
+    for (const auto& c : calls)
+        if (c.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 TEST_F(DemoTest, TheAdvertShortcutsCallTheServiceAndKeepWorkingInLaterScenes) {
     open("Demo_Ad");
+    engine::HostActivity::clearCalls();
     press(KeyCode::R);
     EXPECT_EQ(countLines("播放解锁第20关视频"), 1);
-    // No advert service on this branch's root: each call says so.
-    EXPECT_EQ(countLines("GameEntry.Ad is not there: ShowRewardedVideoAd is not called."), 2);
+    EXPECT_TRUE(called(hostCalls(), "ShowRewardedVideoAd")) << ::testing::PrintToString(hostCalls());
+    // Back in the menu, the demo's object is still there and its keys still work.
     click("Canvas/Panel/BtnBack");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Demo_Test");
+    engine::HostActivity::clearCalls();
     press(KeyCode::G);
     EXPECT_EQ(countLines("插屏视频广告"), 1);
-    press(KeyCode::I);
-    EXPECT_EQ(countLines("GameEntry.Ad is not there: ShowInterstitialAd is not called."), 2);
+    EXPECT_TRUE(called(hostCalls(), "ShowInterstitialVideoAd"))
+        << ::testing::PrintToString(hostCalls());
+    engine::HostActivity::clearCalls();
+    press(KeyCode::M);
+    EXPECT_TRUE(called(hostCalls(), "MoreWonderful")) << ::testing::PrintToString(hostCalls());
 }
 
 TEST_F(DemoTest, TheSettingShortcutsReadWriteAndRemoveInTheOneStore) {

@@ -83,7 +83,7 @@ TEST_F(GameEntryTest, FillsTheShortcutsInOrderAndLogsTheMissingServices) {
     ASSERT_NE(GameEntry::Event(), nullptr);
     ASSERT_NE(GameEntry::Localization(), nullptr);
     ASSERT_NE(GameEntry::Setting(), nullptr);
-    EXPECT_EQ(GameEntry::AdService(), nullptr);
+    ASSERT_NE(GameEntry::AdService(), nullptr);
     EXPECT_NE(GameEntry::AntiaddictionService(), nullptr);
 
     // Registry order is the shortcuts' fill order; the localisation manager joins later
@@ -91,14 +91,12 @@ TEST_F(GameEntryTest, FillsTheShortcutsInOrderAndLogsTheMissingServices) {
     std::vector<std::string> names;
     for (auto* c : GameEntry::Components()) names.push_back(c->classInfo().name);
     EXPECT_EQ(names, (std::vector<std::string>{"BaseComponent", "AntiaddictionComponent",
-                                               "EventComponent", "LocalizationComponent",
-                                               "SettingComponent"}));
+                                               "EventComponent", "AdComponent",
+                                               "LocalizationComponent", "SettingComponent"}));
     EXPECT_NE(root->getComponentInChildren<Tarnwell::LocalizationManager>(), nullptr);
     EXPECT_EQ(GameEntry::GetGfComponent("LocalizationManager"), nullptr);
 
-    EXPECT_TRUE(logged(LogLevel::Warning,
-                       "GameEntry: no AdComponent under \"Game Framework\"; GameEntry.Ad stays "
-                       "empty."));
+    EXPECT_TRUE(log.lines(LogLevel::Warning).empty()) << errors();
 }
 
 TEST_F(GameEntryTest, RootSurvivesSceneLoadsAsTheLastRoot) {

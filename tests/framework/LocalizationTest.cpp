@@ -103,11 +103,12 @@ TEST_F(LocalizationTest, TheHostStandInReadsItsLanguageFromTheEnvironment) {
     EXPECT_EQ(engine::Device::systemLanguageFromText("Klingon"), SystemLanguage::ChineseSimplified);
 }
 
-TEST_F(LocalizationTest, WithoutAnAdvertServiceTheStoredChoiceOrTheSystemDecides) {
+TEST_F(LocalizationTest, WithoutTheSdksLanguageTheStoredChoiceOrTheSystemDecides) {
     loadRoot();
     EXPECT_EQ(localization()->Language(), Language::ChineseSimplified);
     EXPECT_TRUE(localization()->AllowSetLanguage());
-    EXPECT_TRUE(logged(LogLevel::Info, "GameEntry.Ad is not there: the advert service is not started."));
+    // The root's advert service is started by name; the host's SDK has no language to give.
+    EXPECT_TRUE(logged(LogLevel::Info, "白包：True"));
     EXPECT_TRUE(logged(LogLevel::Info, "!Editor模式，初始化AD模块：Unspecified"));
     EXPECT_TRUE(logged(LogLevel::Info, "!Editor模式，设置语言为：Unspecified"));
     EXPECT_TRUE(logged(LogLevel::Info, "设置语言设置权限为:True"));

@@ -1,6 +1,8 @@
 // The arena picked by game mode and stage, its look, cameras and crowds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "match/Arena_Script.h"
 #include "match/SkipScript.h"
 #include "fighters/PlaySingleAudio.h"
@@ -101,6 +103,8 @@ struct BigCase {
     engine::Color tint;
     const char* boards;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const BigCase& c, std::ostream* os) { *os << "stage " << c.a << " in " << c.arena; }
 
 class BigArenaLooks : public ArenaTest, public ::testing::WithParamInterface<BigCase> {};
 

@@ -9,14 +9,18 @@
 
 #include "app/Autoplay.h"
 #include "fight/AICombat.h"
+#include "fight/InputScript.h"
 #include "fight/Tackle.h"
 #include "match/Ending.h"
 #include "match/RoundTimer.h"
+#include "match/SpawnScript.h"
+#include "match/WinBoard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SaveFiles.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Widgets.h"
 
 namespace match_test {
 namespace {
@@ -31,6 +35,8 @@ struct Watched {
     bool onGround = false;        // the ending's finish on the ground
     double longestBar = 0;        // game seconds the tap bar stayed shown at most
     double longestNoControl = 0;  // ... the clock ran with no control shown to the player
+    // What the result line must report, read from the fight and the board at the end.
+    std::vector<std::string> reported;
 };
 
 Watched playFight(uint32_t seed) {
@@ -85,6 +91,26 @@ Watched playFight(uint32_t seed) {
             : ending->WinnerByDecissionBool ? "decision"
                                             : "none";
     w.onGround = ending->EndingOnGroundBool;
+
+    // Per side: punches and kicks landed as the fight counted them; the board's texts as shown.
+    for (const char* side : {"Player1", "Player2"}) {
+        auto* input = engine::GameObject::Find(side)->getComponent<fight::InputScript>();
+        w.reported.push_back(std::string(side == std::string("Player1") ? "player" : "computer") +
+                             " strikes " +
+                             std::to_string(input->TotalPunchesStarted + input->TotalKicksStarted) +
+                             " thrown " + std::to_string(input->TotalPunches + input->TotalKicks) +
+                             " landed (punches " + std::to_string(input->TotalPunches) +
+                             ", kicks " + std::to_string(input->TotalKicks) + ")");
+    }
+    auto* spawn = logic->getComponent<match::SpawnScript>();
+    w.reported.push_back("total strength player " +
+                         std::to_string(static_cast<int>(spawn->TotalStrengthP1)) + " computer " +
+                         std::to_string(static_cast<int>(spawn->TotalStrengthP2)) + ",");
+    auto* board = engine::GameObject::Find("Canvas/WinBoard")->getComponent<match::WinBoard>();
+    w.reported.push_back(", board verdict \"" + board->VictoryLooseText->text() +
+                         "\" prize none silver \"" + board->TotalPointsText->text() +
+                         "\", silver paid " +
+                         std::to_string(static_cast<int>(board->TotalPointsF)) + "\n");
     return w;
 }
 
@@ -99,6 +125,9 @@ TEST(Autoplay, SameSeedSameFight) {
     EXPECT_NE(first.out.find(" wins by " + first.how + " in round "), std::string::npos)
         << first.out;
     EXPECT_NE(first.out.find(", silver paid "), std::string::npos) << first.out;
+    std::string result = first.out.substr(first.out.find("\nresult: "));
+    for (const std::string& part : first.reported)
+        EXPECT_NE(result.find(part), std::string::npos) << part << "\n" << result;
 }
 
 // Sums the counts a round line gives after `label` ("tap contests", "ground phases").

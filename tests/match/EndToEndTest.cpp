@@ -18,6 +18,19 @@
 namespace match_test {
 namespace {
 
+// The silver a quick fight between Dakko and Harl pays, worked from the board's rule:
+// (T2 x 350 / T1 + 200 + 3 kicks + 10 punches) x 0.5, then / 5 for a loss and / 2 for a quick
+// fight, where T1 = Dakko's attributes 173 + 208 + 190 + 173 + 156 = 900 and T2 = Harl's
+// 177 + 212 + 177 + 194 + 177 = 937, so T2 x 350 / T1 = 364.44.
+constexpr float kDakkoStrength = 900, kHarlStrength = 937;
+float dakkoHarlSilver(int kicks, int punches, bool lost) {
+    float silver = (364.44444f + 200 + 3.0f * static_cast<float>(kicks) +
+                    10.0f * static_cast<float>(punches)) *
+                   0.5f;
+    if (lost) silver /= 5;
+    return silver / 2;
+}
+
 class EndToEndTest : public MatchTest {
   protected:
     void SetUp() override {
@@ -87,9 +100,13 @@ TEST_F(EndToEndTest, QuickFightToAKnockoutSavesTheRewards) {
     EXPECT_GE(punches, 12);
     EXPECT_EQ(kicks, 2);
     auto& spawn = logic<match::SpawnScript>();
-    int silver = static_cast<int>(match::WinBoard::SilverOf(
-        spawn.TotalStrengthP1, spawn.TotalStrengthP2, kicks, punches, false, true));
-    EXPECT_GT(silver, 0);
+    EXPECT_FLOAT_EQ(spawn.TotalStrengthP1, kDakkoStrength);
+    EXPECT_FLOAT_EQ(spawn.TotalStrengthP2, kHarlStrength);
+    // 12 punches would pay (570.44 + 120) / 4 = 172.6: 172 paid, 173 shown.
+    float paid = dakkoHarlSilver(kicks, punches, false);
+    int silver = static_cast<int>(paid);
+    EXPECT_GE(silver, 172);
+    EXPECT_EQ(boardText("TotalPointsText"), std::to_string(std::lround(paid)));
     EXPECT_EQ(boardText("VictoryLooseText"), "获胜者");
     EXPECT_EQ(boardText("总击打Player1"), std::to_string(punches + kicks));
     EXPECT_TRUE(child("Canvas", "WinBoard/RematchBtn").activeSelf());
@@ -120,7 +137,12 @@ TEST_F(EndToEndTest, ScriptedPlayerKnocksOutTheComputer) {
               std::string::npos)
         << out.str();
     EXPECT_EQ(boardText("VictoryLooseText"), "获胜者");
-    EXPECT_GT(engine::StoredSettings::GetInt("Silver"), 0);
+    // What the board pays for the strikes the queue landed, and shows of them.
+    int punches = input(1).TotalPunches, kicks = input(1).TotalKicks;
+    float paid = dakkoHarlSilver(kicks, punches, false);
+    EXPECT_EQ(engine::StoredSettings::GetInt("Silver"), static_cast<int>(paid));
+    EXPECT_EQ(boardText("TotalPointsText"), std::to_string(std::lround(paid)));
+    EXPECT_EQ(boardText("总击打Player1"), std::to_string(punches + kicks));
 }
 
 TEST_F(EndToEndTest, CareerWinAdvancesTheStage) {
@@ -196,11 +218,9 @@ TEST_F(EndToEndTest, FightToADecisionTheComputerWins) {
     EXPECT_EQ(
         child("Canvas", "FightUI/ScoreBoard/Round3Player2").getComponent<engine::Text>()->text(),
         "10");
-    auto& spawn = logic<match::SpawnScript>();
-    float silver =
-        match::WinBoard::SilverOf(spawn.TotalStrengthP1, spawn.TotalStrengthP2, 0, 8, true, true);
-    EXPECT_EQ(engine::StoredSettings::GetInt("Silver"), static_cast<int>(silver));
-    EXPECT_EQ(boardText("TotalPointsText"), std::to_string(std::lround(silver)));
+    // 8 punches, no kicks, a loss: (364.44 + 200 + 80) x 0.5 / 5 / 2 = 32.2.
+    EXPECT_EQ(engine::StoredSettings::GetInt("Silver"), 32);
+    EXPECT_EQ(boardText("TotalPointsText"), "32");
     EXPECT_TRUE(child("Canvas", "WinBoard/RematchBtn").activeSelf());
 }
 

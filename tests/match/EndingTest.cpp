@@ -2,6 +2,7 @@
 // and the round controller's static flag.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "match/StartScript.h"
@@ -81,6 +82,8 @@ struct CareerCase {
     bool celebrates;
     bool milestone;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const CareerCase& c, std::ostream* os) { *os << "stored stage " << c.stored; }
 
 class CareerCelebration : public EndingTest, public ::testing::WithParamInterface<CareerCase> {};
 

@@ -308,6 +308,31 @@ TEST_F(FightFlowTest, ThreeRoundsToADecisionWithTiesToThePlayer) {
     EXPECT_FALSE(active("Canvas", "WinBoard/QuitBtn"));
 }
 
+// The last round ends through the decision, not the between-round stop; a tie there goes to
+// the player too, and here it decides the fight: 9-10, 10-9, then 10-9 for the tie, 29-28.
+TEST_F(FightFlowTest, ALastRoundTieGoesToThePlayerAndDecidesTheFight) {
+    engine().setFrameTime(1.0f / 30.0f);
+    loadFight();
+    const int hits[3][2] = {{1, 4}, {5, 2}, {3, 3}};
+    for (const auto& round : hits) {
+        untilLive();
+        input(1).RoundHits = round[0];
+        input(2).RoundHits = round[1];
+        untilRoundEnds();
+    }
+    auto& points = logic<match::WinningByPoints>();
+    EXPECT_EQ(points.Player1Points, 29);
+    EXPECT_EQ(points.Player2Points, 28);
+    EXPECT_EQ(textAt("FightUI/ScoreBoard/Round3Player1"), "10");
+    EXPECT_EQ(textAt("FightUI/ScoreBoard/Round3Player2"), "9");
+    auto& ending = logic<match::Ending>();
+    ASSERT_TRUE(runUntil([&] { return ending.WinnerByDecissionBool; }, 4));
+    EXPECT_TRUE(ending.Player1WinsBool);
+    ASSERT_TRUE(runUntil([&] { return boardShown(); }, 15));
+    runSeconds(3);
+    EXPECT_EQ(textAt("WinBoard/VictoryLooseText"), "获胜者");
+}
+
 TEST_F(FightFlowTest, KnockoutPlaysSlowMotionAndThreeReplayShots) {
     loadFight();
     untilLive();

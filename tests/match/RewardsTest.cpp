@@ -2,6 +2,8 @@
 // current stage, the challenge's picked fighter deleted where due, the notices and buttons.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fighters/FighterRecord.h"
 #include "match/SpawnScript.h"
 #include "match/WinBoard.h"
@@ -195,6 +197,8 @@ struct LossCase {
     bool decision;
     bool deleted;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 
 class ChallengeLoss : public BoardTest, public ::testing::WithParamInterface<LossCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "fight/AICombat.h"
 #include "fight/Tackle.h"
@@ -78,6 +79,8 @@ struct ModeCase {
     float m;             // OverallMultiplicator
     bool challenge;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.mode << " (career stage " << c.careerStage << ", challenge stage " << c.challengeStage << ")"; }
 
 class SetUpByMode : public SetUpTest, public ::testing::WithParamInterface<ModeCase> {};
 

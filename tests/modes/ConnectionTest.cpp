@@ -2,6 +2,7 @@
 // lifting them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "modes/CheckOnline.h"
@@ -21,6 +22,8 @@ struct CheckCase {
     int noCommercial;
     bool offlineShown;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuConnectionCheck : public ModesTest, public testing::WithParamInterface<CheckCase> {};
 
@@ -64,6 +67,8 @@ struct BackToMenuCase {
     int noCommercial;
     bool toMainMenu;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const BackToMenuCase& c, std::ostream* os) { *os << c.name; }
 
 class OfflineBackToMenu : public ModesTest, public testing::WithParamInterface<BackToMenuCase> {};
 

@@ -2,6 +2,7 @@
 // board's quit (back to the screen of the game mode) and rematch, and pause and resume.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "match/Ending.h"
@@ -165,6 +166,8 @@ struct QuitCase {
     const char* target;
     bool stageKept;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class QuitFromTheBoard : public FightRoadTest, public testing::WithParamInterface<QuitCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "modes/DownloadObbExample.h"
@@ -17,6 +18,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/MovieScene.h"
 #include "tests/modes/ModesFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace modes_test {
 namespace {
@@ -92,6 +94,8 @@ struct NoticeCase {
     bool storage;
     const char* notice;
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 class LauncherNotice : public LaunchTest, public testing::WithParamInterface<NoticeCase> {};
 
@@ -188,6 +192,26 @@ TEST_F(LaunchTest, UnreadableMainFileIsLoggedAndTheLauncherStays) {
     auto* launcher = object("ObbDownloader").getComponent<modes::MyDownloadObbExample>();
     EXPECT_TRUE(launcher->downloadStarted);
     EXPECT_NE(launcher->logtxt.find("wwww error "), std::string::npos);
+}
+
+// A main file that can never be written (a file stands where its folder goes) ended in a wait
+// that logged "waiting" forever; the launcher stops, logs the error once and shows it.
+TEST_F(LaunchTest, DownloadThatCannotWriteEndsTheWaitWithTheErrorOnScreen) {
+    testing_support::WriteBytes(expansionFolder(), "not a folder");
+    startAtBuildIndexOne();
+    runSeconds(10.0);
+    EXPECT_EQ(activeScene(), scenes::kLauncher);
+    EXPECT_EQ(Expansion::downloadRequests(), 1);
+    EXPECT_EQ(linesContaining("MYLOG waiting mainPath "), 1);
+    auto* launcher = object("ObbDownloader").getComponent<modes::MyDownloadObbExample>();
+    ASSERT_NE(launcher->failure, "");
+    EXPECT_EQ(launcher->failure.rfind(modes::MyDownloadObbExample::kDownloadFailed, 0), 0u);
+    EXPECT_NE(launcher->failure.find(expansionFolder().string()), std::string::npos);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "MYLOG " + launcher->failure));
+    const auto& commands = engine::Overlay::commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands.at(1).kind, engine::OverlayCommand::Kind::Label);
+    EXPECT_EQ(commands.at(1).text, launcher->failure);
 }
 
 // --- the variant launcher ----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "modes/GameMode.h"
@@ -56,6 +57,8 @@ struct MenuButtonCase {
     const char* scene;
     const char* mode;  // stored first, or null
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const MenuButtonCase& c, std::ostream* os) { *os << c.object << " to " << c.scene; }
 
 class MainMenuButton : public LoadLevelTest, public testing::WithParamInterface<MenuButtonCase> {};
 
@@ -221,6 +224,8 @@ struct FaceOffCase {
     const char* name;
     bool selection;  // the quick-fight / challenge face-off, else the career face-off
 };
+// Printed as the case's name in test listings and failures.
+void PrintTo(const FaceOffCase& c, std::ostream* os) { *os << c.name; }
 
 class FaceOffLoader : public LoadLevelTest, public testing::WithParamInterface<FaceOffCase> {
   protected:

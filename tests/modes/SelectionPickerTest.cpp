@@ -102,8 +102,10 @@ TEST_F(SelectionPickerTest, OpponentStepsNeverShowTheSkippedLightweight) {
     const std::vector<std::string> light = quickFight(0);
     ASSERT_EQ(light.back(), "Orvena") << "the content pack lists her last";
     SelectionScene* s = open();
-    ASSERT_EQ(player2(), light.at(7));
-    for (int i = 0; i < 7; ++i) click("Player2SwipeL");
+    // Player 1 opens on light.at(7), the opponent one further on.
+    ASSERT_EQ(player1(), light.at(7));
+    ASSERT_EQ(player2(), light.at(8));
+    for (int i = 0; i < 8; ++i) click("Player2SwipeL");
     ASSERT_EQ(player2(), light.at(0));
     click("Player2SwipeL");
     EXPECT_EQ(player2(), light.at(light.size() - 2)) << "wraps past her to the one before";
@@ -127,7 +129,10 @@ TEST_F(SelectionPickerTest, StartingPicks) {
         int class2;
     };
     const std::vector<Case> cases = {
-        {"nothing stored", "", "", light.at(7), 0, light.at(7), 0},
+        // Never a mirror match: the opponent steps on from player 1's pick to the next one.
+        {"nothing stored", "", "", light.at(7), 0, light.at(8), 0},
+        {"both stored as the same fighter", middle.at(3), middle.at(3), middle.at(3), 1,
+         middle.at(4), 1},
         {"both restored", middle.at(3), heavy.at(10), middle.at(3), 1, heavy.at(10), 2},
         {"restored at index 0", heavy.at(0), middle.at(0), heavy.at(0), 2, middle.at(0), 1},
         {"opponent not offered", light.at(2), "Dummy_MW", light.at(2), 0, light.at(7), 0},

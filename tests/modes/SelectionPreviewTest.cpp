@@ -196,12 +196,14 @@ TEST_F(SelectionPreviewTest, BoostPanelFollowsEveryPlayer1Preview) {
     engine::SaveFiles::Save(light.at(8) + ".txt?tag=Boosts", 3);
     engine::StoredSettings::SetInt("Boosts", 5);
     SelectionScene* s = open();
-    // The owned fighter is listed first, then the templates with its own one left out.
-    ASSERT_EQ(player1(), light.at(6));
+    // With nothing stored the screen opens on the player's own fighter, listed first (the
+    // templates follow with its own one left out).
+    ASSERT_EQ(player1(), light.at(8));
     auto* boosts = s->RecalcBoosts->getComponent<economy::Boosts>();
     ASSERT_NE(boosts, nullptr);
-
-    for (int i = 0; i < 7; ++i) click("Player1SwipeL");
+    click("Player1SwipeR");
+    ASSERT_EQ(player1(), light.at(0));
+    click("Player1SwipeL");
     ASSERT_EQ(player1(), light.at(8));
     EXPECT_EQ(text("Canvas/Player1Panel/Player1Health"), "309") << "300 with 3 boosts";
     EXPECT_EQ(boosts->Script_Prefab_Player1.raw(), s->Script_Prefab_Player1.raw());

@@ -116,7 +116,9 @@ TEST_F(SelectionScenesTest, FromTheMenuThroughTwoPicksToTheFightLoader) {
     click("SwipeL_WeightClass_player2");
     const std::string mine = player1(), theirs = player2();
     EXPECT_EQ(mine, quickFight(1).at(9));
-    EXPECT_EQ(theirs, quickFight(2).at(8));
+    // The opponent opened one past player 1's pick (never the same fighter), so its first
+    // heavyweight is one further on too.
+    EXPECT_EQ(theirs, quickFight(2).at(9));
 
     // The fight button: both previews get ready, the loading screen follows the wait.
     auto* a1 = s->PreviousPlayer1GO->getComponent<engine::Animator>();

@@ -479,6 +479,33 @@ TEST_F(AnimatorTest, ExitTimeBelowOneRecursEveryLoopAndAboveOneOnce) {
     EXPECT_EQ(state(1), "Done") << "an exit time of 2.5 waits two and a half loops";
 }
 
+// Nearly every exit time in the game's controllers is exactly 1: the end of the clip's first
+// pass, taken once. On a looping clip it does not come back at 2, 3, ...
+TEST_F(AnimatorTest, AnExitTimeOfExactlyOneIsTheEndOfTheFirstPassOnly) {
+    auto ctrl = controllerFrom(R"({
+      "parameters": [{"name": "Go", "type": "bool"}],
+      "layers": [
+        {"states": [{"name": "Loop", "clip": {"length": 1, "loop": true},
+                     "transitions": [{"to": "Out", "exitTime": 1.0,
+                                      "conditions": [{"parameter": "Go", "mode": "true"}]}]},
+                    {"name": "Out"}]}]})");
+    buildFighter(ctrl);
+    step(2);
+    animator->SetBool("Go", true);  // 0.25 s
+    step(5);                        // 0.875 s
+    EXPECT_EQ(state(), "Loop");
+    step();
+    EXPECT_EQ(state(), "Out") << "taken in the frame that reaches 1.0";
+
+    animator->Rebind();
+    step(9);  // 1.125 s: the first pass is over
+    animator->SetBool("Go", true);
+    step(8);  // through 2.0
+    EXPECT_EQ(state(), "Loop") << "an exit time of 1 does not recur at 2";
+    step(16);  // through 4.0
+    EXPECT_EQ(state(), "Loop");
+}
+
 TEST_F(AnimatorTest, CrossFadeBlendsTheHitboxOffsetByProgress) {
     auto ctrl = controllerFrom(R"({
       "parameters": [{"name": "Guard", "type": "bool"}],

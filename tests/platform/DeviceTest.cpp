@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
@@ -74,6 +75,45 @@ TEST_F(DeviceTest, DownloadWritesTheMissingFilesUnlessSwitchedOff) {
     Expansion::startDownload();
     EXPECT_EQ(Expansion::downloadRequests(), 2);
     EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+// The download writes as every stored file is written: atomically and owner-only, replacing a
+// link at the file's name instead of writing through it out of the data folder.
+TEST_F(DeviceTest, DownloadReplacesLinksAndNeverWritesOutsideTheDataFolder) {
+    testing_support::TempDir outside("mma-outside");
+    std::filesystem::create_directories(folder());
+    std::filesystem::create_symlink(outside.path() / "planted", folder() / Expansion::kMainFileName);
+    std::filesystem::create_symlink(outside.path() / "theirs", folder() / Expansion::kPatchFileName);
+    testing_support::WriteBytes(outside.path() / "theirs", "not yours");
+    Expansion::startDownload();
+    EXPECT_EQ(Expansion::downloadError(), "");
+    EXPECT_FALSE(std::filesystem::exists(outside.path() / "planted"));
+    EXPECT_EQ(testing_support::ReadBytes(outside.path() / "theirs"), "not yours");
+    for (const char* name : {Expansion::kMainFileName, Expansion::kPatchFileName}) {
+        std::filesystem::path p = folder() / name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(p))) << name;
+        EXPECT_EQ(testing_support::ReadBytes(p), Expansion::kPlaceholderContent) << name;
+        EXPECT_EQ(std::filesystem::status(p).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    // No temporary file is left.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder())) ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
+// A download that cannot write says why, so a launcher can stop waiting for the file.
+TEST_F(DeviceTest, DownloadThatCannotWriteSaysWhy) {
+    testing_support::WriteBytes(folder(), "a file where the folder goes");
+    engine::LogCapture log;
+    Expansion::startDownload();
+    EXPECT_NE(Expansion::downloadError().find(folder().string()), std::string::npos)
+        << Expansion::downloadError();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Expansion-file download failed"));
+    std::filesystem::remove(folder());
+    Expansion::startDownload();
+    EXPECT_EQ(Expansion::downloadError(), "");
+    EXPECT_NE(Expansion::mainFilePath(Expansion::folder()), "");
 }
 
 TEST_F(DeviceTest, FileAddressesReadTheFileOrSayWhy) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/ui/InputPlayback.h"
@@ -58,6 +59,11 @@ class ScriptReceiver : public Behaviour {
         c.method("Pick", &ScriptReceiver::Pick);
     }
 };
+
+// The scene a wait-scene line waits for.
+SceneRegistration playbackSecond("PlaybackSecond", -1, [] {
+    GameObject::Create("Recorder")->addComponent<InputRecorder>();
+});
 
 }  // namespace
 
@@ -157,6 +163,19 @@ TEST(InputPlaybackParse, ErrorsNameTheLine) {
         {"click-binding Controller", 1, "expected: click-binding CLASS METHOD [ARG]"},
         {"message A B C D", 1, "expected: message OBJECT METHOD [ARG]"},
         {"type \"unclosed", 1, "unclosed quote"},
+        // Numbers that are no numbers: a wait of inf never ends, a touch at nan is nowhere.
+        {"wait infs", 1, "seconds must be a number of at least 0"},
+        {"wait nans", 1, "seconds must be a number of at least 0"},
+        {"wait 1e39s", 1, "seconds must be a number of at least 0"},
+        {"down 1 nan 5", 1, "X must be a number of pixels or a percentage"},
+        {"tap 1 5 inf%", 1, "Y must be a number of pixels or a percentage"},
+        {"swipe 1 0 0 -inf 10 3", 1, "X2 must be a number of pixels or a percentage"},
+        {"wait-scene", 1, "expected: wait-scene NAME [TIMEOUTs]"},
+        {"wait-scene MainMenu 10", 1, "wait-scene: the time-out must end in s"},
+        {"wait-scene MainMenu infs", 1, "wait-scene: the time-out must be a number of at least 0"},
+        {"wait-scene MainMenu 1s x", 1, "expected: wait-scene NAME [TIMEOUTs]"},
+        {"probe", 1, "expected: probe PATH"},
+        {"probe-binding Controller", 1, "expected: probe-binding CLASS METHOD [ARG]"},
     };
     for (const Case& c : cases) {
         try {
@@ -271,4 +290,141 @@ TEST_F(PlaybackTest, LoadsAFileAndRefusesOneThatCannotBeRead) {
     } catch (const InputPlaybackError& e) {
         EXPECT_EQ(e.line(), 2);
     }
+}
+
+// A folder played nothing and ended the run as a success; an endless file grew without bound.
+TEST_F(PlaybackTest, RefusesAFolderAndAFileLargerThanAScriptGets) {
+    struct Case {
+        const char* label;
+        std::filesystem::path file;
+        const char* message;
+    };
+    auto big = engine().dataDir() / "big.txt";
+    {
+        std::ofstream out(big);
+        std::string line = "wait 0\n";
+        for (size_t n = 0; n * line.size() <= InputPlayback::kMaxScriptBytes; ++n) out << line;
+    }
+    auto justFits = engine().dataDir() / "fits.txt";
+    {
+        std::ofstream out(justFits);
+        out << std::string(InputPlayback::kMaxScriptBytes - 7, '#') << "\nwait 1";
+    }
+    const Case cases[] = {
+        {"folder", engine().dataDir(), "is a folder, not an input script"},
+        {"too large", big, "larger than 1048576 bytes"},
+        {"endless device", "/dev/zero", "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            InputPlayback::readFile(c.file);
+            ADD_FAILURE() << "read";
+        } catch (const InputPlaybackError& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind(c.file.string() + ":0: ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(InputPlayback::readFile(justFits).size(), 1u);
+}
+
+// A scene switch the script waits for: the next line runs in the first frame the scene is
+// active; a scene that never comes ends the script at the time-out, with the line named.
+TEST_F(PlaybackTest, WaitSceneGoesOnInTheSceneOrStopsAtItsTimeOut) {
+    load([] { GameObject::Create("Recorder")->addComponent<InputRecorder>(); });
+    player().play("wait-scene PlaybackSecond 5s\nkey down space\n", "scenes.txt");
+    step(10);
+    EXPECT_EQ(take(), Lines{});
+    EXPECT_EQ(player().waitingForScene(), "PlaybackSecond");
+    SceneManager::LoadScene("PlaybackSecond");
+    long long loadedIn = engine().frameCount() + 1;
+    step(3);
+    // The load switches at the end of its frame; the key is down in the next one.
+    EXPECT_EQ(take(), Lines{std::to_string(loadedIn + 1) + ": space down"});
+    EXPECT_TRUE(player().finished());
+    EXPECT_EQ(player().errorCount(), 0);
+
+    // Already there: no frame is lost.
+    player().play("wait-scene PlaybackSecond\nkey up space\n", "here.txt");
+    step();
+    EXPECT_EQ(take(), Lines{std::to_string(engine().frameCount()) + ": space up"});
+
+    player().play("wait-scene Elsewhere 0.5s\npress space\n", "lost.txt");
+    bool done = false;
+    player().onFinished([&] { done = true; });
+    step(29);
+    EXPECT_FALSE(done);
+    step(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(player().errorCount(), 1);
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "lost.txt:1: wait-scene: 'Elsewhere' was not active within 0.5 s "
+                             "(active: 'PlaybackSecond'); the script stops"));
+    step(3);
+    EXPECT_EQ(take(), Lines{});  // the press after it never ran
+}
+
+// What a probe prints for an object as it is at that frame: hidden or shown, where it is, its
+// text and colours, its sprite, whether its button reacts.
+TEST_F(PlaybackTest, ProbesPrintOneLinePerObjectAsItIsNow) {
+    load([] {
+        auto* logic = GameObject::Create("Logic");
+        auto* receiver = logic->addComponent<ScriptReceiver>();
+        auto* canvas = GameObject::Create("Canvas");
+        canvas->addComponent<RectTransform>();
+        canvas->addComponent<Canvas>();
+        auto* board = GameObject::Create("Board", canvas->transform());
+        board->addComponent<RectTransform>();
+        auto* verdict = GameObject::Create("Verdict", board->transform());
+        verdict->addComponent<RectTransform>();
+        auto* text = verdict->addComponent<Text>();
+        text->setText("WIN \"3\"\nnext");
+        text->setColor(Color(1, 0.5f, 0, 1));
+        auto* go = GameObject::Create("Again", board->transform());
+        go->addComponent<RectTransform>();
+        go->addComponent<Image>()->setColor(Color(0, 0, 1, 0.25f));
+        auto* button = go->addComponent<Button>();
+        button->onClick.addPersistentCall(receiver, "Pick", 4);
+        board->setActive(false);
+        logic->transform()->setPosition(Vector3(1.5f, -2, 0));
+    });
+    std::vector<std::string> printed;
+    player().onProbe([&](const std::string& line) { printed.push_back(line); });
+    player().play(R"(probe Logic
+probe Canvas/Board/Verdict
+probe-binding ScriptReceiver Pick 4
+probe Canvas/Nothing
+probe-binding ScriptReceiver Pick 5
+)",
+                  "probe.txt");
+    step();
+    ASSERT_EQ(printed.size(), 5u);
+    EXPECT_EQ(printed.at(0), "probe Logic: active yes, position (1.5, -2, 0)");
+    EXPECT_EQ(printed.at(1).rfind("probe Canvas/Board/Verdict: active no, position (", 0), 0u)
+        << printed.at(1);
+    EXPECT_NE(printed.at(1).find(
+                  ", text \"WIN \\\"3\\\"\\nnext\", text colour (1, 0.5, 0, 1)"),
+              std::string::npos)
+        << printed.at(1);
+    EXPECT_EQ(printed.at(2).rfind("probe-binding ScriptReceiver.Pick(4): 'Canvas/Board/Again', "
+                                  "active no, position (",
+                                  0),
+              0u)
+        << printed.at(2);
+    EXPECT_NE(printed.at(2).find(", image colour (0, 0, 1, 0.25), interactable yes"),
+              std::string::npos)
+        << printed.at(2);
+    EXPECT_EQ(printed.at(3), "probe Canvas/Nothing: not found");
+    EXPECT_EQ(printed.at(4), "probe-binding ScriptReceiver.Pick(5): not found");
+
+    // The same probe a frame later reads the object as it is then.
+    UiQuery::findObject("Canvas/Board")->setActive(true);
+    GameObject::Find("Canvas/Board/Again")->getComponent<Button>()->setInteractable(false);
+    printed.clear();
+    player().play("probe Canvas/Board/Again\n", "again.txt");
+    step();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed.at(0).rfind("probe Canvas/Board/Again: active yes, position (", 0), 0u);
+    EXPECT_NE(printed.at(0).find("interactable no"), std::string::npos) << printed.at(0);
 }

@@ -121,6 +121,47 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateWakesAtOnceAndUpdatesNextFrame) {
     EXPECT_EQ(take(), (Lines{"Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
 }
 
+namespace {
+// Starts before every default-order class.
+class EarlyStarter : public Behaviour {
+  public:
+    static constexpr int ExecutionOrder = -100;
+    void Start() override { record(this, "EarlyStart"); }
+};
+
+// In one Update: a new object with a Probe, a new object with an early class, and a Probe of
+// an older object switched on.
+class MixedSpawner : public Behaviour {
+  public:
+    Probe* dormant = nullptr;
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        GameObject::Create("X")->addComponent<Probe>();
+        GameObject::Create("Y")->addComponent<EarlyStarter>();
+        dormant->setEnabled(true);
+    }
+};
+}  // namespace
+
+// Components that became live in one frame start together in the next, in the engine's
+// order: by execution order first, then by when the component was made (an older one
+// switched on last still starts before a new one), all before any of them updates.
+TEST_F(Lifecycle, ComponentsAddedInAFrameStartInExecutionThenCreationOrder) {
+    load([] {
+        auto* spawner = GameObject::Create("S")->addComponent<MixedSpawner>();
+        spawner->dormant = GameObject::Create("Z")->addComponent<Probe>();
+        spawner->dormant->setEnabled(false);
+    });
+    take();
+    step();
+    EXPECT_EQ(take(), (Lines{"X.Awake", "X.OnEnable", "Z.OnEnable"}));
+    step();
+    EXPECT_EQ(take(), (Lines{"Y.EarlyStart", "Z.Start", "X.Start", "Z.Update", "X.Update",
+                             "Z.LateUpdate", "X.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyTakesEffectAtEndOfFrameAndHandlesReadNull) {
     Probe* p = nullptr;
     GameObject* child = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Transform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/CaseNames.h"
 #include "window/SceneView.h"
 
 namespace {
@@ -92,7 +93,8 @@ TEST_P(EveryBody, StandsInAGuardOnItsFeet) {
     EXPECT_NEAR(lowestToe(), 0.02f, 0.06f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, EveryBody, ::testing::Values("Base", "BasePants", "Ironclad"));
+INSTANTIATE_TEST_SUITE_P(Bodies, EveryBody, ::testing::Values("Base", "BasePants", "Ironclad"),
+                         testing_support::PrintedCaseName());
 
 TEST_F(FigurePose, AJabReachesForwardWithItsHandAndComesBack) {
     make("Base");

@@ -166,6 +166,35 @@ TEST_F(InputMapperTest, SpaceOrTheRightButtonAddsASecondFingerThatPressesNothing
     EXPECT_FALSE(mapper.blockFingerDown());
 }
 
+TEST_F(InputMapperTest, ABlockHeldAloneHoldsTheStickAtItsCentreSoTheGameBlocks) {
+    for (KeyCode k : {KeyCode::Space}) {
+        send(key(WindowEvent::Kind::KeyDown, k));
+        frame(2);
+        // Two fingers: the block's on the right, the keyboard's on the stick, which stays put.
+        EXPECT_EQ(engine::Input::touchCount(), 2);
+        ASSERT_NE(touch(InputMapper::kBlockFingerId), nullptr);
+        const engine::Touch* onStick = touch(InputMapper::kKeyStickFingerId);
+        ASSERT_NE(onStick, nullptr);
+        EXPECT_TRUE(stick->isHeld());
+        EXPECT_EQ(stick->fingerId(), InputMapper::kKeyStickFingerId);
+        EXPECT_NEAR(stick->x(), 0.0f, 1e-5f);
+        EXPECT_NEAR(stick->y(), 0.0f, 1e-5f);
+        // Moving keys take the held stick on from there; letting all go lifts both.
+        send(key(WindowEvent::Kind::KeyDown, KeyCode::D));
+        frame(2);
+        EXPECT_NEAR(stick->x(), 0.5f, 1e-5f);
+        send(key(WindowEvent::Kind::KeyUp, KeyCode::D));
+        frame(2);
+        EXPECT_NEAR(stick->x(), 0.0f, 1e-5f);
+        EXPECT_TRUE(stick->isHeld()) << "still blocking";
+        send(key(WindowEvent::Kind::KeyUp, k));
+        frame(3);
+        EXPECT_EQ(engine::Input::touchCount(), 0);
+        EXPECT_FALSE(stick->isHeld());
+    }
+    EXPECT_EQ(clicks->count, 0);
+}
+
 TEST_F(InputMapperTest, KeysPushTheJoystickHalfWayOrAllTheWayWithShift) {
     struct Case {
         std::vector<KeyCode> keys;
@@ -250,6 +279,43 @@ TEST_F(InputMapperTest, EscapeCallsTheGamesPauseWhereTheSceneHasOne) {
     // The game's resume: back to full speed, as its resume button does.
     EXPECT_FALSE(mapper.paused());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(InputMapperTest, EscapePressesTheGamesPauseButtonAndThenItsPanelsResume) {
+    // A pause button that opens a panel, and the panel's resume that closes it again.
+    GameObject* root = GameObject::Find("Canvas");
+    auto* pause = root->addComponent<modes::pauseGame>();
+    GameObject* pauseGo = placed("PauseBtn", root, Rect(900, 450, 60, 40));
+    pauseGo->addComponent<engine::Image>();
+    auto* pauseBtn = pauseGo->addComponent<engine::Button>();
+    GameObject* panel = placed("Panel", root, Rect(300, 100, 400, 300));
+    GameObject* resumeGo = placed("Resume", panel, Rect(400, 200, 200, 80));
+    resumeGo->addComponent<engine::Image>();
+    auto* resume = resumeGo->addComponent<engine::Button>();
+    panel->setActive(false);
+    pauseBtn->onClick.addPersistentCall(pause, "PauseGame");
+    pauseBtn->onClick.addPersistentCall(panel, "SetActive", engine::MethodArg(1));
+    resume->onClick.addPersistentCall(pause, "ReturnGame");
+    resume->onClick.addPersistentCall(panel, "SetActive", engine::MethodArg(0));
+    frame();
+
+    send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
+    frame();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(mapper.paused()) << "the game's panel shows, not the window's pause";
+    send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
+    send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
+    frame();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    // A pause button that cannot be pressed is passed over: the window pauses by itself.
+    pauseBtn->setInteractable(false);
+    send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
+    send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
+    frame();
+    EXPECT_TRUE(mapper.paused());
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(InputMapperTest, LosingFocusLiftsEveryFingerKeyAndButton) {

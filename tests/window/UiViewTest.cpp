@@ -11,6 +11,8 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/VirtualJoystick.h"
+#include "platform/ui/Input.h"
 #include "tests/support/EngineFixture.h"
 #include "window/UiView.h"
 
@@ -143,12 +145,26 @@ TEST_F(UiViewTest, ButtonStatesCanvasGroupsAndSpritesTintWhatIsDrawn) {
         sameColor(itemOf(v, button).look.color, Color(0.5f * pressed.r, pressed.g, pressed.b, 1)));
     Color off = engine::ColorBlock{}.disabledColor;
     EXPECT_TRUE(sameColor(itemOf(v, disabled->targetGraphic()).look.color, off));
-    // A sprite: its texture's look, tinted; the rectangle keeps the sprite's 2:1 aspect.
+    // A sprite: a flat panel in its texture's colour, tinted, with no generated pattern; the
+    // rectangle keeps the sprite's 2:1 aspect. A frame of 2 pixels (3% of 50, rounded) in a
+    // darker shade lines it from inside.
     const UiItem& icon = itemOf(v, sprited);
     Color hint = texture->colorHint();
     EXPECT_TRUE(sameColor(icon.look.color, Color(hint.r, hint.g, hint.b, 0.5f)));
-    EXPECT_EQ(icon.look.pattern, window::lookOfTexture(texture.get()).pattern);
+    EXPECT_EQ(icon.look.pattern, window::Pattern::Plain);
+    EXPECT_EQ(icon.look.strength, 0.0f);
     EXPECT_EQ(icon.rect, Rect(400, 25, 100, 50));
+    auto at = static_cast<size_t>(&icon - v.items.data());
+    ASSERT_GE(v.items.size(), at + 5);
+    const Rect edges[] = {Rect(400, 25, 100, 2), Rect(400, 73, 100, 2), Rect(400, 27, 2, 46),
+                          Rect(498, 27, 2, 46)};
+    for (size_t i = 0; i < 4; ++i) {
+        const UiItem& edge = v.items[at + 1 + i];
+        EXPECT_EQ(edge.rect, edges[i]) << i;
+        EXPECT_TRUE(sameColor(edge.look.color,
+                              Color(hint.r * 0.55f, hint.g * 0.55f, hint.b * 0.55f, 0.5f)))
+            << i;
+    }
     // Fully transparent graphics are left out.
     for (const UiItem& i : v.items) EXPECT_NE(i.source, hidden);
 
@@ -156,6 +172,38 @@ TEST_F(UiViewTest, ButtonStatesCanvasGroupsAndSpritesTintWhatIsDrawn) {
     step();
     EXPECT_TRUE(
         sameColor(itemOf(window::collectUi(false), button).look.color, Color(0.5f, 1, 1, 1)));
+}
+
+TEST_F(UiViewTest, AHeldStickShowsItsKnobWhereTheThumbPushedIt) {
+    engine::VirtualJoystick* stick = nullptr;
+    load([&] {
+        stick = placed("Stick", canvas(), Rect(0, 0, 300, 300))
+                    ->addComponent<engine::VirtualJoystick>();
+    });
+    auto knobs = [] {
+        std::vector<Rect> out;
+        for (const UiItem& i : window::collectUi(false).items)
+            if (!i.source && i.kind == UiItem::Kind::Quad && i.rect.width > 80 &&
+                i.rect.height > 80)
+                out.push_back(i.rect);
+        return out;
+    };
+    EXPECT_TRUE(knobs().empty()) << "a free stick shows its pad only";
+    engine::Input::queue().touchDown(1, 150, 150);
+    step();
+    engine::Input::queue().touchMove(1, 225, 150);
+    step();
+    ASSERT_NEAR(stick->x(), 0.5f, 1e-5f);
+    // Radius 150: half way right is 75 pixels from the centre, the knob 0.68 x 150 wide.
+    std::vector<Rect> shown = knobs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(shown[0].center().x, 225.0f, 1e-3f);
+    EXPECT_NEAR(shown[0].center().y, 150.0f, 1e-3f);
+    EXPECT_NEAR(shown[0].width, 102.0f, 1e-3f);
+    engine::Input::queue().touchUp(1);
+    step();
+    step();
+    EXPECT_TRUE(knobs().empty());
 }
 
 TEST_F(UiViewTest, TextsScaleWithTheCanvasAndKeepTheirAlignment) {

@@ -1,0 +1,7 @@
+#include "economy/NimbraAnalyticsIntegration.h"
+
+namespace economy {
+
+ENGINE_REGISTER(NimbraAnalyticsIntegration);
+
+}  // namespace economy
