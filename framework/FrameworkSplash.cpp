@@ -1,5 +1,6 @@
 #include "framework/FrameworkSplash.h"
 
+#include "framework/AntiaddictionComponent.h"
 #include "framework/GameEntry.h"
 #include "platform/base/Log.h"
 #include "platform/core/Fields.h"
@@ -16,13 +17,17 @@ void FrameworkSplash::Start() {
     // The localisation service has loaded its dictionary by now (its start runs first), so
     // the form's texts find their strings when it wakes.
     if (engine::GameObject* form = SplashForm.get()) form->setActive(true);
-    if (GameEntry::AntiaddictionService()) return;
+    // A working gate decides when the game loads; one switched off for want of services
+    // leaves it to the splash.
+    auto* gate = GameEntry::Antiaddiction<AntiaddictionComponent>();
+    if (gate && !gate->Unconfigured()) return;
     startSequence(IeLoadGame(), "IeLoadGame");
 }
 
 engine::Sequence FrameworkSplash::IeLoadGame() {
     co_await engine::WaitForSecondsRealtime(SplashTime);
-    engine::Log::Info("No verification gate in this build: the game starts after the splash.");
+    if (!GameEntry::AntiaddictionService())
+        engine::Log::Info("No verification gate in this build: the game starts after the splash.");
     handedOver_ = true;
     engine::SceneManager::LoadScene(kGameFirstScene);
 }

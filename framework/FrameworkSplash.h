@@ -1,7 +1,7 @@
 #pragma once
 // The framework's splash: shows the splash form for SplashTime seconds, then loads the game's
-// first scene (build index 1). When a verification gate is registered with GameEntry, the
-// gate decides when the game loads and the splash only shows.
+// first scene (build index 1). When a working verification gate is registered with
+// GameEntry, the gate decides when the game loads and the splash only shows.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"

@@ -6,6 +6,7 @@
 #include "framework/GameEntry.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
+#include "framework/VerificationCanvases.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -18,9 +19,11 @@ engine::GameObject* child(const char* name, engine::GameObject* root) {
 }
 }  // namespace
 
-engine::GameObject* BuildRoot() {
+engine::GameObject* BuildRoot(bool withGate) {
     engine::GameObject* root = engine::GameObject::Create(GameEntry::kRootName);
     child("Base", root)->addComponent<BaseComponent>();
+    // The real-name gate: off (and the game loads at once) without configured services.
+    if (withGate) VerificationCanvases::BuildGate(root);
     child("Event", root)->addComponent<EventComponent>();
     // Started by the localisation before the first frame; its receiver joins the root.
     child("Ad", root)->addComponent<AdComponent>();
@@ -36,7 +39,7 @@ engine::GameObject* BuildRoot() {
 
 engine::GameObject* EnsureRoot() {
     if (engine::GameObject* root = GameEntry::TarnwellGo()) return root;
-    engine::GameObject* root = BuildRoot();
+    engine::GameObject* root = BuildRoot(false);
     engine::DontDestroyOnLoad(root);
     return root;
 }

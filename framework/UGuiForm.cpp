@@ -9,7 +9,20 @@
 
 namespace Tarnwell {
 
-void UGuiForm::Awake() { UpdateAllText(); }
+void UGuiForm::Awake() {
+    LocalizationComponent* localization = GameEntry::Localization();
+    if (localization && localization->DictionaryCount() == 0) {
+        pending_ = true;
+        return;
+    }
+    UpdateAllText();
+}
+
+void UGuiForm::Start() {
+    if (!pending_) return;
+    pending_ = false;
+    UpdateAllText();
+}
 
 void UGuiForm::UpdateAllText() {
     LocalizationComponent* localization = GameEntry::Localization();

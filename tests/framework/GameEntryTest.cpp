@@ -84,21 +84,19 @@ TEST_F(GameEntryTest, FillsTheShortcutsInOrderAndLogsTheMissingServices) {
     ASSERT_NE(GameEntry::Localization(), nullptr);
     ASSERT_NE(GameEntry::Setting(), nullptr);
     ASSERT_NE(GameEntry::AdService(), nullptr);
-    EXPECT_EQ(GameEntry::AntiaddictionService(), nullptr);
+    EXPECT_NE(GameEntry::AntiaddictionService(), nullptr);
 
     // Registry order is the shortcuts' fill order; the localisation manager joins later
     // and is not registered.
     std::vector<std::string> names;
     for (auto* c : GameEntry::Components()) names.push_back(c->classInfo().name);
-    EXPECT_EQ(names, (std::vector<std::string>{"BaseComponent", "EventComponent", "AdComponent",
+    EXPECT_EQ(names, (std::vector<std::string>{"BaseComponent", "AntiaddictionComponent",
+                                               "EventComponent", "AdComponent",
                                                "LocalizationComponent", "SettingComponent"}));
     EXPECT_NE(root->getComponentInChildren<Tarnwell::LocalizationManager>(), nullptr);
     EXPECT_EQ(GameEntry::GetGfComponent("LocalizationManager"), nullptr);
 
-    EXPECT_TRUE(logged(LogLevel::Warning,
-                       "GameEntry: no AntiaddictionComponent under \"Game Framework\"; "
-                       "GameEntry.Antiaddiction stays empty."));
-    EXPECT_FALSE(logged(LogLevel::Warning, "GameEntry: no AdComponent"));
+    EXPECT_TRUE(log.lines(LogLevel::Warning).empty()) << errors();
 }
 
 TEST_F(GameEntryTest, RootSurvivesSceneLoadsAsTheLastRoot) {

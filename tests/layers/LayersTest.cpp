@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 const fs::path kRoot = MMA_SOURCE_DIR;
 
 // The engine's modules, lowest first: a module may include itself and those before it.
-const std::vector<std::string> kEngineModules = {"base",      "math",    "storage",
-                                                 "core",      "device",  "animation",
-                                                 "physics",   "render",  "ui"};
+const std::vector<std::string> kEngineModules = {"base",    "math",    "storage",
+                                                 "core",    "web",     "device",
+                                                 "animation", "physics", "render",
+                                                 "ui"};
 
 // What each game folder may include besides itself (the engine is below all of them).
 const std::map<std::string, std::set<std::string>> kGameFolders = {
@@ -110,7 +111,7 @@ TEST(Layers, TheEngineIncludesNoGameAndItsModulesRunDownward) {
     }
     EXPECT_TRUE(wrong.empty()) << [&] {
         std::string s = "engine includes out of order (modules, lowest first: base, math, "
-                        "storage, core, device, animation, physics, render, ui):\n";
+                        "storage, core, web, device, animation, physics, render, ui):\n";
         for (const auto& w : wrong) s += "  " + w + "\n";
         return s;
     }();
