@@ -10,19 +10,19 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
-#include "app/SessionAutoplay.h"
 #include "app/FrontEnd.h"
+#include "app/SessionAutoplay.h"
 #include "framework/GameFramework.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/InputPlayback.h"
-#include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
-#include "platform/storage/Storage.h"
-#include "platform/ui/Overlay.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/InputPlayback.h"
+#include "platform/ui/Overlay.h"
 #include "platform/ui/Widgets.h"
 
 namespace app {
@@ -174,9 +174,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (window) window->attach(engine);
     // A headless run (and every autoplay run) says where it goes, one line per scene.
     if ((headless || autoplay) && !o.listScene && dataProblem.empty())
-        engine.onSceneLoaded([&out](engine::Scene& loaded) {
-            out << "scene: " << loaded.name() << std::endl;
-        });
+        engine.onSceneLoaded(
+            [&out](engine::Scene& loaded) { out << "scene: " << loaded.name() << std::endl; });
 
     if (!dataProblem.empty()) {
         // In a window the player sees why the game does not start, until the window closes.

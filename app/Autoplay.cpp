@@ -19,11 +19,11 @@
 #include "match/WinningByPoints.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Input.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SaveFiles.h"
-#include "platform/device/Screen.h"
 #include "platform/core/StoredSettings.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/MMA_GameScene.h"
@@ -201,7 +201,8 @@ void Autoplay::Update() {
     std::string winner = ending->Player1WinsBool ? "player" : "computer";
     std::string name = ending->Player1WinsBool ? (user ? user->Name : "") : (cpu ? cpu->Name : "");
     std::string loser = ending->Player1WinsBool ? "computer" : "player";
-    std::string loserName = ending->Player1WinsBool ? (cpu ? cpu->Name : "") : (user ? user->Name : "");
+    std::string loserName =
+        ending->Player1WinsBool ? (cpu ? cpu->Name : "") : (user ? user->Name : "");
     auto* p1 = find<fight::InputScript>("Player1");
     auto* p2 = find<fight::InputScript>("Player2");
     auto side = [](const char* who, const Counts& c, const fight::InputScript* input) {
@@ -219,10 +220,9 @@ void Autoplay::Update() {
     if (out_)
         *out_ << "result: " << winner << " (" << name << ") wins by " << how << " in round "
               << roundsReported_ << " at " << endClock_ << " over " << loser << " (" << loserName
-              << "), " << side("player", c1, p1) << ", "
-              << side("computer", c2, p2) << ", total strength player "
-              << strength(spawn ? spawn->TotalStrengthP1 : 0) << " computer "
-              << strength(spawn ? spawn->TotalStrengthP2 : 0) << ", board verdict "
+              << "), " << side("player", c1, p1) << ", " << side("computer", c2, p2)
+              << ", total strength player " << strength(spawn ? spawn->TotalStrengthP1 : 0)
+              << " computer " << strength(spawn ? spawn->TotalStrengthP2 : 0) << ", board verdict "
               << shown(board->VictoryLooseText) << " prize " << shown(board->TotalGoldText)
               << " silver " << shown(board->TotalPointsText) << ", silver paid "
               << static_cast<int>(board->TotalPointsF) << "\n";

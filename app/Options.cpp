@@ -64,8 +64,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
             o.autoplayRoad = a.substr(11);
             if (!SessionAutoplay::knowsRoad(o.autoplayRoad)) {
-                r.error = "--autoplay: unknown road '" + o.autoplayRoad + "' (roads: " +
-                          SessionAutoplay::roadNames() + ")";
+                r.error = "--autoplay: unknown road '" + o.autoplayRoad +
+                          "' (roads: " + SessionAutoplay::roadNames() + ")";
                 return r;
             }
         } else if (a == "--help" || a == "-h") {

@@ -53,7 +53,7 @@ class SessionAutoplay {
     CareerRoad career_;
     ChallengeRoad challenge_;
     GymAutoplay gym_{out_};
-    std::shared_ptr<StoresRoad> stores_;  // the stores road's steps
+    std::shared_ptr<StoresRoad> stores_;      // the stores road's steps
     std::unique_ptr<TutorialRoad> tutorial_;  // the tutorial road's state
 };
 

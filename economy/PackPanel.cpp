@@ -66,8 +66,8 @@ bool Buy(const Purchase& p, const std::vector<int>& prices, const std::vector<in
     CounterDisplay* display = nullptr;
     if (p.currencyObject)
         for (const auto& c : p.currencyObject->components())
-            if (auto* d = dynamic_cast<CounterDisplay*>(c.get()); d && d->counterKey() ==
-                                                                           std::string(p.currencyKey))
+            if (auto* d = dynamic_cast<CounterDisplay*>(c.get());
+                d && d->counterKey() == std::string(p.currencyKey))
                 display = d;
     if (display)
         display->spendAndShow(price);

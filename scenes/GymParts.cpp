@@ -19,10 +19,11 @@ Readout readout(GameObject* canvas) {
     r.panel->addComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 0.45f));
     r.name = menu::text("Player1Name", r.panel, "", {0, 210}, {520, 60}, 44);
     r.surname = menu::text("Player1SurName", r.panel, "", {0, 150}, {520, 50}, 34);
-    r.flag = menu::ui("Player1FlagImage", r.panel, {-200, 80}, {96, 60})->addComponent<engine::Image>();
+    r.flag =
+        menu::ui("Player1FlagImage", r.panel, {-200, 80}, {96, 60})->addComponent<engine::Image>();
     r.country = menu::text("Player1Country", r.panel, "", {40, 80}, {360, 50}, 30);
-    r.weightClass =
-        menu::ui("Player1WeightClassImage", r.panel, {0, 10}, {256, 64})->addComponent<engine::Image>();
+    r.weightClass = menu::ui("Player1WeightClassImage", r.panel, {0, 10}, {256, 64})
+                        ->addComponent<engine::Image>();
     r.style = menu::text("Player1Style", r.panel, "", {0, -60}, {520, 50}, 32);
     return r;
 }
@@ -61,6 +62,26 @@ GameObject* notice(const std::string& name, GameObject* canvas, const std::strin
     close->onClick.addPersistentCall(click, "PressedBtnSound");
     close->onClick.addPersistentCall(n, "SetActive", 0);
     return n;
+}
+
+void classTabsAndArrows(engine::GameObject* canvas, modes::ButtonSound* click,
+                        engine::Behaviour* screen,
+                        std::vector<engine::Handle<engine::Image>>& tabImages, float arrowsY) {
+    const char* classes[] = {"轻量级", "中量级", "重量级"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* tab =
+            menu::button("WeightClass" + std::to_string(i), canvas, classes[i],
+                         {-840.0f + 200.0f * static_cast<float>(i), 330}, {190, 80});
+        tab->onClick.addPersistentCall(click, "PressedBtnSound");
+        tab->onClick.addPersistentCall(screen, "ChangeWeightClass", i);
+        tabImages.emplace_back(tab->gameObject()->getComponent<engine::Image>());
+    }
+    engine::Button* left = menu::button("Player1Left", canvas, "<", {-240, arrowsY}, {110, 90});
+    left->onClick.addPersistentCall(click, "PressedBtnSound");
+    left->onClick.addPersistentCall(screen, "Player1SwipeL");
+    engine::Button* right = menu::button("Player1Right", canvas, ">", {0, arrowsY}, {110, 90});
+    right->onClick.addPersistentCall(click, "PressedBtnSound");
+    right->onClick.addPersistentCall(screen, "Player1SwipeR");
 }
 
 }  // namespace scenes::gym

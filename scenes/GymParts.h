@@ -2,7 +2,9 @@
 // Pieces the gym scenes share ("Training", "Moves", "Club"): the fighter read-out, the flash
 // effect, the sound players, the development funds and the closable notices.
 #include <string>
+#include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector.h"
 
@@ -33,8 +35,8 @@ struct Readout {
 Readout readout(engine::GameObject* canvas);
 // A flash "name" (switched off): an image playing the frames of "FlashFrames" through a
 // UI_Sequence, with an audio source for its sound.
-economy::UI_Sequence* flash(const std::string& name, engine::GameObject* parent, engine::Vector2 pos,
-                            engine::Vector2 size);
+economy::UI_Sequence* flash(const std::string& name, engine::GameObject* parent,
+                            engine::Vector2 pos, engine::Vector2 size);
 // An object "name" with an audio source and a PlaySingleAudio of `clip`.
 engine::GameObject* soundPlayer(const std::string& name, engine::AudioClip* clip);
 // The object "DevFunds": AddGold and AddGymSupplies (both act only with --dev).
@@ -42,5 +44,12 @@ void devFunds();
 // A notice "name" (switched off) with `message` and a close button.
 engine::GameObject* notice(const std::string& name, engine::GameObject* canvas,
                            const std::string& message, modes::ButtonSound* click);
+
+// The three class tabs along the top ("WeightClass0" to 2, bound to `screen`'s
+// ChangeWeightClass; their images go to `tabImages`) and the fighter arrows "Player1Left" and
+// "Player1Right" (Player1SwipeL / Player1SwipeR) at height `arrowsY`.
+void classTabsAndArrows(engine::GameObject* canvas, modes::ButtonSound* click,
+                        engine::Behaviour* screen,
+                        std::vector<engine::Handle<engine::Image>>& tabImages, float arrowsY);
 
 }  // namespace scenes::gym

@@ -101,8 +101,7 @@ void scenes::BuildMainMenu() {
     }
     // The career start screen: pick the career fighter, then into "Career".
     GameObject* careerStart = careerstart::BuildPanel(canvas, click);
-    engine::Button* pickCareer =
-        menu::button("CareerStartBtn", buttons, "生涯拳手", {-520, -40});
+    engine::Button* pickCareer = menu::button("CareerStartBtn", buttons, "生涯拳手", {-520, -40});
     pickCareer->onClick.addPersistentCall(click, "PressedBtnSound");
     pickCareer->onClick.addPersistentCall(careerStart, "SetActive", 1);
     // The tutorial: a button opens the choice of the part to learn; each choice stores it and
@@ -123,7 +122,8 @@ void scenes::BuildMainMenu() {
     engine::Button* closeChoice = menu::button("CloseBtn", choice, "关闭", {0, -320}, {300, 90});
     closeChoice->onClick.addPersistentCall(click, "PressedBtnSound");
     closeChoice->onClick.addPersistentCall(choice, "SetActive", 0);
-    engine::Button* tutorial = menu::button("TutorialBtn", buttons, "教程", {-760, -460}, {300, 90});
+    engine::Button* tutorial =
+        menu::button("TutorialBtn", buttons, "教程", {-760, -460}, {300, 90});
     tutorial->onClick.addPersistentCall(click, "PressedBtnSound");
     tutorial->onClick.addPersistentCall(choice, "SetActive", 1);
 

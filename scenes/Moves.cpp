@@ -13,8 +13,8 @@
 #include "economy/GroundMoves.h"
 #include "economy/Moves_Custom.h"
 #include "economy/UI_Sequence.h"
-#include "modes/ButtonSound.h"
 #include "fighters/LoadCustomPlayers.h"
+#include "modes/ButtonSound.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Resources.h"
@@ -36,9 +36,9 @@ using engine::Vector2;
 namespace f = faceoff;
 
 // The style list in the screen's order (the style a position gives is in MoveLevels.h).
-constexpr const char* kStyles[] = {"BOXING", "KICKBOXING", "WRESTLING", "BRAWLING",
-                                   "BJJ",    "KARATE",     "SAMBO",     "JUDO",
-                                   "TAEKWONDO", "MUAY THAI", "CAPOEIRA", "JEET KUNE DO"};
+constexpr const char* kStyles[] = {"BOXING",    "KICKBOXING", "WRESTLING", "BRAWLING",
+                                   "BJJ",       "KARATE",     "SAMBO",     "JUDO",
+                                   "TAEKWONDO", "MUAY THAI",  "CAPOEIRA",  "JEET KUNE DO"};
 constexpr int kButtons = 10;
 
 struct MoveRow {
@@ -58,7 +58,8 @@ MoveRow moveButtons(GameObject* panel, engine::Component* target, const char* pr
         b->onClick.addPersistentCall(target, "Move_StandUp_Btn_Pressed", i);
         row.buttons.emplace_back(b->gameObject()->getComponent<engine::Image>());
         row.levels.emplace_back(menu::text("Level", b->gameObject(), "", {0, -75}, {110, 40}, 28));
-        row.flashes.emplace_back(gym::flash("Flash", b->gameObject(), {0, 0}, {110, 110})->gameObject());
+        row.flashes.emplace_back(
+            gym::flash("Flash", b->gameObject(), {0, 0}, {110, 110})->gameObject());
         b->gameObject()->setActive(false);
     }
     return row;
@@ -108,20 +109,8 @@ void build() {
     screen->Player1FlagImage = r.flag;
     screen->Player1WeightClassImage = r.weightClass;
 
-    const char* classes[] = {"轻量级", "中量级", "重量级"};
-    for (int i = 0; i < 3; ++i) {
-        engine::Button* b = menu::button("WeightClass" + std::to_string(i), canvas, classes[i],
-                                         {-840.0f + 200.0f * static_cast<float>(i), 330}, {190, 80});
-        b->onClick.addPersistentCall(click, "PressedBtnSound");
-        b->onClick.addPersistentCall(screen, "ChangeWeightClass", i);
-        screen->Weight_Clasees_image.emplace_back(b->gameObject()->getComponent<engine::Image>());
-    }
-    engine::Button* left = menu::button("Player1Left", canvas, "<", {-240, -120}, {110, 90});
-    left->onClick.addPersistentCall(click, "PressedBtnSound");
-    left->onClick.addPersistentCall(screen, "Player1SwipeL");
-    engine::Button* right = menu::button("Player1Right", canvas, ">", {0, -120}, {110, 90});
-    right->onClick.addPersistentCall(click, "PressedBtnSound");
-    right->onClick.addPersistentCall(screen, "Player1SwipeR");
+    // The class tabs and the fighter arrows.
+    gym::classTabsAndArrows(canvas, click, screen, screen->Weight_Clasees_image, -120);
 
     // The style (coach) panel.
     GameObject* styles = menu::ui("StylePanel", canvas, {560, 250}, {760, 380});
@@ -162,14 +151,16 @@ void build() {
     ground->SequenceGO = flash->gameObject();
 
     // The tabs and their move rows.
-    engine::Button* standupTab = menu::button("StandupTab", canvas, "站立技", {-200, -260}, {260, 80});
+    engine::Button* standupTab =
+        menu::button("StandupTab", canvas, "站立技", {-200, -260}, {260, 80});
     standupTab->onClick.addPersistentCall(click, "PressedBtnSound");
     standupTab->onClick.addPersistentCall(screen, "ActivateStandup");
     standupTab->setInteractable(false);
     engine::Button* groundTab = menu::button("GroundTab", canvas, "地面技", {100, -260}, {260, 80});
     groundTab->onClick.addPersistentCall(click, "PressedBtnSound");
     groundTab->onClick.addPersistentCall(screen, "ActivateGround");
-    groundTab->gameObject()->getComponent<engine::Image>()->setColor(engine::Color(0.5f, 0.5f, 0.5f, 1));
+    groundTab->gameObject()->getComponent<engine::Image>()->setColor(
+        engine::Color(0.5f, 0.5f, 0.5f, 1));
     screen->StandupBtnGO = standupTab->gameObject();
     screen->GroundBtnGO = groundTab->gameObject();
     GameObject* standupPanel = menu::ui("StandupMoves", canvas, {-100, -380}, {1300, 140});

@@ -16,10 +16,10 @@
 #include "economy/TrainingPoints.h"
 #include "economy/UI_Sequence.h"
 #include "economy/UI_Training_Sequence.h"
-#include "modes/ButtonSound.h"
 #include "fighters/LoadCustomPlayers.h"
-#include "platform/render/Audio.h"
+#include "modes/ButtonSound.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Audio.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UI.h"
 #include "scenes/FaceOffParts.h"
@@ -35,9 +35,8 @@ using engine::Vector2;
 namespace f = faceoff;
 
 // One training animation under the training panel.
-economy::UI_Training_Sequence* animation(const std::string& name, GameObject* parent,
-                                         Vector2 pos, Vector2 size,
-                                         economy::TrainingPoints* training) {
+economy::UI_Training_Sequence* animation(const std::string& name, GameObject* parent, Vector2 pos,
+                                         Vector2 size, economy::TrainingPoints* training) {
     GameObject* go = menu::ui(name, parent, pos, size, false);
     go->addComponent<engine::Image>()->setRaycastTarget(false);
     go->addComponent<engine::AudioSource>()->setPlayOnAwake(false);
@@ -84,8 +83,10 @@ void build() {
         const char* label;
         const char* attribute;  // Send_Training's name
     };
-    const Row rows[] = {{"Health", "生命", "Health"},   {"Power", "力量", "Power"},
-                        {"Stamina", "耐力", "Stamina"}, {"Speed", "速度", "Speed"},
+    const Row rows[] = {{"Health", "生命", "Health"},
+                        {"Power", "力量", "Power"},
+                        {"Stamina", "耐力", "Stamina"},
+                        {"Speed", "速度", "Speed"},
                         {"Defence", "防御", "Defence"}};
     GameObject* attributes = menu::ui("Attributes", canvas, {560, 60}, {760, 560});
     attributes->addComponent<engine::Image>()->setColor(engine::Color(0, 0, 0, 0.45f));
@@ -93,7 +94,8 @@ void build() {
     for (const Row& row : rows) {
         const std::string n = row.object;
         menu::text(n + "Label", attributes, row.label, {-300, y}, {120, 50}, 32);
-        engine::Text* value = menu::text("Player1" + n, attributes, "0.0", {-170, y}, {140, 50}, 32);
+        engine::Text* value =
+            menu::text("Player1" + n, attributes, "0.0", {-170, y}, {140, 50}, 32);
         GameObject* barBack = menu::ui(n + "BarBack", attributes, {80, y}, {360, 26});
         barBack->addComponent<engine::Image>()->setColor(engine::Color(0.2f, 0.2f, 0.2f, 1));
         // Held at the track's left end, so the width fills from the left.
@@ -119,25 +121,11 @@ void build() {
         y -= 90;
     }
     menu::text("TotalLabel", attributes, "总实力", {-300, y}, {140, 50}, 32);
-    screen->Player1TotalStrength = menu::text("Player1TotalStrength", attributes, "0", {-150, y},
-                                              {180, 50}, 36);
+    screen->Player1TotalStrength =
+        menu::text("Player1TotalStrength", attributes, "0", {-150, y}, {180, 50}, 36);
 
     // The class tabs and the fighter arrows.
-    const char* tabs[] = {"轻量级", "中量级", "重量级"};
-    for (int i = 0; i < 3; ++i) {
-        engine::Button* tab = menu::button("WeightClass" + std::to_string(i), canvas, tabs[i],
-                                           {-840.0f + 200.0f * static_cast<float>(i), 330},
-                                           {190, 80});
-        tab->onClick.addPersistentCall(click, "PressedBtnSound");
-        tab->onClick.addPersistentCall(screen, "ChangeWeightClass", i);
-        screen->Weight_Clasees_image.emplace_back(tab->gameObject()->getComponent<engine::Image>());
-    }
-    engine::Button* left = menu::button("Player1Left", canvas, "<", {-240, -200}, {110, 90});
-    left->onClick.addPersistentCall(click, "PressedBtnSound");
-    left->onClick.addPersistentCall(screen, "Player1SwipeL");
-    engine::Button* right = menu::button("Player1Right", canvas, ">", {0, -200}, {110, 90});
-    right->onClick.addPersistentCall(click, "PressedBtnSound");
-    right->onClick.addPersistentCall(screen, "Player1SwipeR");
+    gym::classTabsAndArrows(canvas, click, screen, screen->Weight_Clasees_image, -200);
 
     // Balances.
     GameObject* wallet = menu::ui("Balances", canvas, {560, 430}, {760, 80});
@@ -153,7 +141,8 @@ void build() {
     training->GlobalTraining_Tickets_GO = tickets->gameObject();
 
     // The training: start button, panel and effects.
-    engine::Button* start = menu::button("StartTraining", canvas, "开始训练", {560, -330}, {340, 100});
+    engine::Button* start =
+        menu::button("StartTraining", canvas, "开始训练", {560, -330}, {340, 100});
     start->onClick.addPersistentCall(click, "PressedBtnSound");
     start->onClick.addPersistentCall(training, "StartTraining");
 
@@ -175,8 +164,11 @@ void build() {
     training->ALL_Seq = {animA->gameObject(), animB->gameObject()};
     training->Sequences = {glow->gameObject()};
     training->TrainingInProgress_Text = progress;
-    const char* gains[][2] = {{"Power", "力量"},   {"Health", "生命"}, {"Stamina", "耐力"},
-                              {"Speed", "速度"},   {"Defence", "防御"}};
+    const char* gains[][2] = {{"Power", "力量"},
+                              {"Health", "生命"},
+                              {"Stamina", "耐力"},
+                              {"Speed", "速度"},
+                              {"Defence", "防御"}};
     float x = -400;
     for (const auto& g : gains) {
         const std::string n = g[0];
@@ -189,11 +181,13 @@ void build() {
         if (n == "Defence") training->DefenceText = t;
         x += 200;
     }
-    engine::Button* collect = menu::button("CollectButton", border, "领取", {-200, -290}, {300, 100});
+    engine::Button* collect =
+        menu::button("CollectButton", border, "领取", {-200, -290}, {300, 100});
     collect->onClick.addPersistentCall(click, "PressedBtnSound");
     collect->onClick.addPersistentCall(training, "EndTraining");
     collect->gameObject()->setActive(false);
-    engine::Button* watch = menu::button("WatchButton", border, "再练一次", {200, -290}, {300, 100});
+    engine::Button* watch =
+        menu::button("WatchButton", border, "再练一次", {200, -290}, {300, 100});
     watch->onClick.addPersistentCall(click, "PressedBtnSound");
     watch->onClick.addPersistentCall(training, "RedoTraining");
     watch->gameObject()->setActive(false);
@@ -215,7 +209,8 @@ void build() {
     training->EndSeqOfTrainingGO =
         gym::flash("CollectFlash", canvas, {560, 60}, {760, 560})->gameObject();
 
-    screen->MAX_AbillityPointsBorderGO = gym::notice("MaxAttributeBorder", canvas, "该属性已达上限", click);
+    screen->MAX_AbillityPointsBorderGO =
+        gym::notice("MaxAttributeBorder", canvas, "该属性已达上限", click);
     screen->Max_PermanentBorderGO = gym::notice("MaxAllBorder", canvas, "所有属性已达上限", click);
     training->No_Tickets = gym::notice("NoTickets", canvas, "没有训练券", click);
 

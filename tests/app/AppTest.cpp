@@ -7,12 +7,12 @@
 
 #include "app/App.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SaveFiles.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/ui/UI.h"
-#include "platform/core/Fields.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ class Saver : public Behaviour {
 };
 
 class Counter : public Behaviour {
-public:
+  public:
     int clicks = 0;
     std::string label = "start";
     void Clicked(int n) {
@@ -153,8 +153,8 @@ TEST_F(AppRun, InputScriptClicksAndEndsTheRun) {
     auto script = dir / "clicks.txt";
     std::ofstream(script) << "# press the button twice\nwait 2\nclick Canvas/Go\nwait 2\n"
                              "click-binding Counter Clicked 2\nwait 2\n";
-    RunResult r = runApp({"--headless", "--scene", "AppTestClicks", "--input-script", script.string(),
-                          "--data-dir", (dir / "data").string(), "--dump-state"});
+    RunResult r = runApp({"--headless", "--scene", "AppTestClicks", "--input-script",
+                          script.string(), "--data-dir", (dir / "data").string(), "--dump-state"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"Clicks\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"value\": 4"), std::string::npos) << r.out;
@@ -194,7 +194,8 @@ TEST_F(AppRun, StoresRoadBuysInEveryStoreAndFightsWithTheBoughtFighter) {
     const std::string mark = "bought fighter ";
     const size_t at = r.out.find(mark);
     ASSERT_NE(at, std::string::npos) << r.out;
-    const std::string name = r.out.substr(at + mark.size(), r.out.find(' ', at + mark.size()) - at - mark.size());
+    const std::string name =
+        r.out.substr(at + mark.size(), r.out.find(' ', at + mark.size()) - at - mark.size());
     EXPECT_NE(r.out.find("quick fight with " + name + " "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"ALL_MY_FIGHTERS.txt\""), std::string::npos) << r.out;
     EXPECT_EQ(run("b").out, r.out);
@@ -203,8 +204,8 @@ TEST_F(AppRun, StoresRoadBuysInEveryStoreAndFightsWithTheBoughtFighter) {
 TEST_F(AppRun, ListScenesPrintsEveryRegisteredSceneAsIndexAndName) {
     RunResult r = runApp({"--list-scenes"});
     EXPECT_EQ(r.code, 0);
-    for (const char* line : {"1 Launcher\n", "3 MainMenu\n", "8 Career\n", "9 CareerShow\n",
-                             "10 MMA_GameScene\n"})
+    for (const char* line :
+         {"1 Launcher\n", "3 MainMenu\n", "8 Career\n", "9 CareerShow\n", "10 MMA_GameScene\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << " in\n" << r.out;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);) {
@@ -219,10 +220,9 @@ TEST_F(AppRun, FirstStartFromAnEmptyDataFolderWritesTheCreatedFighters) {
     RunResult r = runApp({"--headless", "--scene", "Launcher", "--frames", "3", "--data-dir",
                           dir.string(), "--dump-state"});
     ASSERT_EQ(r.code, 0) << r.err;
-    for (const char* piece :
-         {"\"file\": \"My_LW_Fighter.txt\"", "\"file\": \"My_MW_Fighter.txt\"",
-          "\"file\": \"My_HW_Fighter.txt\"", "\"name\": \"VeryFirstTime\"",
-          "\"name\": \"Created_Fighter\"", "\"value\": \"Dakko\""})
+    for (const char* piece : {"\"file\": \"My_LW_Fighter.txt\"", "\"file\": \"My_MW_Fighter.txt\"",
+                              "\"file\": \"My_HW_Fighter.txt\"", "\"name\": \"VeryFirstTime\"",
+                              "\"name\": \"Created_Fighter\"", "\"value\": \"Dakko\""})
         EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
 }
 
@@ -250,8 +250,8 @@ TEST_F(AppRun, ABadDataFolderIsNamedAndExitsTwo) {
         std::string error;
     };
     const Case cases[] = {
-        {"a file", dir / "file", "mma: data folder '" + (dir / "file").string() +
-                                     "' is a file, not a folder\n"},
+        {"a file", dir / "file",
+         "mma: data folder '" + (dir / "file").string() + "' is a file, not a folder\n"},
         {"under a file", dir / "file" / "d",
          "mma: data folder '" + (dir / "file" / "d").string() + "' lies under '" +
              (dir / "file").string() + "', which is a file\n"},
@@ -326,13 +326,14 @@ TEST_F(AppRun, AScriptTakesOverWhenTheAutoplayFightEnds) {
     std::ofstream(script) << "probe-binding EXITgame RestartLevel\n"
                              "click-binding EXITgame RestartLevel\n"
                              "wait 120\n";
-    RunResult r = runApp({"--headless", "--scene", "MMA_GameScene", "--autoplay", "--seed", "25",
-                          "--input-script", script.string(), "--data-dir",
-                          (dir / "data").string()});
+    RunResult r =
+        runApp({"--headless", "--scene", "MMA_GameScene", "--autoplay", "--seed", "25",
+                "--input-script", script.string(), "--data-dir", (dir / "data").string()});
     ASSERT_EQ(r.code, 0) << r.err;
     size_t result = r.out.find("\nresult: ");
-    size_t probe = r.out.find("\nprobe-binding EXITgame.RestartLevel(): "
-                              "'Canvas/WinBoard/RematchBtn', active yes");
+    size_t probe = r.out.find(
+        "\nprobe-binding EXITgame.RestartLevel(): "
+        "'Canvas/WinBoard/RematchBtn', active yes");
     // The rematch loads the fight again.
     size_t menu = r.out.find("\nscene: MMA_GameScene\n");
     ASSERT_NE(result, std::string::npos) << r.out;

@@ -7,15 +7,15 @@
 
 #include "economy/Abillity_Script.h"
 #include "economy/BaseSquence.h"
-#include "economy/Send_Training.h"
-#include "economy/SequenzScript.h"
-#include "economy/UI_Training_Sequence.h"
 #include "economy/GroundMoves.h"
 #include "economy/MoveLevels.h"
 #include "economy/Moves_Custom.h"
+#include "economy/Send_Training.h"
+#include "economy/SequenzScript.h"
 #include "economy/Show_Club_Fighters.h"
 #include "economy/TrainingPoints.h"
 #include "economy/UI_Sequence.h"
+#include "economy/UI_Training_Sequence.h"
 #include "fight/Controller.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
@@ -78,9 +78,10 @@ class GymTest : public testing_support::EngineTest {
 // --- rules worked by hand ------------------------------------------------------------------
 
 TEST(GymRules, StepByBalance) {
-    const std::pair<int, int> cases[] = {{-5, 1},  {0, 1},   {100, 1}, {101, 5},  {199, 5},
+    const std::pair<int, int> cases[] = {{-5, 1},   {0, 1},    {100, 1},  {101, 5},  {199, 5},
                                          {200, 10}, {499, 10}, {500, 25}, {9999, 25}};
-    for (auto [balance, step] : cases) EXPECT_EQ(Abillity_Script::StepFor(balance), step) << balance;
+    for (auto [balance, step] : cases)
+        EXPECT_EQ(Abillity_Script::StepFor(balance), step) << balance;
 }
 
 TEST(GymRules, GainTableAndItsIndexHeldAtTheLastEntry) {
@@ -89,8 +90,8 @@ TEST(GymRules, GainTableAndItsIndexHeldAtTheLastEntry) {
     EXPECT_FLOAT_EQ(table[0], 1.0f);
     EXPECT_NEAR(table[1], 0.91f, 1e-6);
     EXPECT_NEAR(table[17], 0.20124f, 1e-4);  // 0.91^17
-    const std::pair<float, int> cases[] = {{-300, 0}, {150, 0}, {199.9f, 0}, {200, 1},
-                                           {1850, 17}, {2199, 20}, {2200, 20}, {99999, 20}};
+    const std::pair<float, int> cases[] = {{-300, 0},  {150, 0},   {199.9f, 0}, {200, 1},
+                                           {1850, 17}, {2199, 20}, {2200, 20},  {99999, 20}};
     for (auto [value, index] : cases) EXPECT_EQ(Abillity_Script::GainIndex(value), index) << value;
 }
 
@@ -349,8 +350,7 @@ TEST_F(GymTest, AGroundUpgradeTestsTheGoldBeforeTheMaximum) {
     EXPECT_FALSE(g.Max_Upgrade_GO->activeSelf());
     // The tab's moves are its own copies: the shared assets keep their names and damage.
     for (const auto& copy : g.All_Moves) EXPECT_EQ(copy->name().find("(Clone)"), std::string::npos);
-    EXPECT_NE(g.All_Moves.front().get(),
-              Resources::LoadAll<GameObject>("GroundPrefabs").front());
+    EXPECT_NE(g.All_Moves.front().get(), Resources::LoadAll<GameObject>("GroundPrefabs").front());
 }
 
 struct BadLevel {
@@ -523,7 +523,7 @@ struct BadRecord {
     const char* tag;
     bool asText;
     float value;
-    bool shown;       // the lightweight is still offered
+    bool shown;        // the lightweight is still offered
     float afterPress;  // its health after a press with 500 points (when shown)
 };
 
