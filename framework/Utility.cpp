@@ -56,7 +56,8 @@ std::string groupDigits(const std::string& fixed) {
     // fixed: optional '-', digits, optional '.' and decimals
     size_t start = fixed[0] == '-' ? 1 : 0;
     size_t dot = fixed.find('.');
-    std::string intPart = fixed.substr(start, (dot == std::string::npos ? fixed.size() : dot) - start);
+    std::string intPart =
+        fixed.substr(start, (dot == std::string::npos ? fixed.size() : dot) - start);
     std::string grouped;
     int n = static_cast<int>(intPart.size());
     for (int i = 0; i < n; ++i) {
@@ -81,25 +82,25 @@ std::string fixedDigits(double value, int decimals) {
 }
 
 // Splits "D2" into its letter and precision; -1 when no precision is given.
-bool parseSpec(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty()) return false;
-    letter = spec[0];
+bool parseFormat(std::string_view pattern, char& letter, int& precision) {
+    if (pattern.empty()) return false;
+    letter = pattern[0];
     precision = -1;
-    if (spec.size() > 1) {
+    if (pattern.size() > 1) {
         int p = 0;
-        auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), p);
-        if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || p > 99)
+        auto r = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), p);
+        if (r.ec != std::errc() || r.ptr != pattern.data() + pattern.size() || p > 99)
             throw FormatError("Format specifier was invalid.");
         precision = p;
     }
     return true;
 }
 
-std::string formatInteger(long long v, std::string_view spec) {
-    if (spec.empty()) return std::to_string(v);
+std::string formatInteger(long long v, std::string_view pattern) {
+    if (pattern.empty()) return std::to_string(v);
     char letter = 0;
     int precision = -1;
-    parseSpec(spec, letter, precision);
+    parseFormat(pattern, letter, precision);
     switch (letter) {
         case 'D':
         case 'd': {
@@ -134,11 +135,11 @@ std::string formatInteger(long long v, std::string_view spec) {
 }
 
 template <class F>
-std::string formatReal(F v, std::string_view spec) {
-    if (spec.empty()) return shortest(v);
+std::string formatReal(F v, std::string_view pattern) {
+    if (pattern.empty()) return shortest(v);
     char letter = 0;
     int precision = -1;
-    parseSpec(spec, letter, precision);
+    parseFormat(pattern, letter, precision);
     switch (letter) {
         case 'F':
         case 'f':
@@ -186,9 +187,9 @@ std::string formatCore(std::string_view format, const FormatArg* args, size_t co
         if (close == std::string_view::npos) throw FormatError(kBadFormat);
         std::string_view item = format.substr(i, close - i);
         i = close + 1;
-        std::string_view spec;
+        std::string_view pattern;
         if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            pattern = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -203,7 +204,7 @@ std::string formatCore(std::string_view format, const FormatArg* args, size_t co
         int index = 0;
         if (!engine::TryParseInt(indexText, index)) throw FormatError(kBadFormat);
         if (index < 0 || static_cast<size_t>(index) >= count) throw FormatError(kBadIndex);
-        std::string text = args[index].toString(spec);
+        std::string text = args[index].toString(pattern);
         int width = engine::Utf16Length(text);
         int pad = (alignment < 0 ? -alignment : alignment) - width;
         if (pad > 0 && alignment > 0) out.append(static_cast<size_t>(pad), ' ');
@@ -215,18 +216,18 @@ std::string formatCore(std::string_view format, const FormatArg* args, size_t co
 
 }  // namespace
 
-std::string FormatArg::toString(std::string_view spec) const {
+std::string FormatArg::toString(std::string_view pattern) const {
     switch (value_.index()) {
         case 0:
             return {};
         case 1:
             return std::get<bool>(value_) ? "True" : "False";
         case 2:
-            return formatInteger(std::get<long long>(value_), spec);
+            return formatInteger(std::get<long long>(value_), pattern);
         case 3:
-            return formatReal(std::get<float>(value_), spec);
+            return formatReal(std::get<float>(value_), pattern);
         case 4:
-            return formatReal(std::get<double>(value_), spec);
+            return formatReal(std::get<double>(value_), pattern);
         default:
             return std::get<std::string>(value_);
     }

@@ -51,7 +51,7 @@ class FormatArg {
 
     // The text with an optional format specifier ("D2", "F1", "N0", "X"); throws FormatError
     // for a specifier this kind of value has no meaning for.
-    std::string toString(std::string_view spec = {}) const;
+    std::string toString(std::string_view pattern = {}) const;
 
   private:
     std::variant<std::monostate, bool, long long, float, double, std::string> value_;
@@ -69,12 +69,11 @@ std::string Format(const char* format, const std::vector<FormatArg>* args);
 inline std::string Format(const std::string& format, const FormatArg& arg0) {
     return Format(format.c_str(), arg0);
 }
-inline std::string Format(const std::string& format, const FormatArg& arg0,
-                          const FormatArg& arg1) {
+inline std::string Format(const std::string& format, const FormatArg& arg0, const FormatArg& arg1) {
     return Format(format.c_str(), arg0, arg1);
 }
-inline std::string Format(const std::string& format, const FormatArg& arg0,
-                          const FormatArg& arg1, const FormatArg& arg2) {
+inline std::string Format(const std::string& format, const FormatArg& arg0, const FormatArg& arg1,
+                          const FormatArg& arg2) {
     return Format(format.c_str(), arg0, arg1, arg2);
 }
 inline std::string Format(const std::string& format, const std::vector<FormatArg>& args) {
