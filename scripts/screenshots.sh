@@ -36,14 +36,12 @@ shoot docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-
 printf 'wait 400\npress escape\nwait 30\n' > "$data/pause.txt"
 shoot docs/window-pause.png@420 --scene MMA_GameScene --input-script "$data/pause.txt" \
     --data-dir "$data/pause"
-# The result board: the scripted player fights; a development shortcut (space) leaves the
-# computer with little life, so the fight ends early. The scripted player quits three seconds
-# after the board shows, so the last of these shots is the full board.
-printf 'wait 700\npress space\nwait 2600\n' > "$data/ko.txt"
+# The result board: the scripted player fights seed 4, which ends by a knockout in the first
+# round; it quits three seconds after the board shows, so the last of these shots is the
+# full board.
 board=""
-for f in 2900 2950 3000 3040; do board="$board,$data/board-$f.png@$f"; done
-shoot "${board#,}" --scene MMA_GameScene --autoplay --dev --seed 1 --input-script "$data/ko.txt" \
-    --frames 3300 --data-dir "$data/board"
+for f in 3560 3620 3680 3740; do board="$board,$data/board-$f.png@$f"; done
+shoot "${board#,}" --scene MMA_GameScene --autoplay --seed 4 --frames 3800 --data-dir "$data/board"
 last="$(ls "$data"/board-*.png | sort | tail -n1)"
 cp "$last" docs/window-result-board.png
 # The creator.
