@@ -414,9 +414,12 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* body = t->gameObject()->getComponent<Rigidbody>()) return body;
-    return nullptr;
+    if (bodyFoundAt_ == detail::hierarchyChanges) return body_;
+    body_ = nullptr;
+    for (Transform* t = transform(); t && !body_; t = t->parent())
+        body_ = t->gameObject()->getComponent<Rigidbody>();
+    bodyFoundAt_ = detail::hierarchyChanges;
+    return body_;
 }
 
 void Collider::onBecameLive() {

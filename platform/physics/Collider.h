@@ -82,6 +82,7 @@ class Collider : public Component {
     Vector3 center;
 
     // The Rigidbody on this object or its nearest ancestor; null for a static collider.
+    // Found again only after a component was added or destroyed or a parent set.
     Rigidbody* attachedRigidbody() const;
     // The shape where the transform puts it now.
     virtual ColliderShape worldShape() const = 0;
@@ -97,6 +98,8 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
+    mutable Rigidbody* body_ = nullptr;
+    mutable unsigned long long bodyFoundAt_ = ~0ull;  // detail::hierarchyChanges then
 };
 
 class SphereCollider : public Collider {

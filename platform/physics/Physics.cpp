@@ -93,8 +93,7 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
     if (c.world_ != this) return;
     eraseItem(colliders_, &c);
-    std::erase_if(contacts_,
-                  [&](const auto& item) { return item.second.a == &c || item.second.b == &c; });
+    std::erase_if(contacts_, [&](const Contact& item) { return item.a == &c || item.b == &c; });
     c.world_ = nullptr;
 }
 
@@ -209,6 +208,19 @@ void PhysicsWorld::findContacts() {
         events_.push_back(std::move(e));
     };
 
+    // Pairs are visited in key order (colliders are listed by instance id), so this step's
+    // contacts are merged with the last step's in one pass: a last-step contact passed over
+    // without being touched again ends there, and every event comes out in pair order.
+    nextContacts_.clear();
+    size_t last = 0;
+    auto endUntouched = [&](const PairKey& before) {
+        for (; last < contacts_.size() && contacts_[last].key < before; ++last) {
+            const Contact& c = contacts_[last];
+            Entry ea{c.a, c.a->attachedRigidbody(), c.a->gameObject(), {}, {}, 0};
+            Entry eb{c.b, c.b->attachedRigidbody(), c.b->gameObject(), {}, {}, 0};
+            addEvent(ContactPhase::Exit, c.trigger, ea, eb, ContactInfo{});
+        }
+    };
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         const Entry& a = entries_[i];
@@ -226,38 +238,23 @@ void PhysicsWorld::findContacts() {
             if (!ColliderShape::Contact(a.shape, b.shape, &info)) continue;
 
             PairKey key{a.collider->instanceId(), b.collider->instanceId()};
-            auto [it, inserted] = contacts_.try_emplace(key);
-            ContactPhase phase = inserted ? ContactPhase::Enter : ContactPhase::Stay;
-            if (!inserted && it->second.trigger != trigger) {
-                // Became a trigger (or solid) while touching: the old contact ends.
-                addEvent(ContactPhase::Exit, it->second.trigger, a, b, info);
-                phase = ContactPhase::Enter;
+            endUntouched(key);
+            ContactPhase phase = ContactPhase::Enter;
+            if (last < contacts_.size() && contacts_[last].key == key) {
+                phase = ContactPhase::Stay;
+                if (contacts_[last].trigger != trigger) {
+                    // Became a trigger (or solid) while touching: the old contact ends.
+                    addEvent(ContactPhase::Exit, contacts_[last].trigger, a, b, info);
+                    phase = ContactPhase::Enter;
+                }
+                ++last;
             }
-            it->second = {a.collider, b.collider, trigger, steps_};
+            nextContacts_.push_back({key, a.collider, b.collider, trigger});
             addEvent(phase, trigger, a, b, info);
         }
     }
-
-    bool exits = false;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->second.seenAt == steps_) {
-            ++it;
-            continue;
-        }
-        const Contact& c = it->second;
-        Entry ea{c.a, c.a->attachedRigidbody(), c.a->gameObject(), {}, {}, 0};
-        Entry eb{c.b, c.b->attachedRigidbody(), c.b->gameObject(), {}, {}, 0};
-        addEvent(ContactPhase::Exit, c.trigger, ea, eb, ContactInfo{});
-        exits = true;
-        it = contacts_.erase(it);
-    }
-    if (exits)
-        std::stable_sort(events_.begin(), events_.end(),
-                         [](const ContactEvent& x, const ContactEvent& y) {
-                             int xa = x.a.raw()->instanceId(), ya = y.a.raw()->instanceId();
-                             if (xa != ya) return xa < ya;
-                             return x.b.raw()->instanceId() < y.b.raw()->instanceId();
-                         });
+    endUntouched({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    contacts_.swap(nextContacts_);
 }
 
 void PhysicsWorld::separate() {
@@ -288,6 +285,7 @@ void PhysicsWorld::deliver() {
         deliverSide(e, true);
         deliverSide(e, false);
     }
+    receivers_.clear();
     delivering_ = false;
 }
 
@@ -298,7 +296,9 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
     if (!live(me) || !live(other.get())) return;
 
     const unsigned hook = e.trigger ? HookTrigger : HookCollision;
-    std::vector<Handle<Behaviour>> receivers;
+    // Deliveries do not nest (a handler cannot run a step), so one list serves them all.
+    std::vector<Handle<Behaviour>>& receivers = receivers_;
+    receivers.clear();
     auto collect = [&](GameObject* go) {
         for (const auto& c : go->components())
             if (!c->destroyed() && (c->classInfo().hooks & hook))
@@ -342,7 +342,10 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
 bool PhysicsWorld::touching(const Collider* a, const Collider* b) const {
     if (!a || !b) return false;
     int x = a->instanceId(), y = b->instanceId();
-    return contacts_.count(x < y ? PairKey{x, y} : PairKey{y, x}) != 0;
+    const PairKey key = x < y ? PairKey{x, y} : PairKey{y, x};
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& c, const PairKey& k) { return c.key < k; });
+    return it != contacts_.end() && it->key == key;
 }
 
 // ---------------------------------------------------------------------------

@@ -24,7 +24,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -110,11 +109,12 @@ class PhysicsWorld : public EngineSystem {
   private:
     friend class Collider;
     friend class Rigidbody;
+    using PairKey = std::pair<int, int>;
     struct Contact {
+        PairKey key;  // the colliders' instance ids, a's first
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
-        long long seenAt = 0;
     };
     struct Entry {
         Collider* collider;
@@ -124,8 +124,6 @@ class PhysicsWorld : public EngineSystem {
         Bounds bounds;
         int layer;
     };
-    using PairKey = std::pair<int, int>;
-
     void add(Collider& c);
     void remove(Collider& c);
     void add(Rigidbody& b);
@@ -140,9 +138,11 @@ class PhysicsWorld : public EngineSystem {
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::map<PairKey, Contact> contacts_;
+    std::vector<Contact> contacts_;  // by key
+    std::vector<Contact> nextContacts_;
     std::vector<ContactEvent> events_;
     std::vector<Entry> entries_;
+    std::vector<Handle<Behaviour>> receivers_;  // of the contact being delivered
     std::array<uint32_t, 32> ignoredLayers_{};
     long long steps_ = 0;
     bool delivering_ = false;
