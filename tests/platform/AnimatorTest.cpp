@@ -417,6 +417,56 @@ TEST_F(AnimatorTest, AnyStateTransitionToItselfRestartsTheState) {
     EXPECT_EQ(take(probe->got), (Lines{"Begin"})) << "the restart fires the start event again";
 }
 
+TEST_F(AnimatorTest, AnyStateConditionsStillHoldingFireWheneverTheStateAllowsIt) {
+    auto ctrl = controllerFrom(R"({
+      "parameters": [{"name": "Down", "type": "bool"}, {"name": "Combo", "type": "int"}],
+      "layers": [{"defaultState": "Stand",
+                  "states": [{"name": "Stand"}, {"name": "Floor"}, {"name": "Spin"}],
+                  "anyState": [
+                    {"to": "Floor", "conditions": [{"parameter": "Down", "mode": "true"}],
+                     "canTransitionToSelf": false},
+                    {"to": "Spin", "conditions": [
+                      {"parameter": "Combo", "mode": "equals", "threshold": 3}],
+                     "canTransitionToSelf": false}]}]})");
+    buildFighter(ctrl);
+    step();
+    animator->SetBool("Down", true);
+    step();
+    EXPECT_EQ(state(), "Floor");
+    step(3);
+    EXPECT_EQ(state(), "Floor") << "no transition to itself";
+
+    // Nothing is written from here on: the condition still holds whenever the state moves on.
+    animator->Play("Stand");
+    step();
+    EXPECT_EQ(state(), "Floor") << "played, then taken back down in the same evaluation";
+    fighter->setActive(false);
+    fighter->setActive(true);
+    step();
+    EXPECT_EQ(state(), "Floor") << "restarted at Stand on activation, then down again";
+
+    // A value written and written back before the evaluation changes nothing; the first
+    // any-state transition that holds wins.
+    animator->SetBool("Down", false);
+    animator->Play("Stand");
+    step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetInteger("Combo", 3);
+    animator->SetInteger("Combo", 0);
+    step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetInteger("Combo", 3);
+    animator->SetBool("Down", true);
+    step();
+    EXPECT_EQ(state(), "Floor") << "listed first";
+    animator->SetBool("Down", false);
+    step();
+    EXPECT_EQ(state(), "Spin");
+    animator->Rebind();
+    step();
+    EXPECT_EQ(state(), "Stand") << "Rebind returns Combo to 0";
+}
+
 // --- transitions ---------------------------------------------------------------------
 
 TEST_F(AnimatorTest, ExitTimeCrossFadeAnswersTheStateBeingLeft) {
@@ -1003,6 +1053,32 @@ TEST_F(AnimatorTest, IkPassLayersCallOnAnimatorIKAndLookAtValuesAreRecorded) {
     ik->setEnabled(false);
     step();
     EXPECT_EQ(ik->layers.size(), 2u) << "the IK pass reaches enabled components only";
+}
+
+TEST_F(AnimatorTest, IkPassReachesReceiversAddedLaterAndNoneDestroyed) {
+    struct Ik : Behaviour {
+        int calls = 0;
+        void OnAnimatorIK(int) { ++calls; }
+        static void Reflect(ClassBuilder<Ik>& c) { c.method("OnAnimatorIK", &Ik::OnAnimatorIK); }
+    };
+    buildFighter();
+    auto* first = fighter->addComponent<Ik>();
+    step(2);
+    auto* second = fighter->addComponent<Ik>();
+    step();
+    EXPECT_EQ(first->calls, 3);
+    EXPECT_EQ(second->calls, 1);
+    Object::Destroy(first);
+    step();
+    EXPECT_EQ(first->calls, 4) << "destroyed at the end of the frame, after the pass";
+    step(2);
+    EXPECT_EQ(first->calls, 4);
+    EXPECT_EQ(second->calls, 4);
+    fighter->setActive(false);
+    step();
+    fighter->setActive(true);
+    step();
+    EXPECT_EQ(second->calls, 5) << "no pass while the object is off";
 }
 
 // --- loading through the resource cache -------------------------------------------------------
