@@ -187,6 +187,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
+    closing_ = true;
     // Scenes go first so that components can still reach systems and services.
     if (active_) unloadScene(active_);
     if (persistent_) unloadScene(persistent_);

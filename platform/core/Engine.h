@@ -261,6 +261,12 @@ class Engine {
     std::unique_ptr<Storage> storage_;
     mutable std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     long long fixedStepCounter_ = 0;
+    // Unique to each engine made in this process (a new one may take a freed one's address):
+    // system() and service() remember their last answer per type for the engine it came from,
+    // except while the engine is being torn down (its services go before its systems).
+    static inline unsigned long long enginesMade_ = 0;
+    const unsigned long long generation_ = ++enginesMade_;
+    bool closing_ = false;
 };
 
 template <class F>
@@ -276,18 +282,34 @@ void Engine::guarded(Component* component, const char* callback, F&& fn) {
 
 template <class T>
 T& Engine::system() const {
+    static unsigned long long cachedFor = 0;
+    static T* cached = nullptr;
+    if (cachedFor == generation_ && !closing_) return *cached;
     auto it = systemsByType_.find(typeid(T));
     if (it == systemsByType_.end())
         throw std::logic_error("engine system not registered: " + std::string(typeid(T).name()));
-    return static_cast<T&>(*it->second);
+    T* found = static_cast<T*>(it->second);
+    if (!closing_) {
+        cached = found;
+        cachedFor = generation_;
+    }
+    return *found;
 }
 
 // Per-engine services made on first use (T must be default-constructible).
 template <class T>
 T& Engine::service() const {
+    static unsigned long long cachedFor = 0;
+    static T* cached = nullptr;
+    if (cachedFor == generation_ && !closing_) return *cached;
     auto& slot = services_[typeid(T)];
     if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    T* made = static_cast<T*>(slot.get());
+    if (!closing_) {
+        cached = made;
+        cachedFor = generation_;
+    }
+    return *made;
 }
 
 // --- static facades ---------------------------------------------------------
