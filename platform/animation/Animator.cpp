@@ -85,6 +85,13 @@ constexpr long long kMaxLoopsPerAdvance = 1000;
 
 enum : unsigned char { kPosFrom = 1, kRotFrom = 2, kRotTo = 4, kPosTo = 8 };
 
+bool sameBits(const Quaternion& a, const Quaternion& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z) &&
+           std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
+}
+
 const char* typeWord(AnimatorControllerParameterType t) {
     switch (t) {
         case AnimatorControllerParameterType::Float:
@@ -672,8 +679,9 @@ void Animator::takeTransition(LayerRun& run, const AnimatorControllerLayer& laye
 
 // --- pose ----------------------------------------------------------------------------------
 
-void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& layer,
-                           float weight) {
+void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight) {
+    const LayerRun& run = layers_[layerIndex];
+    Blend* blends = &blends_.at(layerIndex * pose_.size());
     const float progress =
         run.transition ? Mathf::Clamp01(static_cast<float>(run.elapsed / run.transition->duration))
                        : 0.0f;
@@ -722,7 +730,13 @@ void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& l
                 mask & kRotFrom ? layerRotationFrom_.at(b) : poseRotation_.at(b);
             const Quaternion to = mask & kRotTo ? layerRotationTo_.at(b) : poseRotation_.at(b);
             Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
-            poseRotation_.at(b) = Quaternion::Slerp(poseRotation_.at(b), r, weight);
+            Blend& blend = blends[b];
+            Quaternion& below = poseRotation_.at(b);
+            if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
+                  sameBits(blend.below, below) && sameBits(blend.layer, r))) {
+                blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
+            }
+            below = blend.result;
         }
         layerPosition_.at(b) = Vector3::zero;
         layerRotationFrom_.at(b) = Quaternion::identity;
@@ -743,11 +757,12 @@ void Animator::applyPose() {
         layerRotationTo_.assign(n, Quaternion::identity);
         layerMask_.assign(n, 0);
     }
+    if (blends_.size() != n * layers_.size()) blends_.assign(n * layers_.size(), Blend{});
     const auto& defs = controller_->layers();
     for (size_t i = 0; i < layers_.size(); ++i) {
         const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
         if (weight <= 0.0f) continue;
-        sampleLayer(layers_[i], defs.at(i), weight);
+        sampleLayer(i, defs.at(i), weight);
     }
     for (size_t b = 0; b < n; ++b)
         if (Transform* t = bindings_[b].transform.get()) {

@@ -181,7 +181,7 @@ class Animator : public Component {
     void takeTransition(LayerRun& run, const AnimatorControllerLayer& layer,
                         const AnimatorStateTransition& t);
     float stateRate(const AnimatorState& state) const;
-    void sampleLayer(const LayerRun& run, const AnimatorControllerLayer& layer, float weight);
+    void sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight);
     void applyPose();
     void dispatchEvents();
     void runIkPass();
@@ -235,6 +235,13 @@ class Animator : public Component {
     std::vector<Quaternion> layerRotationFrom_, layerRotationTo_;
     std::vector<unsigned char> layerMask_;
     std::vector<int> touched_;
+    // Per layer and binding, the last blend of the layer's rotation over the pose below and
+    // its result: a bone holding its pose blends the same rotations again, bit for bit.
+    struct Blend {
+        Quaternion below, layer, result;
+        float weight = -1.0f;  // none yet
+    };
+    std::vector<Blend> blends_;
 
     long long creationOrder_ = 0;
     bool registered_ = false;  // in the system's list

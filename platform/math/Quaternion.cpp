@@ -74,14 +74,20 @@ Quaternion Quaternion::normalized() const {
     return {x / mag, y / mag, z / mag, w / mag};
 }
 
-Quaternion Quaternion::Euler(float x, float y, float z) {
-    float hx = x * Mathf::Deg2Rad * 0.5f;
-    float hy = y * Mathf::Deg2Rad * 0.5f;
-    float hz = z * Mathf::Deg2Rad * 0.5f;
-    Quaternion qx(Mathf::Sin(hx), 0.0f, 0.0f, Mathf::Cos(hx));
-    Quaternion qy(0.0f, Mathf::Sin(hy), 0.0f, Mathf::Cos(hy));
-    Quaternion qz(0.0f, 0.0f, Mathf::Sin(hz), Mathf::Cos(hz));
+Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    return {Mathf::Sin(half), Mathf::Cos(half)};
+}
+
+Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {
+    Quaternion qx(x.sin, 0.0f, 0.0f, x.cos);
+    Quaternion qy(0.0f, y.sin, 0.0f, y.cos);
+    Quaternion qz(0.0f, 0.0f, z.sin, z.cos);
     return (qy * qx) * qz;
+}
+
+Quaternion Quaternion::Euler(float x, float y, float z) {
+    return Euler(HalfTurn::Of(x), HalfTurn::Of(y), HalfTurn::Of(z));
 }
 
 Vector3 Quaternion::eulerAngles() const {
