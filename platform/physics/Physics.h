@@ -115,6 +115,10 @@ class PhysicsWorld : public EngineSystem {
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
+        // The shapes this step's contact was worked out from, and the result: a pair that has
+        // not moved (bit for bit) touches the same way at the next step.
+        ColliderShape shapeA, shapeB;
+        ContactInfo info;
     };
     struct Entry {
         Collider* collider;
@@ -140,9 +144,15 @@ class PhysicsWorld : public EngineSystem {
     std::vector<Rigidbody*> bodies_;
     std::vector<Contact> contacts_;  // by key
     std::vector<Contact> nextContacts_;
+    // This step's events are the first eventCount_ while it is worked out; the vector is cut
+    // to them before delivery. Slots keep their handles from step to step: the same pairs
+    // mostly touch again, and a handle to the same object is not made again.
     std::vector<ContactEvent> events_;
+    size_t eventCount_ = 0;
     std::vector<Entry> entries_;
-    std::vector<Handle<Behaviour>> receivers_;  // of the contact being delivered
+    // Of the contact being delivered, the first receiverCount_ (slots kept likewise).
+    std::vector<Handle<Behaviour>> receivers_;
+    size_t receiverCount_ = 0;
     std::array<uint32_t, 32> ignoredLayers_{};
     long long steps_ = 0;
     bool delivering_ = false;

@@ -762,6 +762,46 @@ TEST_F(PhysicsTest, ColliderTakenOutOfItsBodyTouchesItsFormerParts) {
     EXPECT_EQ(take(), (Lines{"Holder.TriggerEnter(Part)", "Part.TriggerEnter(Holder)"}));
 }
 
+TEST_F(PhysicsTest, ContactFollowsEveryChangeOfEitherShape) {
+    GameObject* b = nullptr;
+    SphereCollider* bSphere = nullptr;
+    load([&] {
+        auto* a = object("A");
+        body(a, true);
+        sphere(a, 0.5f, true);
+        b = object("B", {0.8f, 0, 0});
+        bSphere = sphere(b, 0.5f);
+    });
+    // Spheres at x = 0 (radius 0.5) and x = bx (radius r): depth 0.5 + r - bx, the normal from
+    // B towards A, the point halfway between the two surfaces, (0.5 + bx - r) / 2.
+    struct Step {
+        float bx, r;
+        ContactPhase phase;
+        float depth, pointX;
+    };
+    const Step steps[] = {
+        {0.8f, 0.5f, ContactPhase::Enter, 0.2f, 0.4f},
+        {0.8f, 0.5f, ContactPhase::Stay, 0.2f, 0.4f},
+        {0.9f, 0.5f, ContactPhase::Stay, 0.1f, 0.45f},
+        {0.8f, 0.5f, ContactPhase::Stay, 0.2f, 0.4f},
+        {0.8f, 0.6f, ContactPhase::Stay, 0.3f, 0.35f},
+        {0.8f, 0.6f, ContactPhase::Stay, 0.3f, 0.35f},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        b->transform()->setPosition({s.bx, 0, 0});
+        bSphere->radius = s.r;
+        step();
+        ASSERT_EQ(world().lastStepEvents().size(), 1u);
+        const ContactEvent& e = world().lastStepEvents().front();
+        EXPECT_EQ(e.phase, s.phase);
+        EXPECT_NEAR(e.info.depth, s.depth, 1e-5f);
+        expectNear(e.info.normal, {-1, 0, 0});
+        expectNear(e.info.point, {s.pointX, 0, 0});
+    }
+}
+
 TEST_F(PhysicsTest, EventsOfAStepComeInPairOrderExitsIncluded) {
     GameObject *a = nullptr, *b = nullptr, *c = nullptr;
     load([&] {
