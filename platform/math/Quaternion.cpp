@@ -213,9 +213,14 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     }
     if (dot < 0.95f) {
         float angle = Mathf::Acos(dot);
-        float invSin = 1.0f / Mathf::Sin(angle);
-        float sinT = Mathf::Sin(angle * t);
-        float sinOneMinusT = Mathf::Sin(angle * (1.0f - t));
+        const float sinAngle = Mathf::Sin(angle);
+        float invSin = 1.0f / sinAngle;
+        // At either end one share is the sine of the whole angle and the other that of 0 (the
+        // angle is finite here), as the general case computes them.
+        float sinT = t == 1.0f ? sinAngle : t == 0.0f ? 0.0f : Mathf::Sin(angle * t);
+        float sinOneMinusT = t == 1.0f   ? 0.0f
+                             : t == 0.0f ? sinAngle
+                                         : Mathf::Sin(angle * (1.0f - t));
         return {(a.x * sinOneMinusT + target.x * sinT) * invSin,
                 (a.y * sinOneMinusT + target.y * sinT) * invSin,
                 (a.z * sinOneMinusT + target.z * sinT) * invSin,

@@ -30,7 +30,11 @@ struct Bounds {
     Vector3 size() const { return extents * 2.0f; }
     // Boundaries included.
     bool contains(const Vector3& point) const;
-    bool intersects(const Bounds& other) const;
+    bool intersects(const Bounds& other) const {  // here: every physics step tests each pair
+        Vector3 lo = min(), hi = max(), olo = other.min(), ohi = other.max();
+        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
+               hi.z >= olo.z;
+    }
 };
 
 // Where one shape touches another. The normal is a unit vector pointing from the second
