@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf(
-        "allocations per steady frame: stand-up %.2f, ground %.2f, fight scene %.2f (goal 0)\n",
+        "allocations per steady frame: stand-up %.4f, ground %.4f, fight scene %.4f (goal 0)\n",
         perFrame[0], perFrame[1], perFrame[2]);
     return 0;
 }

@@ -26,7 +26,7 @@ int randomInclusive(int a, int b) { return engine::Random::Range(a, b + 1); }
 }  // namespace
 
 bool AICombat::layerIs(engine::Animator* animator, int layer, const char* state) const {
-    return animator && animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+    return animator && animator->IsInState(layer, state);
 }
 
 float AICombat::distance() const {

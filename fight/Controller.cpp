@@ -26,7 +26,7 @@ namespace fight {
 namespace {
 
 bool inState(engine::Animator* a, int layer, const char* state) {
-    return a && a->GetCurrentAnimatorStateInfo(layer).IsName(state);
+    return a && a->IsInState(layer, state);
 }
 
 void setBool(engine::Animator* a, const char* name, bool value) {

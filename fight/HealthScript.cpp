@@ -234,7 +234,7 @@ void HealthScript::GetLife2() {
 
         if (!TutorialBool_Critical) {
             engine::Animator* other = OtherPlayerAnimC.get();
-            bool ordinary = !other || other->GetCurrentAnimatorStateInfo(4).IsName("New State");
+            bool ordinary = !other || other->IsInState(4, "New State");
             if (ordinary) {
                 if (CriticalDamageBool)
                     CriticalInt += 1;

@@ -215,7 +215,7 @@ void HealthScript::groundKnockout(int kind) {
             ending->TKO_Bool = true;
         else
             ending->WinnerBySubmission = true;
-        if (own && own->GetCurrentAnimatorStateInfo(4).IsName("ClinchIdleDefnder")) {
+        if (own && own->IsInState(4, "ClinchIdleDefnder")) {
             ending->WinnerBySubmission = false;
             ending->KO_Bool = true;
         }

@@ -18,7 +18,7 @@ namespace fight {
 namespace {
 
 bool inState(engine::Animator* animator, int layer, const char* state) {
-    return animator && animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+    return animator && animator->IsInState(layer, state);
 }
 
 void setCapsule(fight::HitScript* hitbox, bool on) {

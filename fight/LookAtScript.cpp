@@ -42,7 +42,7 @@ void LookAtScript::FixedUpdate() {
     newRotation = TargetHeading();
     bool noAttack = false;
     if (engine::Animator* animator = PlayerAnimator.get())
-        noAttack = animator->GetCurrentAnimatorStateInfo(2).IsName("NoAttack");
+        noAttack = animator->IsInState(2, "NoAttack");
     float factor = noAttack ? TimerFloat : TimerFloat / 1.5f;
     transform()->setRotation(
         engine::Quaternion::Lerp(transform()->rotation(), newRotation, factor));

@@ -12,7 +12,7 @@ namespace fight {
 namespace {
 
 bool inState(engine::Animator* animator, int layer, const char* state) {
-    return animator && animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+    return animator && animator->IsInState(layer, state);
 }
 
 template <class T>

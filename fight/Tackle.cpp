@@ -37,9 +37,7 @@ void show(const engine::Handle<engine::GameObject>& go, bool visible) {
 
 bool betweenRounds() { return fight::FightRounds::BetweenTheRoundBool; }
 
-bool layer4Is(engine::Animator* a, const char* state) {
-    return a && a->GetCurrentAnimatorStateInfo(4).IsName(state);
-}
+bool layer4Is(engine::Animator* a, const char* state) { return a && a->IsInState(4, state); }
 
 bool layer4In(engine::Animator* a, std::initializer_list<const char*> states) {
     for (const char* s : states)

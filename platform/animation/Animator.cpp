@@ -112,12 +112,21 @@ void invalidLayer(int layer) { Log::Error("Invalid Layer Index '" + std::to_stri
 
 ENGINE_REGISTER(Animator);
 
-bool AnimatorStateInfo::IsName(std::string_view name) const {
+namespace {
+
+// The state's name, or "Layer.State".
+bool namesState(std::string_view name, std::string_view layerName, std::string_view stateName) {
     if (stateName.empty()) return false;
     if (name == stateName) return true;
     return name.size() == layerName.size() + 1 + stateName.size() &&
            name.substr(0, layerName.size()) == layerName && name[layerName.size()] == '.' &&
            name.substr(layerName.size() + 1) == stateName;
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return namesState(name, layerName, stateName);
 }
 
 Animator::Animator() : creationOrder_(nextCreationOrder++) {}
@@ -435,6 +444,14 @@ AnimatorStateInfo Animator::infoFor(int layer, const Playback& p) const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!validLayer(layer)) return {};
     return infoFor(layer, layers_.at(static_cast<size_t>(layer)).current);
+}
+
+bool Animator::IsInState(int layer, std::string_view name) const {
+    if (!validLayer(layer)) return false;
+    const Playback& p = layers_.at(static_cast<size_t>(layer)).current;
+    if (p.state < 0) return false;
+    const auto& def = controller_->layers().at(static_cast<size_t>(layer));
+    return namesState(name, def.name, def.states.at(static_cast<size_t>(p.state)).name);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
@@ -784,8 +801,9 @@ void Animator::dispatchEvents() {
         GameObject* go = gameObject();
         if (!go) break;
         if (pe.index >= pe.clip->events().size()) continue;  // the clip was changed meanwhile
-        // A copy: a receiver may add events to the clip.
-        const AnimationEvent e = pe.clip->events()[pe.index];
+        // A copy (into kept room): a receiver may add events to the clip.
+        eventCopy_ = pe.clip->events()[pe.index];
+        const AnimationEvent& e = eventCopy_;
         // Handles: a receiver may add or destroy components.
         std::vector<Handle<Component>>& components = eventReceivers_;
         components.assign(go->components().begin(), go->components().end());

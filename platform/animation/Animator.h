@@ -108,6 +108,9 @@ class Animator : public Component {
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
     // During a transition: the state being left.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // GetCurrentAnimatorStateInfo(layer).IsName(name), without making the info: game code asks
+    // it many times a frame. A bad layer logs and answers false likewise.
+    bool IsInState(int layer, std::string_view name) const;
     // During a transition: the state being entered; otherwise an empty info.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
@@ -229,6 +232,7 @@ class Animator : public Component {
     // Scratch for one evaluation, kept to avoid allocating every frame.
     std::vector<PendingEvent> pendingEvents_;
     std::vector<Handle<Component>> eventReceivers_;
+    AnimationEvent eventCopy_;  // the event being dispatched
     std::vector<Vector3> pose_;
     std::vector<Quaternion> poseRotation_;
     std::vector<Vector3> layerPosition_;

@@ -101,6 +101,7 @@ struct Engine::PendingInvoke {
 struct Engine::TickList {
     std::vector<Component*> items;
     std::vector<Component*> pending;
+    std::vector<Component*> merged;  // room for settling
     bool iterating = false;
     bool dirty = false;
 
@@ -130,11 +131,13 @@ struct Engine::TickList {
         items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
         pending.erase(std::remove(pending.begin(), pending.end(), nullptr), pending.end());
         if (!pending.empty()) {
-            std::stable_sort(pending.begin(), pending.end(), before);
-            size_t middle = items.size();
-            items.insert(items.end(), pending.begin(), pending.end());
-            std::inplace_merge(items.begin(), items.begin() + static_cast<long>(middle),
-                               items.end(), before);
+            // Creation serials differ, so the order is total: a plain sort and merge (into kept
+            // room) give the stable result.
+            std::sort(pending.begin(), pending.end(), before);
+            merged.resize(items.size() + pending.size());
+            std::merge(items.begin(), items.end(), pending.begin(), pending.end(), merged.begin(),
+                       before);
+            items.swap(merged);
             pending.clear();
         }
         for (size_t i = 0; i < items.size(); ++i) items[i]->tickSlot_[kind] = static_cast<int>(i);
@@ -815,7 +818,16 @@ void Engine::setHierarchyActive(GameObject& object, bool parentActive) {
             setHierarchyActive(*child->gameObject(), now);
         return;
     }
-    auto comps = object.components_;
+    // Snapshots, in room kept per depth of nested activations (a callback may switch other
+    // objects on or off, or change this one's components and children).
+    if (activationDepth_ == activationScratch_.size()) activationScratch_.emplace_back();
+    ActivationScratch& scratch = activationScratch_[activationDepth_];
+    struct Depth {
+        size_t& depth;
+        ~Depth() { --depth; }
+    } depth{++activationDepth_};
+    auto& comps = scratch.components;
+    comps.assign(object.components_.begin(), object.components_.end());
     if (now) {
         for (auto& c : comps) {
             if (!object.activeInHierarchy_) break;
@@ -831,9 +843,12 @@ void Engine::setHierarchyActive(GameObject& object, bool parentActive) {
             loseLive(*c);
         }
     }
-    auto children = object.transform_->children_;
+    auto& children = scratch.children;
+    children.assign(object.transform_->children_.begin(), object.transform_->children_.end());
     for (Transform* child : children)
         setHierarchyActive(*child->gameObject(), object.activeInHierarchy_);
+    children.clear();
+    comps.clear();
 }
 
 void Engine::componentEnabledChanged(Component& c) {
@@ -873,7 +888,14 @@ int Engine::startSequence(Behaviour& owner, Sequence sequence, std::string name)
                    "' is inactive!");
         return 0;
     }
-    auto run = std::make_unique<RunningSequence>();
+    std::unique_ptr<RunningSequence> run;
+    if (sequencePool_.empty()) {
+        run = std::make_unique<RunningSequence>();
+    } else {
+        run = std::move(sequencePool_.back());
+        sequencePool_.pop_back();
+        *run = RunningSequence{};
+    }
     run->owner = &owner;
     run->name = std::move(name);
     run->handle = sequence.release();
@@ -955,14 +977,29 @@ void Engine::resumeSequences(WaitKind phase) {
 
 void Engine::compactSequences() {
     if (sequencePassDepth_ > 0) return;
-    auto it = std::stable_partition(sequences_.begin(), sequences_.end(),
-                                    [](const auto& s) { return !(s->stopped && !s->running); });
+    // The ended ones leave in order and keep their entries for later sequences; the room of
+    // the list of their frames is kept too (taken here: freeing a frame may start and end
+    // sequences).
     std::vector<Sequence::handle_type> dead;
-    for (auto i = it; i != sequences_.end(); ++i) dead.push_back((*i)->handle);
-    sequences_.erase(it, sequences_.end());
+    dead.swap(deadFrames_);
+    size_t kept = 0;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        std::unique_ptr<RunningSequence>& s = sequences_[i];
+        if (s->stopped && !s->running) {
+            dead.push_back(s->handle);
+            s->handle = {};
+            sequencePool_.push_back(std::move(s));
+        } else {
+            if (kept != i) sequences_[kept] = std::move(s);
+            ++kept;
+        }
+    }
+    sequences_.resize(kept);
     // Frames are freed after the list is consistent: their locals may own sequences.
     for (auto h : dead)
         if (h) h.destroy();
+    dead.clear();
+    if (deadFrames_.empty()) deadFrames_.swap(dead);
 }
 
 void Engine::stopSequence(Behaviour& owner, std::string_view name) {

@@ -16,6 +16,7 @@
 //   8. end of frame: sequences waiting for it, destroys, a pending scene switch,
 //      systems' end of frame, the storage flush
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -250,10 +251,19 @@ class Engine {
     std::vector<TimedDestroy> timedDestroys_;
 
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
+    std::vector<std::unique_ptr<RunningSequence>> sequencePool_;  // ended, for reuse
+    std::vector<Sequence::handle_type> deadFrames_;               // room for compactSequences
     int nextSequenceId_ = 1;
     int sequencePassDepth_ = 0;
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     bool invokePass_ = false;
+
+    struct ActivationScratch {
+        std::vector<std::shared_ptr<Component>> components;
+        std::vector<Transform*> children;
+    };
+    std::deque<ActivationScratch> activationScratch_;  // by depth; a deque keeps each in place
+    size_t activationDepth_ = 0;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;

@@ -1,5 +1,9 @@
 #include "platform/core/Sequence.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 
@@ -16,6 +20,57 @@ Sequence& Sequence::operator=(Sequence&& other) noexcept {
 
 Sequence::~Sequence() {
     if (handle_) handle_.destroy();
+}
+
+namespace {
+
+// Freed frames, by size in steps of 64 bytes, each list threaded through the frames. Under
+// AddressSanitizer a kept frame is poisoned (but for its link), so that a use after free is
+// still caught.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;  // up to 2 KB
+#if defined(__SANITIZE_ADDRESS__)
+void poison(void* p, std::size_t size) { __asan_poison_memory_region(p, size); }
+void unpoison(void* p, std::size_t size) { __asan_unpoison_memory_region(p, size); }
+#else
+void poison(void*, std::size_t) {}
+void unpoison(void*, std::size_t) {}
+#endif
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* freeFrames[kFrameClasses] = {};
+
+std::size_t frameClass(std::size_t size) {
+    return size == 0 ? 1 : (size + kFrameStep - 1) / kFrameStep;
+}
+
+}  // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    const std::size_t c = frameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    const std::size_t room = c * kFrameStep;
+    if (FreeFrame* f = freeFrames[c]) {
+        unpoison(f, room);
+        freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new(room);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = frameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = freeFrames[c];
+    freeFrames[c] = f;
+    // The link stays readable: the leak checker follows it to the frames kept.
+    poison(reinterpret_cast<char*>(f) + sizeof(FreeFrame), c * kFrameStep - sizeof(FreeFrame));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 // its behaviour is disabled; it ends for good when the behaviour's object is
 // deactivated or the behaviour is destroyed, or when it is stopped.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -71,6 +72,10 @@ class Sequence {
         }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from the room of finished ones of their size (a fight starts sequences
+        // every few frames); a frame above 2 KB comes from the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         WaitAwaiter await_transform(WaitForSeconds w);
         WaitAwaiter await_transform(WaitForSecondsRealtime w);

@@ -132,9 +132,16 @@ namespace {
 // Advances every playing system once a frame, before Update.
 class ParticleUpdater : public EngineSystem {
   public:
+    // The systems RenderState::particleSystems() lists, walked in the roster itself (advancing
+    // one makes or frees no component).
     void beginFrame() override {
         Engine& engine = Engine::current();
-        for (ParticleSystem* p : RenderState::particleSystems()) {
+        const auto roster = detail::renderRoster(detail::RosterKind::ParticleSystem);
+        if (!roster) return;
+        const std::vector<Component*>& items = roster->items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!detail::listable(*items[i])) continue;
+            auto* p = static_cast<ParticleSystem*>(items[i]);
             if (!p->isLive()) continue;
             p->advance(p->main().useUnscaledTime ? engine.unscaledDeltaTime() : engine.deltaTime());
         }

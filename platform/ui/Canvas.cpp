@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -140,52 +139,59 @@ bool drawsWithParent(const GameObject& child) {
 
 }  // namespace
 
-std::vector<UiEvents::Layer> UiEvents::layers() const {
-    std::vector<Layer> out;
+// Depth first, children in order: later targets are on top.
+void UiEvents::addTargets(const GameObject& go, Layer& layer) const {
+    if (!go.activeInHierarchy()) return;
+    bool hasGraphic = false;
+    for (const auto& c : go.components()) {
+        if (c->destroyed()) continue;
+        if (auto* g = Component::As<Graphic>(c.get())) {
+            hasGraphic = true;
+            if (g->isLive()) layer.targets.push_back({g, true});
+        }
+    }
+    if (!hasGraphic)
+        if (auto* s = go.getComponent<Selectable>()) layer.targets.push_back({s, false});
+    for (Transform* child : go.transform()->children()) {
+        const GameObject& cg = *child->gameObject();
+        if (drawsWithParent(cg)) addTargets(cg, layer);
+    }
+}
+
+void UiEvents::collectLayers(std::vector<Layer>& out) const {
+    size_t used = 0;
     size_t sequence = 0;
     for (const auto& h : canvases_) {
         Canvas* canvas = h.get();
         if (!canvas || !canvas->isLive()) continue;
         // Nested canvases that follow their parent's order are walked with the parent.
         if (!canvas->isRootCanvas() && !canvas->overrideSorting()) continue;
-        Layer layer{canvas->effectiveSortingOrder(), sequence++, {}};
-        // Depth first, children in order: later targets are on top.
-        std::function<void(const GameObject&)> walk = [&](const GameObject& go) {
-            if (!go.activeInHierarchy()) return;
-            bool hasGraphic = false;
-            for (const auto& c : go.components()) {
-                if (c->destroyed()) continue;
-                if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                    hasGraphic = true;
-                    if (g->isLive()) layer.targets.push_back({g, true});
-                }
-            }
-            if (!hasGraphic)
-                if (auto* s = go.getComponent<Selectable>()) layer.targets.push_back({s, false});
-            for (Transform* child : go.transform()->children()) {
-                const GameObject& cg = *child->gameObject();
-                if (drawsWithParent(cg)) walk(cg);
-            }
-        };
-        walk(*canvas->gameObject());
-        out.push_back(std::move(layer));
+        if (used == out.size()) out.emplace_back();
+        Layer& layer = out[used++];
+        layer.order = canvas->effectiveSortingOrder();
+        layer.sequence = sequence++;
+        layer.targets.clear();
+        addTargets(*canvas->gameObject(), layer);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) {
+    out.resize(used);
+    // Sequences differ, so any sort gives the one order.
+    std::sort(out.begin(), out.end(), [](const Layer& a, const Layer& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
-    return out;
 }
 
 std::vector<Graphic*> UiEvents::graphicsInOrder() const {
     std::vector<Graphic*> out;
-    for (const Layer& layer : layers())
+    collectLayers(layers_);
+    for (const Layer& layer : layers_)
         for (const Target& t : layer.targets)
             if (t.graphic) out.push_back(static_cast<Graphic*>(t.component));
     return out;
 }
 
 Selectable* UiEvents::widgetAt(Vector2 pixels) const {
-    std::vector<Layer> all = layers();
+    collectLayers(layers_);
+    const std::vector<Layer>& all = layers_;
     for (auto layer = all.rbegin(); layer != all.rend(); ++layer) {
         for (auto t = layer->targets.rbegin(); t != layer->targets.rend(); ++t) {
             Component* c = t->component;
@@ -204,8 +210,9 @@ Selectable* UiEvents::widgetAt(Vector2 pixels) const {
 }
 
 Selectable* UiEvents::pressedBy(int pointerId) const {
-    auto it = presses_.find(pointerId);
-    return it == presses_.end() ? nullptr : it->second.widget.get();
+    for (const Press& p : presses_)
+        if (p.pointerId == pointerId) return p.widget.get();
+    return nullptr;
 }
 
 InputField* UiEvents::focused() const { return focused_.get(); }
@@ -218,9 +225,10 @@ void UiEvents::setFocus(InputField* field) {
 }
 
 void UiEvents::release(int pointerId, const PointerEvent& event, bool click) {
-    auto it = presses_.find(pointerId);
+    auto it = std::find_if(presses_.begin(), presses_.end(),
+                           [pointerId](const Press& p) { return p.pointerId == pointerId; });
     if (it == presses_.end()) return;
-    Handle<Selectable> widget = it->second.widget;
+    Handle<Selectable> widget = it->widget;
     presses_.erase(it);
     Selectable* w = widget.get();
     if (!w) return;
@@ -243,7 +251,14 @@ void UiEvents::dispatch(InputSystem& input) {
                 InputField* f = focused_.get();
                 if (f && static_cast<Selectable*>(f) != w) setFocus(nullptr);
                 if (!w) break;
-                presses_[e.pointerId] = Press{Handle<Selectable>(w)};
+                Press press{e.pointerId, Handle<Selectable>(w)};
+                auto held = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) {
+                    return p.pointerId == e.pointerId;
+                });
+                if (held == presses_.end())
+                    presses_.push_back(std::move(press));
+                else
+                    *held = std::move(press);
                 engine.guarded(w, "OnPointerDown", [&] { w->onPointerDown(e); });
                 break;
             }

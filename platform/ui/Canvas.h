@@ -19,7 +19,6 @@
 // interactable. Drags go to the pressed widget. A press anywhere else ends the editing of the
 // focused input field. Each touch is a pointer of its own (several at once); fingers held by a
 // virtual joystick are left out. Dispatch runs in the input phase (see Input.h).
-#include <map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -150,14 +149,19 @@ class UiEvents {
         size_t sequence;
         std::vector<Target> targets;
     };
-    std::vector<Layer> layers() const;
+    // The live canvases' targets into `out`, layer by layer from the bottom; the layers
+    // already there are reused.
+    void collectLayers(std::vector<Layer>& out) const;
+    void addTargets(const GameObject& go, Layer& layer) const;
     void release(int pointerId, const PointerEvent& event, bool click);
 
     std::vector<Handle<Canvas>> canvases_;
+    mutable std::vector<Layer> layers_;  // scratch of widgetAt and graphicsInOrder
     struct Press {
+        int pointerId;
         Handle<Selectable> widget;
     };
-    std::map<int, Press> presses_;
+    std::vector<Press> presses_;
     Handle<InputField> focused_;
 };
 

@@ -226,14 +226,15 @@ void InputQueue::text(std::string_view utf8) {
 // ---------------------------------------------------------------------------
 // The frame
 
-struct InputSystem::FrameChanges {
-    std::vector<int> touchChanged;  // Began, Ended or Canceled this frame
-    std::vector<int> touchMoved;
-    std::vector<int> touchWaiting;  // later events of these fingers wait a frame
-    std::vector<uint16_t> keyChanged, keyWaiting;
-    bool mouseChanged[3] = {false, false, false};
-    bool mouseWaiting = false;
-};
+void InputSystem::FrameChanges::clear() {
+    touchChanged.clear();
+    touchMoved.clear();
+    touchWaiting.clear();
+    keyChanged.clear();
+    keyWaiting.clear();
+    for (bool& b : mouseChanged) b = false;
+    mouseWaiting = false;
+}
 
 void InputSystem::beginFrame() {
     Engine& engine = Engine::current();
@@ -254,15 +255,18 @@ void InputSystem::beginFrame() {
     pointerEvents_.clear();
 
     // 2. Apply the events: the ones that waited first, then this frame's queue.
-    std::vector<InputEvent> waiting = std::move(carried_);
-    carried_.clear();
-    std::vector<InputEvent> fresh = std::move(queue_.events_);
-    queue_.events_.clear();
-    FrameChanges changes;
-    for (auto& e : waiting)
+    waiting_.clear();
+    waiting_.swap(carried_);
+    fresh_.clear();
+    fresh_.swap(queue_.events_);
+    FrameChanges& changes = changes_;
+    changes.clear();
+    for (auto& e : waiting_)
         if (!apply(e, changes, false)) carried_.push_back(std::move(e));
-    for (auto& e : fresh)
+    for (auto& e : fresh_)
         if (!apply(e, changes, true)) carried_.push_back(std::move(e));
+    waiting_.clear();
+    fresh_.clear();
 
     for (Touch& t : touches_) {
         auto it = std::find_if(touchChanged_.begin(), touchChanged_.end(),
@@ -479,20 +483,20 @@ void InputSystem::emitPointer(PointerEvent::Kind kind, int id, Vector2 position)
     PointerEvent pe;
     pe.kind = kind;
     pe.pointerId = id;
+    auto state = std::find_if(pointers_.begin(), pointers_.end(),
+                              [id](const PointerState& p) { return p.id == id; });
     if (kind == PointerEvent::Kind::Down) {
-        pointerPress_[id] = position;
-        pointerLast_[id] = position;
+        if (state == pointers_.end())
+            pointers_.push_back({id, position, position});
+        else
+            state->press = state->last = position;
         pe.position = pe.pressPosition = position;
     } else {
-        auto press = pointerPress_.find(id);
-        if (press == pointerPress_.end()) return;  // never went down
-        pe.pressPosition = press->second;
-        if (kind == PointerEvent::Kind::Move) pointerLast_[id] = position;
-        pe.position = pointerLast_[id];
-        if (kind != PointerEvent::Kind::Move) {
-            pointerPress_.erase(press);
-            pointerLast_.erase(id);
-        }
+        if (state == pointers_.end()) return;  // never went down
+        pe.pressPosition = state->press;
+        if (kind == PointerEvent::Kind::Move) state->last = position;
+        pe.position = state->last;
+        if (kind != PointerEvent::Kind::Move) pointers_.erase(state);
     }
     pointerEvents_.push_back(pe);
 }

@@ -18,7 +18,6 @@
 //      and the typed text).
 // Positions are pixels from the bottom-left corner of the screen, y upwards.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -250,9 +249,24 @@ class InputSystem : public EngineSystem {
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
   private:
-    struct FrameChanges;
+    // What this frame's events changed so far, so that a later event of the same finger, key
+    // or mouse waits for the next frame.
+    struct FrameChanges {
+        std::vector<int> touchChanged;  // Began, Ended or Canceled this frame
+        std::vector<int> touchMoved;
+        std::vector<int> touchWaiting;  // later events of these fingers wait a frame
+        std::vector<uint16_t> keyChanged, keyWaiting;
+        bool mouseChanged[3] = {false, false, false};
+        bool mouseWaiting = false;
+        void clear();
+    };
     struct AxisState {
         float value = 0;
+    };
+    // A pointer that is down: where it went down and where it was last.
+    struct PointerState {
+        int id;
+        Vector2 press, last;
     };
     bool apply(const InputEvent& e, FrameChanges& changes, bool fresh);
     bool applyTouch(const InputEvent& e, FrameChanges& changes);
@@ -265,6 +279,9 @@ class InputSystem : public EngineSystem {
 
     InputQueue queue_;
     std::vector<InputEvent> carried_;  // events waiting from last frame
+    // This frame's events while they are applied, and its changes (kept to reuse their room).
+    std::vector<InputEvent> waiting_, fresh_;
+    FrameChanges changes_;
     std::vector<Touch> touches_;
     std::vector<uint16_t> held_, down_, up_;  // keys (KeyCode values), sorted
     bool mouseHeld_[3] = {false, false, false};
@@ -273,7 +290,7 @@ class InputSystem : public EngineSystem {
     Vector2 mousePosition_, mouseDelta_, scroll_;
     std::string inputString_;
     std::vector<PointerEvent> pointerEvents_;
-    std::map<int, Vector2> pointerPress_, pointerLast_;  // raw pointer state, by pointer id
+    std::vector<PointerState> pointers_;  // raw pointer state
     Vector2 rawMouse_;
     bool rawMouseDown_ = false;
     std::vector<std::pair<int, double>> touchChanged_;  // finger id, unscaled time

@@ -16,6 +16,7 @@ ENGINE_REGISTER(TouchButton);
 // Live buttons, in the order they became live.
 struct TouchButtons {
     std::vector<Handle<TouchButton>> live;
+    std::vector<Handle<TouchButton>> snapshot;  // of live, while the input stage runs
 };
 
 TouchButtons& registry() { return Engine::current().service<TouchButtons>(); }
@@ -53,7 +54,9 @@ void TouchButton::onLostLive() {
 }
 
 void TouchButton::update(InputSystem& input) {
-    auto buttons = registry().live;  // snapshot
+    TouchButtons& r = registry();
+    auto& buttons = r.snapshot;
+    buttons.assign(r.live.begin(), r.live.end());
     const long long frame = Engine::current().frameCount();
     for (const Touch& t : input.touches()) {
         switch (t.phase) {

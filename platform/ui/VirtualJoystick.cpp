@@ -18,6 +18,7 @@ ENGINE_REGISTER(VirtualJoystick);
 // Every joystick that has been live, in that order; handles read null once destroyed.
 struct Joysticks {
     std::vector<Handle<VirtualJoystick>> known;
+    std::vector<Handle<VirtualJoystick>> snapshot;  // of known, while the input stage runs
 };
 
 Joysticks& registry() { return Engine::current().service<Joysticks>(); }
@@ -99,7 +100,9 @@ bool VirtualJoystick::isFingerOwned(int fingerId) {
 }
 
 void VirtualJoystick::update(InputSystem& input) {
-    auto sticks = registry().known;  // snapshot
+    Joysticks& r = registry();
+    auto& sticks = r.snapshot;
+    sticks.assign(r.known.begin(), r.known.end());
     const long long frame = Engine::current().frameCount();
     for (const Touch& t : input.touches()) {
         VirtualJoystick* owner = nullptr;

@@ -159,24 +159,25 @@ void UiEventBase::invokePersistent(Component* owner, const char* label,
     if (persistent_.empty()) return;
     auto calls = persistent_;  // a call may change the event
     Engine& engine = Engine::current();
-    std::string where =
-        owner && owner->gameObject()
-            ? owner->classInfo().name + "." + label + " on '" + owner->gameObject()->path() + "'"
-            : std::string(label);
+    auto where = [&] {  // for the log, when a call fails
+        return owner && owner->gameObject() ? owner->classInfo().name + "." + label + " on '" +
+                                                  owner->gameObject()->path() + "'"
+                                            : std::string(label);
+    };
     for (const auto& call : calls) {
         Object* t = call.target.get();
         if (!t) continue;  // the target is gone: nothing to call, as in the engine
         const MethodArg& arg = call.dynamic ? value : call.argument;
         if (auto* c = dynamic_cast<Component*>(t)) {
             if (!engine.callMethod(*c, call.method, arg))
-                Log::Error(where + ": " + c->classInfo().name + " has no method '" + call.method +
+                Log::Error(where() + ": " + c->classInfo().name + " has no method '" + call.method +
                            "' (bound on '" + pathOf(c) + "')");
         } else if (auto* go = dynamic_cast<GameObject*>(t)) {
             if (call.method == "SetActive")
                 engine.guarded(owner, label, [&] { go->setActive(detail::argToInt(arg) != 0); });
             else
-                Log::Error(where + ": GameObject has no method '" + call.method + "' (bound on '" +
-                           go->path() + "')");
+                Log::Error(where() + ": GameObject has no method '" + call.method +
+                           "' (bound on '" + go->path() + "')");
         }
     }
 }

@@ -493,6 +493,31 @@ TEST_F(AnimatorTest, AnyStateConditionsStillHoldingFireWheneverTheStateAllowsIt)
     EXPECT_EQ(state(), "Stand") << "Rebind returns Combo to 0";
 }
 
+TEST_F(AnimatorTest, IsInStateAnswersAsTheCurrentStateInfo) {
+    buildFighter();
+    step();
+    animator->SetInteger("Attack", 1);
+    for (int i = 0; i < 10 && !animator->IsInTransition(0); ++i) step();  // Punch, then back
+    ASSERT_TRUE(animator->IsInTransition(0));
+    ASSERT_EQ(next(), "Idle");
+    struct Case {
+        int layer;
+        const char* name;
+    };
+    const Case cases[] = {{0, "Punch"},      {0, "Base Layer.Punch"}, {0, "Idle"},
+                          {0, "Base.Punch"}, {0, "Base LayerPunch"},  {0, ""},
+                          {3, "Far"},        {3, "Range.Far"},        {1, "NoBlock"},
+                          {2, "New State"},  {2, "Overlay.New State"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(animator->IsInState(c.layer, c.name),
+                  animator->GetCurrentAnimatorStateInfo(c.layer).IsName(c.name))
+            << c.layer << " " << c.name;
+    EXPECT_TRUE(animator->IsInState(0, "Punch")) << "the state being left";
+    EXPECT_FALSE(animator->IsInState(0, "Idle"));
+    EXPECT_FALSE(animator->IsInState(9, "Punch"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Invalid Layer Index '9'"));
+}
+
 // --- transitions ---------------------------------------------------------------------
 
 TEST_F(AnimatorTest, ExitTimeCrossFadeAnswersTheStateBeingLeft) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -352,6 +353,37 @@ namespace {
 int staticCounter = 0;
 StaticReset resetCounter("LifecycleTest.staticCounter", [] { staticCounter = 0; });
 }  // namespace
+
+namespace {
+struct Tally {
+    int count = 0;
+};
+}  // namespace
+
+TEST(Statics, EachEngineHasItsOwnServicesAndSystems) {
+    auto* outer = new Engine;
+    outer->service<Tally>().count = 3;
+    PhysicsWorld* outerWorld = &outer->system<PhysicsWorld>();
+    {
+        Engine inner;
+        EXPECT_EQ(inner.service<Tally>().count, 0) << "a nested engine starts its own";
+        inner.service<Tally>().count = 7;
+        EXPECT_NE(&inner.system<PhysicsWorld>(), outerWorld);
+        EXPECT_EQ(outer->service<Tally>().count, 3);
+        EXPECT_EQ(&outer->system<PhysicsWorld>(), outerWorld);
+    }
+    EXPECT_EQ(outer->service<Tally>().count, 3) << "the outer one's again";
+    delete outer;
+    // Engines made one after another (likely at one address) each start with fresh ones.
+    for (int i = 0; i < 3; ++i) {
+        Engine next;
+        EXPECT_EQ(next.service<Tally>().count, 0) << i;
+        next.service<Tally>().count = i + 1;
+        EXPECT_EQ(next.system<PhysicsWorld>().stepCount(), 0) << i;
+        next.run(3);
+        EXPECT_GT(next.system<PhysicsWorld>().stepCount(), 0) << i;
+    }
+}
 
 TEST(Statics, EveryNewEngineStartsClean) {
     staticCounter = 5;

@@ -59,6 +59,22 @@ class Runner : public Behaviour {
         co_await WaitUntil{[this] { return flag; }};
         marks.push_back("until");
     }
+    // Frames of two sizes, each with its own locals: the small one counts down, the large
+    // one fills an array and checks it after every wait.
+    Sequence Small(int id, int frames) {
+        for (int left = frames; left > 0; --left) co_await NextFrame{};
+        marks.push_back("small" + std::to_string(id));
+    }
+    Sequence Large(int id, int frames) {
+        int values[64];
+        for (int i = 0; i < 64; ++i) values[i] = id * 100 + i;
+        for (int left = frames; left > 0; --left) {
+            co_await NextFrame{};
+            for (int i = 0; i < 64; ++i)
+                if (values[i] != id * 100 + i) marks.push_back("corrupt" + std::to_string(id));
+        }
+        marks.push_back("large" + std::to_string(id));
+    }
     void Ping() { marks.push_back("ping"); }
     Sequence Named() {
         co_await WaitForSeconds(0.5f);
@@ -90,6 +106,28 @@ TEST_F(Sequences, RunsToFirstWaitAtOnceAndResumesOnFirstFrameReachingTarget) {
     step();
     EXPECT_EQ(runner->resumedAt, 30) << "30 frames of 1/60 s reach 0.5 s";
     EXPECT_EQ(runner->runningSequenceCount(), 0);
+}
+
+TEST_F(Sequences, ManyStartedAndEndedKeepTheirOwnState) {
+    // Waves of sequences of two frame sizes, started while earlier ones end, so that later
+    // ones run in the room the ended ones left.
+    std::vector<std::string> expected;
+    for (int wave = 0; wave < 4; ++wave) {
+        for (int k = 0; k < 5; ++k) {
+            const int id = wave * 10 + k;
+            runner->startSequence(k % 2 ? runner->Small(id, k + 1) : runner->Large(id, k + 1));
+        }
+        step(6);
+        for (int k = 0; k < 5; ++k)
+            expected.push_back((k % 2 ? "small" : "large") + std::to_string(wave * 10 + k));
+    }
+    EXPECT_EQ(marks(), expected) << "each ended after its own count, none corrupt";
+    EXPECT_EQ(runner->runningSequenceCount(), 0);
+    runner->startSequence(runner->Large(99, 3));
+    runner->startSequence(runner->Small(98, 1));
+    runner->stopAllSequences();
+    step(4);
+    EXPECT_EQ(marks(), expected) << "stopped ones never finish";
 }
 
 TEST_F(Sequences, ZeroWaitResumesNextFrameNotThisOne) {
