@@ -9,6 +9,8 @@
 //
 // The collider's rigid body is the Rigidbody on its own object or on the nearest
 // ancestor; colliders of one rigid body never touch each other.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
@@ -104,6 +106,15 @@ class Collider : public Component {
     PhysicsWorld* world_ = nullptr;
     mutable Rigidbody* body_ = nullptr;
     mutable unsigned long long bodyFoundAt_ = ~0ull;  // detail::hierarchyChanges then
+    // The world's notes between steps: the shape at the last step, and the components that
+    // take this collider's trigger or collision calls (its object's, then those of its body's
+    // object), as of the hierarchy change count in receiversFoundAt_ and for that body and hook.
+    ColliderShape stepShape_;
+    bool hasStepShape_ = false;
+    std::vector<Handle<Behaviour>> receivers_;
+    unsigned long long receiversFoundAt_ = ~0ull;
+    const Rigidbody* receiversBody_ = nullptr;
+    unsigned receiversHook_ = 0;
 };
 
 class SphereCollider : public Collider {

@@ -207,11 +207,19 @@ void PhysicsWorld::integrate(Rigidbody& body, float dt) {
 }
 
 void PhysicsWorld::findContacts() {
-    entries_.clear();
-    for (Collider* c : colliders_) {
-        ColliderShape shape = c->worldShape();
-        entries_.push_back({c, c->attachedRigidbody(), c->gameObject(), shape, shape.bounds(),
-                            c->gameObject()->layer()});
+    entries_.resize(colliders_.size());
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        Entry& e = entries_[i];
+        e.collider = c;
+        e.body = c->attachedRigidbody();
+        e.object = c->gameObject();
+        e.shape = c->worldShape();
+        e.bounds = e.shape.bounds();
+        e.layer = e.object->layer();
+        e.moved = !c->hasStepShape_ || !sameShape(c->stepShape_, e.shape);
+        c->stepShape_ = e.shape;
+        c->hasStepShape_ = true;
     }
     auto velocityOf = [](const Rigidbody* b) {
         return dynamicBody(b) ? b->velocity : Vector3::zero;
@@ -261,8 +269,7 @@ void PhysicsWorld::findContacts() {
             endUntouched(key);
             const bool wasTouching = last < contacts_.size() && contacts_[last].key == key;
             ContactInfo info;
-            if (wasTouching && sameShape(contacts_[last].shapeA, a.shape) &&
-                sameShape(contacts_[last].shapeB, b.shape))
+            if (wasTouching && !a.moved && !b.moved)
                 info = contacts_[last].info;
             else if (!ColliderShape::Contact(a.shape, b.shape, &info))
                 continue;  // a contact it leaves ends when the merge passes it
@@ -277,7 +284,7 @@ void PhysicsWorld::findContacts() {
                 }
                 ++last;
             }
-            nextContacts_.push_back({key, a.collider, b.collider, trigger, a.shape, b.shape, info});
+            nextContacts_.push_back({key, a.collider, b.collider, trigger, info});
             addEvent(phase, trigger, a, b, info);
         }
     }
@@ -324,18 +331,30 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
     if (!live(me) || !live(other.get())) return;
 
     const unsigned hook = e.trigger ? HookTrigger : HookCollision;
+    // The receivers, found again only once components were added or destroyed (or for another
+    // body or hook), are copied out: a handler may free the collider.
+    Rigidbody* body = (sideA ? e.bodyA : e.bodyB).get();
+    if (me->receiversFoundAt_ != detail::hierarchyChanges || me->receiversBody_ != body ||
+        me->receiversHook_ != hook) {
+        std::vector<Handle<Behaviour>>& found = me->receivers_;
+        found.clear();
+        auto collect = [&](GameObject* go) {
+            for (const auto& c : go->components())
+                if (!c->destroyed() && (c->classInfo().hooks & hook))
+                    found.emplace_back(static_cast<Behaviour*>(c.get()));
+        };
+        collect(me->gameObject());
+        if (body && body->gameObject() != me->gameObject()) collect(body->gameObject());
+        me->receiversFoundAt_ = detail::hierarchyChanges;
+        me->receiversBody_ = body;
+        me->receiversHook_ = hook;
+    }
     // Deliveries do not nest (a handler cannot run a step), so one list serves them all.
     receiverCount_ = 0;
-    auto collect = [&](GameObject* go) {
-        for (const auto& c : go->components())
-            if (!c->destroyed() && (c->classInfo().hooks & hook)) {
-                if (receiverCount_ == receivers_.size()) receivers_.emplace_back();
-                pointAt(receivers_[receiverCount_++], static_cast<Behaviour*>(c.get()));
-            }
-    };
-    collect(me->gameObject());
-    Rigidbody* body = (sideA ? e.bodyA : e.bodyB).get();
-    if (body && body->gameObject() != me->gameObject()) collect(body->gameObject());
+    for (const Handle<Behaviour>& found : me->receivers_) {
+        if (receiverCount_ == receivers_.size()) receivers_.emplace_back();
+        pointAt(receivers_[receiverCount_++], found.raw());
+    }
 
     Engine& engine = Engine::current();
     for (size_t i = 0, n = receiverCount_; i < n; ++i) {

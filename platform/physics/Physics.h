@@ -115,18 +115,18 @@ class PhysicsWorld : public EngineSystem {
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
-        // The shapes this step's contact was worked out from, and the result: a pair that has
-        // not moved (bit for bit) touches the same way at the next step.
-        ColliderShape shapeA, shapeB;
+        // Where they touched: a pair neither of which moved (bit for bit) since touches the
+        // same way at the next step.
         ContactInfo info;
     };
     struct Entry {
-        Collider* collider;
-        Rigidbody* body;
-        GameObject* object;
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;
+        GameObject* object = nullptr;
         ColliderShape shape;
         Bounds bounds;
-        int layer;
+        int layer = 0;
+        bool moved = true;  // its shape is not the last step's, bit for bit
     };
     void add(Collider& c);
     void remove(Collider& c);

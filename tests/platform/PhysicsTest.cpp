@@ -802,6 +802,37 @@ TEST_F(PhysicsTest, ContactFollowsEveryChangeOfEitherShape) {
     }
 }
 
+TEST_F(PhysicsTest, CallsReachReceiversAddedOrDestroyedWhileTouching) {
+    GameObject *a = nullptr, *b = nullptr;
+    load([&] {
+        a = object("A");
+        sphere(a, 0.5f, true);
+        a->addComponent<ContactProbe>();
+        b = object("B", {0.5f, 0, 0});
+        body(b, true);
+        sphere(b, 0.5f);
+    });
+    step();
+    EXPECT_EQ(take(), Lines{"A.TriggerEnter(B)"});
+    b->addComponent<ContactProbe>();
+    step();
+    EXPECT_EQ(take(), (Lines{"A.TriggerStay(B)", "B.TriggerStay(A)"})) << "a receiver added";
+    Object::Destroy(a->getComponent<ContactProbe>());
+    step();
+    EXPECT_EQ(take(), (Lines{"A.TriggerStay(B)", "B.TriggerStay(A)"}))
+        << "destroyed at the end of the frame";
+    step();
+    EXPECT_EQ(take(), Lines{"B.TriggerStay(A)"});
+    // The collider's object under a new body's object: that object's receivers come after.
+    GameObject* holder = object("Holder");
+    body(holder, true);
+    holder->addComponent<ContactProbe>();
+    a->transform()->setParent(holder->transform());
+    a->addComponent<ContactProbe>();
+    step();
+    EXPECT_EQ(take(), (Lines{"A.TriggerStay(B)", "Holder.TriggerStay(B)", "B.TriggerStay(A)"}));
+}
+
 TEST_F(PhysicsTest, EventsOfAStepComeInPairOrderExitsIncluded) {
     GameObject *a = nullptr, *b = nullptr, *c = nullptr;
     load([&] {
