@@ -133,6 +133,9 @@ namespace {
 class ParticleUpdater : public EngineSystem {
   public:
     void beginFrame() override {
+        const detail::ComponentRoster* roster =
+            detail::peekRenderRoster(detail::RosterKind::ParticleSystem);
+        if (!roster || roster->items().empty()) return;
         Engine& engine = Engine::current();
         for (ParticleSystem* p : RenderState::particleSystems()) {
             if (!p->isLive()) continue;

@@ -122,6 +122,7 @@ struct CachedFile {
 struct SaveFileStore::Impl {
     fs::path folder;
     std::map<std::string, CachedFile> files;
+    bool anyDirty = false;  // some file may be dirty: a flush looks at the files
     std::size_t writes = 0;
     std::size_t removals = 0;
 
@@ -278,6 +279,7 @@ void SaveFileStore::Put(const std::string& path, SaveValue value) {
     }
     file.exists = true;
     file.dirty = true;
+    impl_->anyDirty = true;
 }
 
 const SaveValue& SaveFileStore::Get(const std::string& path) {
@@ -321,6 +323,7 @@ void SaveFileStore::Delete(const std::string& path) {
         file.index.clear();
     }
     file.dirty = true;
+    impl_->anyDirty = true;
 }
 
 void SaveFileStore::DeleteDefaultFolder() {
@@ -335,6 +338,7 @@ void SaveFileStore::DeleteDefaultFolder() {
         file.index.clear();
         file.dirty = true;
     }
+    impl_->anyDirty = true;
 }
 
 std::vector<std::string> SaveFileStore::Tags(const std::string& file) {
@@ -360,6 +364,8 @@ std::vector<std::string> SaveFileStore::Files() {
 }
 
 void SaveFileStore::Flush() {
+    if (!impl_->anyDirty) return;
+    impl_->anyDirty = false;
     bool touched = false;
     for (auto& [name, file] : impl_->files) {
         if (!file.dirty) continue;
@@ -376,6 +382,7 @@ void SaveFileStore::Flush() {
                 Log::Error("cannot save " + Quoted((impl_->folder / name).string()) + " (" +
                            e.what() + "); trying again at the next flush");
             file.failing = true;
+            impl_->anyDirty = true;  // tried again at the next flush
         }
     }
     if (!touched) return;

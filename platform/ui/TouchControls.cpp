@@ -53,6 +53,7 @@ void TouchButton::onLostLive() {
 }
 
 void TouchButton::update(InputSystem& input) {
+    if (input.touches().empty()) return;
     auto buttons = registry().live;  // snapshot
     const long long frame = Engine::current().frameCount();
     for (const Touch& t : input.touches()) {

@@ -99,6 +99,7 @@ bool VirtualJoystick::isFingerOwned(int fingerId) {
 }
 
 void VirtualJoystick::update(InputSystem& input) {
+    if (input.touches().empty()) return;
     auto sticks = registry().known;  // snapshot
     const long long frame = Engine::current().frameCount();
     for (const Touch& t : input.touches()) {
