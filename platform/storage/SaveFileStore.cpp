@@ -122,7 +122,6 @@ struct CachedFile {
 struct SaveFileStore::Impl {
     fs::path folder;
     std::map<std::string, CachedFile> files;
-    bool anyDirty = false;  // some file may be dirty: a flush looks at the files
     std::size_t writes = 0;
     std::size_t removals = 0;
 
@@ -279,7 +278,7 @@ void SaveFileStore::Put(const std::string& path, SaveValue value) {
     }
     file.exists = true;
     file.dirty = true;
-    impl_->anyDirty = true;
+    anyDirty_ = true;
 }
 
 const SaveValue& SaveFileStore::Get(const std::string& path) {
@@ -323,7 +322,7 @@ void SaveFileStore::Delete(const std::string& path) {
         file.index.clear();
     }
     file.dirty = true;
-    impl_->anyDirty = true;
+    anyDirty_ = true;
 }
 
 void SaveFileStore::DeleteDefaultFolder() {
@@ -338,7 +337,7 @@ void SaveFileStore::DeleteDefaultFolder() {
         file.index.clear();
         file.dirty = true;
     }
-    impl_->anyDirty = true;
+    anyDirty_ = true;
 }
 
 std::vector<std::string> SaveFileStore::Tags(const std::string& file) {
@@ -364,8 +363,8 @@ std::vector<std::string> SaveFileStore::Files() {
 }
 
 void SaveFileStore::Flush() {
-    if (!impl_->anyDirty) return;
-    impl_->anyDirty = false;
+    if (!anyDirty_) return;
+    anyDirty_ = false;
     bool touched = false;
     for (auto& [name, file] : impl_->files) {
         if (!file.dirty) continue;
@@ -382,7 +381,7 @@ void SaveFileStore::Flush() {
                 Log::Error("cannot save " + Quoted((impl_->folder / name).string()) + " (" +
                            e.what() + "); trying again at the next flush");
             file.failing = true;
-            impl_->anyDirty = true;  // tried again at the next flush
+            anyDirty_ = true;  // tried again at the next flush
         }
     }
     if (!touched) return;
