@@ -14,6 +14,9 @@
 #ifndef MMA_DEFAULT_CONTENT_DIR
 #define MMA_DEFAULT_CONTENT_DIR "content"
 #endif
+#ifndef MMA_DEFAULT_COMPILED_DIR
+#define MMA_DEFAULT_COMPILED_DIR ""
+#endif
 
 namespace engine {
 
@@ -164,6 +167,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         contentDir_ = env && *env ? std::filesystem::path(env)
                                   : std::filesystem::path(MMA_DEFAULT_CONTENT_DIR);
     }
+    compiledContentDir_ = config_.compiledContentDir;
+    if (compiledContentDir_.empty()) {
+        const char* env = std::getenv("MMA_COMPILED_CONTENT_DIR");
+        compiledContentDir_ = env && *env ? std::filesystem::path(env)
+                                          : std::filesystem::path(MMA_DEFAULT_COMPILED_DIR);
+    }
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "mma-data-XXXXXX").string();
@@ -225,12 +234,12 @@ void Engine::noEngine() { throw std::logic_error("no engine is running"); }
 void Engine::step() {
     advanceTime();
     for (EngineSystem* s : systemsFor(detail::SystemBeginFrame)) s->beginFrame();
-    runPendingStarts();
+    if (!pendingStarts_.empty()) runPendingStarts();
     physicsPhase();
-    runPendingStarts();
+    if (!pendingStarts_.empty()) runPendingStarts();
     runTick(TickUpdate);
-    resumeSequences(WaitKind::None);
-    runInvokes();
+    if (!sequences_.empty()) resumeSequences(WaitKind::None);
+    if (!invokes_.empty()) runInvokes();
     for (EngineSystem* s : systemsFor(detail::SystemAfterUpdate)) s->afterUpdate();
     runTick(TickLate);
     for (EngineSystem* s : systemsFor(detail::SystemBeginGui)) s->beginGui();
@@ -271,7 +280,7 @@ void Engine::physicsPhase() {
         runTick(TickFixed);
         for (EngineSystem* s : systemsFor(detail::SystemPhysicsStep)) s->physicsStep(fixedDeltaTime_);
         ++fixedStepCounter_;
-        resumeSequences(WaitKind::FixedStep);
+        if (!sequences_.empty()) resumeSequences(WaitKind::FixedStep);
         inFixedStep_ = false;
     }
 }
@@ -345,7 +354,7 @@ void Engine::runTick(TickKind kind) {
 }
 
 void Engine::endOfFrame() {
-    resumeSequences(WaitKind::EndOfFrame);
+    if (!sequences_.empty()) resumeSequences(WaitKind::EndOfFrame);
     for (size_t i = 0; i < timedDestroys_.size();) {
         if (time_ + kTimeEpsilon >= timedDestroys_[i].at) {
             Handle<Object> h = timedDestroys_[i].object;
@@ -356,7 +365,7 @@ void Engine::endOfFrame() {
         }
     }
     for (EngineSystem* s : systemsFor(detail::SystemEndFrame)) s->endFrame();
-    flushDestroys();
+    if (!destroyQueue_.empty() || !sequences_.empty()) flushDestroys();
 
     for (auto& op : asyncOps_) {
         if (op->done_) continue;
@@ -378,7 +387,7 @@ void Engine::endOfFrame() {
         pendingScene_ = nullptr;
         switchScene(*next);
     }
-    compactSequences();
+    if (!sequences_.empty()) compactSequences();
     if (storage_) storage_->FlushFrame();
 }
 

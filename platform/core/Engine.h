@@ -44,6 +44,9 @@ struct EngineConfig {
     uint32_t seed = 1;
     std::filesystem::path dataDir;     // empty: a fresh temporary folder
     std::filesystem::path contentDir;  // empty: the build's content folder
+    // Compiled forms of content (CompiledContent.h); empty: the build's, or the folder named
+    // by MMA_COMPILED_CONTENT_DIR.
+    std::filesystem::path compiledContentDir;
     bool dev = false;
     bool headless = true;
 };
@@ -227,6 +230,7 @@ class Engine {
     RandomGenerator& random() const { return *random_; }
     Storage& storage() const { return *storage_; }
     const std::filesystem::path& contentDir() const { return contentDir_; }
+    const std::filesystem::path& compiledContentDir() const { return compiledContentDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // For services owned per engine that live elsewhere (resources, input...).
@@ -278,7 +282,7 @@ class Engine {
 
     EngineConfig config_;
     Engine* previous_ = nullptr;
-    std::filesystem::path dataDir_, contentDir_, tempDataDir_;
+    std::filesystem::path dataDir_, contentDir_, compiledContentDir_, tempDataDir_;
 
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, realtime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedDeltaTime_ = 0.02f;

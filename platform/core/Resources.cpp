@@ -1,10 +1,13 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/core/CompiledContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -50,6 +53,19 @@ std::string joinPath(const std::vector<std::string>& parts, size_t count) {
         out += parts[i];
     }
     return out;
+}
+
+bool readFile(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), size);
+    out.resize(static_cast<size_t>(in.gcount()));
+    return !in.bad();
 }
 
 std::string folderLabel(const std::string& folder) {
@@ -106,6 +122,9 @@ class ResourceCache {
   private:
     void make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
               const Folder& folder);
+    // Makes the entry from its compiled form when there is a current one for `source`.
+    bool makeCompiled(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
+                      const Folder& folder, std::string_view source);
     std::map<std::string, Folder, std::less<>> folders_;
     std::map<std::string, CachedEntry, std::less<>> entries_;
     std::vector<std::string> making_;  // entries being made, outermost first
@@ -269,6 +288,50 @@ const CachedEntry* ResourceCache::entry(std::string_view path) {
     return cached.state == CachedEntry::State::Loaded ? &cached : nullptr;
 }
 
+bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry,
+                                 const std::string& path, const Folder& folder,
+                                 std::string_view source) {
+    if (!CompiledContent::enabled()) return false;
+    const fs::path& dir = Engine::current().compiledContentDir();
+    if (dir.empty()) return false;
+    fs::path file = CompiledContent::pathFor(dir, fs::path("Resources") / (path + ".json"));
+    std::optional<CompiledContent::Compiled> compiled = CompiledContent::read(file, source);
+    if (!compiled) return false;
+    const CompiledContent::Decoder* decoder = CompiledContent::findDecoder(compiled->type);
+    if (!decoder) return false;  // an empty type: the source is to be read as JSON
+
+    cached.state = CachedEntry::State::Loading;
+    making_.push_back(path);
+    AssetLoadContext ctx(path, folder.dir);
+    std::vector<std::shared_ptr<Object>> made;
+    std::string thrown;
+    try {
+        made = (*decoder)(compiled->payload(), ctx);
+    } catch (const std::exception& e) {
+        thrown = e.what();
+    } catch (...) {
+        thrown = "unknown exception";
+    }
+    making_.pop_back();
+    made.erase(std::remove(made.begin(), made.end(), nullptr), made.end());
+    if (!thrown.empty() || made.empty()) {
+        Log::Warning("Resources: the compiled form " + file.string() + " of " +
+                     detail::quoteText(path) + " cannot be read (" +
+                     (thrown.empty() ? std::string("it made nothing") : thrown) +
+                     "); its JSON is read instead");
+        cached.state = CachedEntry::State::Unloaded;
+        return false;
+    }
+    for (const auto& o : made) {
+        o->setName(entry.name);
+        paths_[o.get()] = path;
+    }
+    cached.objects = std::move(made);
+    cached.state = CachedEntry::State::Loaded;
+    CompiledContent::noteLoaded();
+    return true;
+}
+
 void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
                          const Folder& folder) {
     std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
@@ -281,8 +344,11 @@ void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const 
     };
     JsonValue json = entry.inlineEntry;
     if (!entry.inlined) {
+        std::string text;
+        if (!readFile(entry.file, text)) return fail("cannot open " + entry.file.string());
+        if (makeCompiled(cached, entry, path, folder, text)) return;
         std::string error;
-        json = JsonValue::parseFile(entry.file.string(), &error);
+        json = JsonValue::parse(text, &error);
         if (!error.empty()) return fail(error);
     }
     if (!json.isObject()) return fail("an entry is an object {\"type\": \"TypeName\", ...}");
