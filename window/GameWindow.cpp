@@ -1,8 +1,7 @@
 #include "window/GameWindow.h"
+#include "window/SdlLibrary.h"
 
 #include "platform/ui/InputPlayback.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -168,6 +167,7 @@ GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GameWindow::~GameWindow() = default;
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::string& error) {
+    if (!sdl::open(error)) return nullptr;
     auto impl = std::make_unique<Impl>();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

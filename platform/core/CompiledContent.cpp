@@ -46,12 +46,21 @@ uint64_t hashBytes(std::string_view bytes) {
     return mix(h);
 }
 
-std::string encodeFile(std::string_view type, std::string_view source, std::string_view payload) {
+int64_t modificationTime(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto t = std::filesystem::last_write_time(file, ec);
+    if (ec) return -1;
+    return static_cast<int64_t>(t.time_since_epoch().count());
+}
+
+std::string encodeFile(std::string_view type, std::string_view source, int64_t sourceTime,
+                       std::string_view payload) {
     Writer w;
     w.bytes(kMagic, sizeof kMagic);
     w.u32(kByteOrderMark);
     w.u32(kFormatVersion);
     w.pod(static_cast<uint64_t>(source.size()));
+    w.pod(sourceTime);
     w.pod(hashBytes(source));
     w.str(type);
     w.pod(static_cast<uint64_t>(payload.size()));
@@ -59,24 +68,41 @@ std::string encodeFile(std::string_view type, std::string_view source, std::stri
     return w.data();
 }
 
-std::optional<Compiled> read(const std::filesystem::path& compiled, std::string_view source) {
-    std::ifstream in(compiled, std::ios::binary);
-    if (!in) return std::nullopt;
+namespace {
+bool readWhole(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
     in.seekg(0, std::ios::end);
-    const std::streamoff fileSize = in.tellg();
-    if (fileSize < 0) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
     in.seekg(0, std::ios::beg);
-    std::string data(static_cast<size_t>(fileSize), '\0');
-    in.read(data.data(), fileSize);
-    if (in.gcount() != fileSize) return std::nullopt;
+    out.assign(static_cast<size_t>(size), '\0');
+    in.read(out.data(), size);
+    return in.gcount() == size;
+}
+}  // namespace
+
+std::optional<Compiled> read(const std::filesystem::path& compiled,
+                             const std::filesystem::path& source) {
+    std::string data;
+    if (!readWhole(compiled, data)) return std::nullopt;
     try {
         Reader r(data);
         char magic[4];
         r.bytes(magic, sizeof magic);
         if (std::memcmp(magic, kMagic, sizeof magic) != 0) return std::nullopt;
         if (r.u32() != kByteOrderMark || r.u32() != kFormatVersion) return std::nullopt;
-        if (r.pod<uint64_t>() != source.size() || r.pod<uint64_t>() != hashBytes(source))
-            return std::nullopt;
+        const uint64_t sourceSize = r.pod<uint64_t>();
+        const int64_t sourceTime = r.pod<int64_t>();
+        const uint64_t sourceHash = r.pod<uint64_t>();
+        std::error_code ec;
+        const uintmax_t onDisk = std::filesystem::file_size(source, ec);
+        if (ec || onDisk != sourceSize) return std::nullopt;
+        if (modificationTime(source) != sourceTime) {
+            // Touched since (a checkout, a copy): the same bytes still count.
+            std::string bytes;
+            if (!readWhole(source, bytes) || hashBytes(bytes) != sourceHash) return std::nullopt;
+        }
         Compiled c;
         c.type = r.str();
         const uint64_t size = r.pod<uint64_t>();

@@ -5,8 +5,9 @@
 // resource cache uses it only while the entry's JSON is byte for byte that one; otherwise, or
 // when the compiled file is missing or damaged, the entry loads from its JSON as before.
 //
-// Layout of a compiled file: magic "MMAC", format version, the source's size and hash, the
-// content type, then the type's own payload (written and read by the type's codec).
+// Layout of a compiled file: magic "MMAC", format version, the source's size, modification time
+// and hash, the content type, then the type's own payload (written and read by the type's
+// codec).
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -25,15 +26,19 @@ class AssetLoadContext;
 
 namespace CompiledContent {
 
-inline constexpr uint32_t kFormatVersion = 1;
+inline constexpr uint32_t kFormatVersion = 2;
 
 // A hash of a file's bytes (not cryptographic: it tells an edited source from the compiled one).
 uint64_t hashBytes(std::string_view bytes);
 
+// The modification time of a file as compiled files record it; -1 when it cannot be read.
+int64_t modificationTime(const std::filesystem::path& file);
+
 // The whole compiled file for `payload` of content type `type`, made from `source` (the JSON's
-// bytes). An empty type marks a source that is to be read as JSON (it had content problems the
-// loader should report as it reads it).
-std::string encodeFile(std::string_view type, std::string_view source, std::string_view payload);
+// bytes, last modified at `sourceTime`). An empty type marks a source that is to be read as JSON
+// (it had content problems the loader should report as it reads it).
+std::string encodeFile(std::string_view type, std::string_view source, int64_t sourceTime,
+                       std::string_view payload);
 
 struct Compiled {
     std::string type;
@@ -41,9 +46,11 @@ struct Compiled {
     size_t offset = 0;  // where the payload starts in it
     std::string_view payload() const { return std::string_view(file).substr(offset); }
 };
-// The compiled form at `compiled` for the JSON bytes `source`; empty when the file is missing,
-// damaged, of another format version, or made from other bytes.
-std::optional<Compiled> read(const std::filesystem::path& compiled, std::string_view source);
+// The compiled form at `compiled` for the JSON file `source`; empty when the file is missing,
+// damaged, of another format version, or made from other bytes. A source of the recorded size
+// and modification time is taken as the one compiled; otherwise its bytes are hashed.
+std::optional<Compiled> read(const std::filesystem::path& compiled,
+                             const std::filesystem::path& source);
 
 // Makes the objects of an entry from its payload; throws (any exception) on a payload it cannot
 // read, and the cache then loads the JSON.

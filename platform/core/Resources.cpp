@@ -94,6 +94,9 @@ struct ManifestEntry {
 struct Folder {
     bool exists = false;
     fs::path dir;
+    // Whether the compiled content folder has a folder for this one (only then may an entry
+    // have a compiled form); learned at the first entry made.
+    enum class Compiled { Unknown, None, Some } compiled = Compiled::Unknown;
     std::vector<ManifestEntry> entries;  // manifest order
     std::map<std::string, size_t, std::less<>> index;
 };
@@ -121,10 +124,10 @@ class ResourceCache {
 
   private:
     void make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
-              const Folder& folder);
-    // Makes the entry from its compiled form when there is a current one for `source`.
+              Folder& folder);
+    // Makes the entry from its compiled form when there is one for its current JSON.
     bool makeCompiled(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
-                      const Folder& folder, std::string_view source);
+                      Folder& folder);
     std::map<std::string, Folder, std::less<>> folders_;
     std::map<std::string, CachedEntry, std::less<>> entries_;
     std::vector<std::string> making_;  // entries being made, outermost first
@@ -289,13 +292,18 @@ const CachedEntry* ResourceCache::entry(std::string_view path) {
 }
 
 bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry,
-                                 const std::string& path, const Folder& folder,
-                                 std::string_view source) {
+                                 const std::string& path, Folder& folder) {
     if (!CompiledContent::enabled()) return false;
     const fs::path& dir = Engine::current().compiledContentDir();
     if (dir.empty()) return false;
     fs::path file = CompiledContent::pathFor(dir, fs::path("Resources") / (path + ".json"));
-    std::optional<CompiledContent::Compiled> compiled = CompiledContent::read(file, source);
+    if (folder.compiled == Folder::Compiled::Unknown) {
+        std::error_code ec;
+        folder.compiled = fs::is_directory(file.parent_path(), ec) ? Folder::Compiled::Some
+                                                                   : Folder::Compiled::None;
+    }
+    if (folder.compiled == Folder::Compiled::None) return false;
+    std::optional<CompiledContent::Compiled> compiled = CompiledContent::read(file, entry.file);
     if (!compiled) return false;
     const CompiledContent::Decoder* decoder = CompiledContent::findDecoder(compiled->type);
     if (!decoder) return false;  // an empty type: the source is to be read as JSON
@@ -333,7 +341,7 @@ bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry
 }
 
 void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
-                         const Folder& folder) {
+                         Folder& folder) {
     std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
                                              detail::quoteText(entry.name) + ")"
                                        : entry.file.string();
@@ -344,9 +352,9 @@ void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const 
     };
     JsonValue json = entry.inlineEntry;
     if (!entry.inlined) {
+        if (makeCompiled(cached, entry, path, folder)) return;
         std::string text;
         if (!readFile(entry.file, text)) return fail("cannot open " + entry.file.string());
-        if (makeCompiled(cached, entry, path, folder, text)) return;
         std::string error;
         json = JsonValue::parse(text, &error);
         if (!error.empty()) return fail(error);

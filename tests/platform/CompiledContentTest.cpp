@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -204,8 +205,10 @@ class CompiledLoad : public ::testing::Test {
     }
     void compile(const std::string& text) {
         WriteBytes(bin(), CompiledContent::encodeFile("AnimatorController", text,
+                                                      CompiledContent::modificationTime(json()),
                                                       fromJson(text)->ToBinary()));
     }
+    int64_t jsonTime() const { return CompiledContent::modificationTime(json()); }
     // Loads "Fighter" in a fresh engine over the two folders; `compiledUsed` tells whether
     // the compiled form made it.
     void load(const std::function<void(const AnimatorController&)>& check, bool& compiledUsed) {
@@ -287,7 +290,10 @@ TEST_F(CompiledLoad, AJsonEditedAfterCompilingIsReadAsJson) {
     compile(kController);
     std::string edited = kController;
     edited.replace(edited.find("\"default\": 3"), 12, "\"default\": 9");
+    // The same size; written later (file times are coarse, so the test says when).
+    const auto compiledAt = fs::last_write_time(json());
     WriteBytes(json(), edited);
+    fs::last_write_time(json(), compiledAt + std::chrono::seconds(2));
     bool compiledUsed = true;
     load([](const AnimatorController& c) {
         EXPECT_EQ(c.parameters().at(0).defaultInt, 9);
@@ -305,14 +311,15 @@ TEST_F(CompiledLoad, ADamagedOrForeignCompiledFileFallsBackToTheJson) {
     };
     const Case cases[] = {
         {"payload cut short",
-         CompiledContent::encodeFile("AnimatorController", kController,
+         CompiledContent::encodeFile("AnimatorController", kController, jsonTime(),
                                      payload.substr(0, payload.size() / 2)),
          true},
-        {"no such content type", CompiledContent::encodeFile("Sprite", kController, payload),
-         false},
+        {"no such content type",
+         CompiledContent::encodeFile("Sprite", kController, jsonTime(), payload), false},
         {"not a compiled file", "{\"type\": \"AnimatorController\"}", false},
-        {"header cut short", CompiledContent::encodeFile("AnimatorController", kController, payload)
-                                 .substr(0, 12),
+        {"header cut short",
+         CompiledContent::encodeFile("AnimatorController", kController, jsonTime(), payload)
+             .substr(0, 12),
          false},
     };
     for (const Case& c : cases) {
@@ -334,7 +341,7 @@ TEST_F(CompiledLoad, ARefusedSourceIsReadAsJsonAndReportsItsProblems) {
         R"({"type": "AnimatorController", "layers": [{"states": [{"name": "A",
             "transitions": [{"to": "Nowhere", "exitTime": 1}]}]}]})";
     writeContent(broken);
-    WriteBytes(bin(), CompiledContent::encodeFile("", broken, ""));
+    WriteBytes(bin(), CompiledContent::encodeFile("", broken, jsonTime(), ""));
     bool compiledUsed = true;
     load([](const AnimatorController& c) { EXPECT_EQ(c.layers().at(0).states.size(), 1u); },
          compiledUsed);
@@ -367,13 +374,18 @@ TEST(CompiledContentTool, WritesTheBuiltFormOrSendsAProblemSourceToItsJson) {
         const std::string command =
             "\"" + tool.string() + "\" \"" + in.string() + "\" \"" + out.string() + "\" 2>/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << c.what;
-        std::optional<CompiledContent::Compiled> made = CompiledContent::read(out, c.source);
+        std::optional<CompiledContent::Compiled> made = CompiledContent::read(out, in);
         ASSERT_TRUE(made) << c.what;
         EXPECT_EQ(made->type, c.type) << c.what;
         if (!c.type.empty())
             expectSameController(*fromJson(c.source),
                                  *AnimatorController::FromBinary(made->payload()));
-        // Made from other bytes, the file is not taken for them.
-        EXPECT_FALSE(CompiledContent::read(out, c.source + " ")) << c.what;
+        // Touched but the same bytes, it still counts; made from other bytes, it does not.
+        fs::last_write_time(in, fs::last_write_time(in) + std::chrono::seconds(5));
+        EXPECT_TRUE(CompiledContent::read(out, in)) << c.what;
+        std::string other = c.source;
+        other.back() = other.back() == ' ' ? '\t' : ' ';
+        WriteBytes(in, other);
+        EXPECT_FALSE(CompiledContent::read(out, in)) << c.what;
     }
 }

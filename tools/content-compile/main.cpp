@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path temporary = out.string() + ".tmp";
     {
         std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
-        const std::string bytes = engine::CompiledContent::encodeFile(type, source, payload);
+        const std::string bytes = engine::CompiledContent::encodeFile(
+            type, source, engine::CompiledContent::modificationTime(in), payload);
         o.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!o) {
             std::cerr << "mma-content-compile: cannot write " << temporary << "\n";
