@@ -1020,12 +1020,18 @@ void TutorialScript::Start_Critical() {
 // fighter gets up and the lesson goes on.
 void TutorialScript::CriticalEventEnd() {
     if (lesson_ != Lesson::Critical) {
-        getUp();
+        // The knockout is reported before it has switched everything off.
+        startSequence(getUpNextFrame(), "getUpNextFrame");
         return;
     }
     if (criticalEnding_) return;
     criticalEnding_ = true;
     startSequence(Critical_Delay_End(), "Critical_Delay_End");
+}
+
+engine::Sequence TutorialScript::getUpNextFrame() {
+    co_await engine::NextFrame{};
+    getUp();
 }
 
 void TutorialScript::getUp() {

@@ -290,6 +290,7 @@ class TutorialScript : public engine::Behaviour {
     void groundButtonLesson();
     void closeGround();
     void getUp();
+    engine::Sequence getUpNextFrame();
     void showBlockCount();
     void rageFallback(float dt);
     void bottomRetry(float dt);
