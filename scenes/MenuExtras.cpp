@@ -204,10 +204,11 @@ void devTextureDownload(GameObject* canvas) {
     material->setMainTexture(nullptr);
     renderer->setMaterial(material.get());
 
-    GameObject* panel = menu::ui("DownloadTextures", canvas, {-790, -330}, {300, 330});
+    // In the free space under the fighter store's button.
+    GameObject* panel = menu::ui("DownloadTextures", canvas, {520, -110}, {420, 250});
     panel->addComponent<engine::Image>()->setColor(kPanel);
-    menu::text("Title", panel, "贴图下载", {0, 135}, {280, 50}, 30);
-    auto* image = menu::ui("TestImage", panel, {0, 20}, {170, 170})->addComponent<engine::Image>();
+    menu::text("Title", panel, "贴图下载", {0, 100}, {400, 40}, 26);
+    auto* image = menu::ui("TestImage", panel, {-110, -20}, {160, 160})->addComponent<engine::Image>();
     auto* aid = panel->addComponent<modes::DownloadTextures>();
     aid->MY_URL = env("MMA_TEST_IMAGE_URL");
     aid->ImageServerURL = env("MMA_TEST_IMAGE_SERVER");
@@ -215,11 +216,11 @@ void devTextureDownload(GameObject* canvas) {
     aid->Test = renderer;
     // setPicture takes two values, more than a binding carries: the buttons call it directly.
     engine::Handle<modes::DownloadTextures> target(aid);
-    engine::Button* outside = menu::button("OutsideBtn", panel, "外部图片", {-72, -115}, {136, 70});
+    engine::Button* outside = menu::button("OutsideBtn", panel, "外部图片", {95, 15}, {190, 70});
     outside->onClick.AddListener([target] {
         if (target) target->setPicture(kDevServerPicture, true);
     });
-    engine::Button* inside = menu::button("InsideBtn", panel, "内部图片", {72, -115}, {136, 70});
+    engine::Button* inside = menu::button("InsideBtn", panel, "内部图片", {95, -70}, {190, 70});
     inside->onClick.AddListener([target] {
         if (target) target->setPicture(kDevPackagedSprite, false);
     });

@@ -104,6 +104,9 @@ bool fault(Fault f, httplib::Response& res, const std::atomic<bool>& stopping) {
 
 int VerifyStandIn::Start(int port) {
     auto& http = server_->http;
+    // One request a connection: a connection kept open by the client would hold Stop for the
+    // keep-alive time-out.
+    http.set_keep_alive_max_count(1);
     auto record = [this](const httplib::Request& req) {
         Request r{req.method, req.path, {}, req.body, {}, req.get_header_value("Authorization")};
         for (const auto& [k, v] : req.params) r.params[k] = v;
