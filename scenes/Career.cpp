@@ -14,6 +14,7 @@
 #include "fighters/ContentRoster.h"
 #include "fighters/FighterStats.h"
 #include "fighters/LoadCustomPlayers.h"
+#include "fighters/PlaySingleAudio.h"
 #include "fighters/Show_PrefabFighterVisual.h"
 #include "fighters/TransformDeepChildExtension.h"
 #include "modes/ButtonSound.h"
@@ -21,7 +22,6 @@
 #include "modes/CareerStageSwiping.h"
 #include "modes/FirstTimeCareer.h"
 #include "modes/LoadLevel.h"
-#include "fighters/PlaySingleAudio.h"
 #include "modes/Unboxing.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -337,8 +337,8 @@ void build() {
     menu::text("CoinsLabel", earned, "本场银币", {-90, -20}, {220, 60}, 36);
     hints->Coins_Text = menu::text("Coins_Text", earned, "0", {110, -20}, {200, 60}, 36);
     hints->Show_Abillity_earned_Border = earned;
-    hints->HintsGO = notice(hintsGO, "AbillityHint",
-                            "别忘了使用你的能力点！\n在训练中提升拳手的属性。", click);
+    hints->HintsGO =
+        notice(hintsGO, "AbillityHint", "别忘了使用你的能力点！\n在训练中提升拳手的属性。", click);
     unboxing->hintsScript = hintsGO;
     board->unboxing_script = unboxing;
 

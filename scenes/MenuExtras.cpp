@@ -208,7 +208,8 @@ void devTextureDownload(GameObject* canvas) {
     GameObject* panel = menu::ui("DownloadTextures", canvas, {520, -110}, {420, 250});
     panel->addComponent<engine::Image>()->setColor(kPanel);
     menu::text("Title", panel, "贴图下载", {0, 100}, {400, 40}, 26);
-    auto* image = menu::ui("TestImage", panel, {-110, -20}, {160, 160})->addComponent<engine::Image>();
+    auto* image =
+        menu::ui("TestImage", panel, {-110, -20}, {160, 160})->addComponent<engine::Image>();
     auto* aid = panel->addComponent<modes::DownloadTextures>();
     aid->MY_URL = env("MMA_TEST_IMAGE_URL");
     aid->ImageServerURL = env("MMA_TEST_IMAGE_SERVER");

@@ -415,15 +415,14 @@ TEST_P(AbilityHintTest, ComesHalfASecondAfterCollectingTheBoxOfATenthStage) {
     EXPECT_EQ(errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, AbilityHintTest,
-    ::testing::Values(HintCase{"Fifth", 5, 0, -1, false, 0},
-                      HintCase{"Tenth", 10, 1, -1, true, 1},
-                      HintCase{"Fifteenth", 15, 2, -1, false, 0},
-                      HintCase{"Twentieth", 20, 3, 2, true, 3},
-                      HintCase{"SixthTime", 30, 5, 5, true, 6},
-                      HintCase{"PastTheLimit", 40, 7, 6, false, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stages, AbilityHintTest,
+                         ::testing::Values(HintCase{"Fifth", 5, 0, -1, false, 0},
+                                           HintCase{"Tenth", 10, 1, -1, true, 1},
+                                           HintCase{"Fifteenth", 15, 2, -1, false, 0},
+                                           HintCase{"Twentieth", 20, 3, 2, true, 3},
+                                           HintCase{"SixthTime", 30, 5, 5, true, 6},
+                                           HintCase{"PastTheLimit", 40, 7, 6, false, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // Bad input: each is a warning and a usable board, and the stored value is left alone.

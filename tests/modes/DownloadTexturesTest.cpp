@@ -56,14 +56,19 @@ class DownloadTexturesTest : public ModesTest {
     }
 
     static modes::DownloadTextures& aid() {
-        return *GameObject::Find("Canvas/DownloadTextures")->getComponent<modes::DownloadTextures>();
+        return *GameObject::Find("Canvas/DownloadTextures")
+                    ->getComponent<modes::DownloadTextures>();
     }
     static engine::Texture* rendererTexture() {
-        return GameObject::Find("Test")->getComponent<engine::Renderer>()->material()->mainTexture();
+        return GameObject::Find("Test")
+            ->getComponent<engine::Renderer>()
+            ->material()
+            ->mainTexture();
     }
     static engine::Sprite* shownSprite() {
-        return dynamic_cast<engine::Sprite*>(
-            GameObject::Find("Canvas/DownloadTextures/TestImage")->getComponent<engine::Image>()->sprite());
+        return dynamic_cast<engine::Sprite*>(GameObject::Find("Canvas/DownloadTextures/TestImage")
+                                                 ->getComponent<engine::Image>()
+                                                 ->sprite());
     }
 
     // Steps frames until `done` holds, at most five seconds of real time (replies arrive in
@@ -78,7 +83,8 @@ class DownloadTexturesTest : public ModesTest {
         return done();
     }
     bool waitForWarning() {
-        return waitFor([this] { return log.contains(engine::LogLevel::Warning, "DownloadTextures:"); });
+        return waitFor(
+            [this] { return log.contains(engine::LogLevel::Warning, "DownloadTextures:"); });
     }
 };
 
@@ -106,7 +112,8 @@ TEST_F(DownloadTexturesTest, InsidePathShowsAPackagedSprite) {
 
     // A path without a sprite is logged; the image keeps what it showed.
     aid().setPicture("MenuTextures/NoSuchSprite", false);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "no sprite at \"MenuTextures/NoSuchSprite\""));
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Warning, "no sprite at \"MenuTextures/NoSuchSprite\""));
     EXPECT_EQ(shownSprite(), packaged);
 }
 
@@ -218,8 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, FailedDownload,
     ::testing::Values(FailedCase{"NotFound", "@missing-", "HTTP 404"},
                       FailedCase{"NotAnImage", "@page-", "not a PNG or JPEG image"},
-                      FailedCase{"FileScheme", "file:///tmp/", "file:///tmp/test.jpg: Protocol \"file\" not supported"},
-                      FailedCase{"FtpScheme", "ftp://127.0.0.1:9/", "ftp://127.0.0.1:9/test.jpg: Protocol \"ftp\" not supported"}),
+                      FailedCase{"FileScheme", "file:///tmp/",
+                                 "file:///tmp/test.jpg: Protocol \"file\" not supported"},
+                      FailedCase{"FtpScheme", "ftp://127.0.0.1:9/",
+                                 "ftp://127.0.0.1:9/test.jpg: Protocol \"ftp\" not supported"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadTexturesServed, LogShowsNoCredentialsOrQueryOfTheAddress) {

@@ -89,14 +89,14 @@ std::string tgaLike() {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, RefusedImage,
-    ::testing::Values(RefusedCase{"Empty", "", "not a PNG or JPEG"},
-                      RefusedCase{"Html", "<html><body>Not Found</body></html>", "not a PNG or JPEG"},
-                      RefusedCase{"Bitmap", "BM\x36\x00\x00\x00\x00\x00", "not a PNG or JPEG"},
-                      RefusedCase{"Targa", tgaLike(), "not a PNG or JPEG"},
-                      RefusedCase{"PngSignatureOnly", "\x89PNG\r\n\x1a\n", "damaged"},
-                      RefusedCase{"TruncatedPng", truncatedPng(), "damaged"},
-                      RefusedCase{"TooWide", testing_support::PngOf(5000, 1, kRed, kRed),
-                                  "5000 x 1 pixels"}),
+    ::testing::Values(
+        RefusedCase{"Empty", "", "not a PNG or JPEG"},
+        RefusedCase{"Html", "<html><body>Not Found</body></html>", "not a PNG or JPEG"},
+        RefusedCase{"Bitmap", "BM\x36\x00\x00\x00\x00\x00", "not a PNG or JPEG"},
+        RefusedCase{"Targa", tgaLike(), "not a PNG or JPEG"},
+        RefusedCase{"PngSignatureOnly", "\x89PNG\r\n\x1a\n", "damaged"},
+        RefusedCase{"TruncatedPng", truncatedPng(), "damaged"},
+        RefusedCase{"TooWide", testing_support::PngOf(5000, 1, kRed, kRed), "5000 x 1 pixels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

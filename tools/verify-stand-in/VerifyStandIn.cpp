@@ -176,17 +176,18 @@ int VerifyStandIn::Start(int port) {
                                  {"duration_today", id.durationToday}};
                  res.set_content(j.dump(), "application/json;charset=utf-8");
              });
-    http.Get(R"(/images/(.+))", [this, record](const httplib::Request& req, httplib::Response& res) {
-        record(req);
-        std::lock_guard lock(mutex_);
-        auto it = images_.find(req.matches[1].str());
-        if (it == images_.end()) {
-            res.status = 404;
-            res.set_content("no such image", "text/plain");
-            return;
-        }
-        res.set_content(it->second.body, it->second.contentType);
-    });
+    http.Get(R"(/images/(.+))",
+             [this, record](const httplib::Request& req, httplib::Response& res) {
+                 record(req);
+                 std::lock_guard lock(mutex_);
+                 auto it = images_.find(req.matches[1].str());
+                 if (it == images_.end()) {
+                     res.status = 404;
+                     res.set_content("no such image", "text/plain");
+                     return;
+                 }
+                 res.set_content(it->second.body, it->second.contentType);
+             });
     port_ = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) return port_;
     thread_ = std::thread([this] { server_->http.listen_after_bind(); });
