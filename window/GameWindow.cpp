@@ -1,6 +1,5 @@
 #include "window/GameWindow.h"
 
-#include "platform/ui/InputPlayback.h"
 
 #include <SDL.h>
 
@@ -248,16 +247,9 @@ void GameWindow::attach(engine::Engine& engine) {
     impl_->engine = &engine;
     for (const std::string& w : impl_->warnings) engine::Log::Warning(w);
     impl_->warnings.clear();
-    input_.attach(engine.system<engine::InputSystem>());
-    // A script's keys go through the keyboard's mapping, as if typed on this window.
-    std::weak_ptr<bool> alive = alive_;
-    engine.system<engine::InputPlayback>().setKeySink([this, alive](engine::KeyCode key, bool down) {
-        if (alive.expired()) return;
-        WindowEvent e;
-        e.kind = down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
-        e.key = key;
-        inject(e);
-    });
+    // The engine's own mapping: a script's key lines go through it too, as if typed here.
+    input_ = &engine.system<engine::InputMapper>();
+    input_->attach(engine.system<engine::InputSystem>());
     engine::Screen::setFullScreen(impl_->fullScreen);
     screenChanged();
 }
@@ -275,7 +267,7 @@ void GameWindow::screenChanged() {
 
 void GameWindow::inject(const WindowEvent& event) {
     if (!impl_->engine) return;
-    input_.handle(event, impl_->engine->system<engine::InputSystem>());
+    input_->handle(event, impl_->engine->system<engine::InputSystem>());
 }
 
 void GameWindow::pump(engine::Engine& engine) {
@@ -306,7 +298,7 @@ void GameWindow::pump(engine::Engine& engine) {
                     impl_->lastPrint = 0;  // shown again: draw it again
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     we.kind = WindowEvent::Kind::FocusLost;
-                    input_.handle(we, input);
+                    input_->handle(we, input);
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     closed_ = true;
                 }
@@ -353,7 +345,7 @@ void GameWindow::pump(engine::Engine& engine) {
             default:
                 continue;
         }
-        input_.handle(we, input);
+        input_->handle(we, input);
     }
 }
 
@@ -375,7 +367,6 @@ void GameWindow::beforeFrame(engine::Engine& engine) {
     impl_->last = now;
     engine.setNextFrameTime(std::clamp(dt, 0.0f, kMaxFrameSeconds));
     pump(engine);
-    input_.update(engine.system<engine::InputSystem>());
 }
 
 namespace {
@@ -422,7 +413,7 @@ uint64_t fingerprint(const SceneView& s, const UiView& u, int width, int height)
 
 void GameWindow::render() {
     scene_ = collectScene();
-    ui_ = collectUi(input_.paused());
+    ui_ = collectUi(paused());
     impl_->renderer->draw(scene_, ui_, width_, height_, impl_->texts.get());
 }
 
@@ -440,7 +431,7 @@ void GameWindow::afterFrame(engine::Engine& engine) {
     // A frame that shows what the last one showed is not drawn again (a still menu then costs
     // little more than its step); a due screenshot, or a second without drawing, draws anyway.
     scene_ = collectScene();
-    ui_ = collectUi(input_.paused());
+    ui_ = collectUi(paused());
     const uint64_t print = fingerprint(scene_, ui_, width_, height_);
     bool shotDue = false;
     for (const auto& shot : impl_->shots) shotDue = shotDue || engine.frameCount() >= shot.first;
