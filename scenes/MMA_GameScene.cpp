@@ -39,6 +39,7 @@
 #include "match/NextRoundCam.h"
 #include "match/OverlayFade.h"
 #include "match/ReplayCams.h"
+#include "match/RoundBanner.h"
 #include "match/RoundPoints.h"
 #include "match/RoundTimer.h"
 #include "match/SkipScript.h"
@@ -462,13 +463,21 @@ scenes::FightObjects scenes::BuildFightObjects() {
     engine::Text* clock = text("RoundTimerText", bigBorder, "5:00", {0, 10}, true, 64, {300, 90});
     engine::Text* roundLabel =
         text("RoundsText", bigBorder, "回合: 1", {0, -60}, true, 34, {300, 56});
-    // The round banners: a dark plate with the round's number.
-    GameObject* round2 = ui("Round2Image", fightUi, {0, 200}, {400, 150}, false);
-    round2->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
-    text("Label", round2, "回合: 2", {0, 0}, true, 72, {400, 150});
-    GameObject* round3 = ui("Round3Image", fightUi, {0, 200}, {400, 150}, false);
-    round3->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
-    text("Label", round3, "回合: 3", {0, 0}, true, 72, {400, 150});
+    // The round banners: a dark plate with the round's number, shown as the round begins and
+    // gone two seconds into it.
+    auto roundBanner = [&](int round) {
+        const std::string n = std::to_string(round);
+        GameObject* banner = ui("Round" + n + "Image", fightUi, {0, 200}, {400, 150}, false);
+        auto* plate = banner->addComponent<engine::Image>();
+        plate->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
+        plate->setRaycastTarget(false);
+        text("Label", banner, "回合: " + n, {0, 0}, true, 72, {400, 150});
+        banner->addComponent<match::RoundBanner>();
+        return banner;
+    };
+    GameObject* round1 = roundBanner(1);
+    GameObject* round2 = roundBanner(2);
+    GameObject* round3 = roundBanner(3);
     GameObject* scoreBoard = ui("ScoreBoard", fightUi, {0, 300}, {600, 160}, false);
     std::vector<Handle<engine::Text>> score1, score2;
     for (int i = 0; i < 3; ++i) {
@@ -718,6 +727,7 @@ scenes::FightObjects scenes::BuildFightObjects() {
     timer->SpeedTime = 2.5f;
     timer->TimeInt = 5;
     timer->SoundsGO = soundsGO;
+    timer->Round1ImageGO = round1;
     timer->Round2ImageGO = round2;
     timer->Round3ImageGO = round3;
     timer->controllerscript = controller;
