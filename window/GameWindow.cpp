@@ -144,6 +144,7 @@ struct GameWindow::Impl {
     uint64_t lastPrint = 0;  // what the last frame showed (fingerprint)
     int stillFrames = 0;     // frames since the last one drawn
     bool fullScreen = false;
+    int windowedW = 0, windowedH = 0;  // the window's size before full screen
     // The screen as the window last set it: a difference is the game's request.
     int screenW = 0, screenH = 0;
     bool screenFull = false;
@@ -419,14 +420,16 @@ void GameWindow::render() {
 
 void GameWindow::afterFrame(engine::Engine& engine) {
     Clock::time_point start = Clock::now();
-    // The game's Screen.SetResolution and full-screen requests.
-    if (engine::Screen::fullScreen() != impl_->screenFull) {
-        setFullScreen(engine::Screen::fullScreen());
-    } else if (engine::Screen::width() != impl_->screenW ||
-               engine::Screen::height() != impl_->screenH) {
-        impl_->screenW = engine::Screen::width();
-        impl_->screenH = engine::Screen::height();
-        if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, impl_->screenW, impl_->screenH);
+    // The game's Screen.SetResolution and full-screen requests: a request that leaves full
+    // screen with a size gets the window that size.
+    const bool sized = engine::Screen::width() != impl_->screenW ||
+                       engine::Screen::height() != impl_->screenH;
+    const int askedW = engine::Screen::width(), askedH = engine::Screen::height();
+    if (engine::Screen::fullScreen() != impl_->screenFull) setFullScreen(engine::Screen::fullScreen());
+    if (sized) {
+        impl_->screenW = askedW;
+        impl_->screenH = askedH;
+        if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, askedW, askedH);
     }
     // A frame that shows what the last one showed is not drawn again (a still menu then costs
     // little more than its step); a due screenshot, or a second without drawing, draws anyway.
@@ -471,8 +474,15 @@ Screenshot GameWindow::capture() {
 void GameWindow::resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
 
 void GameWindow::setFullScreen(bool on) {
-    impl_->fullScreen = on;
-    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (on != impl_->fullScreen) {
+        // Leaving full screen gives the window back the size it had (where no window manager
+        // restores it, as on a bare X display, it would keep the display's size).
+        if (on) SDL_GetWindowSize(impl_->window, &impl_->windowedW, &impl_->windowedH);
+        impl_->fullScreen = on;
+        SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on && impl_->windowedW > 0)
+            SDL_SetWindowSize(impl_->window, impl_->windowedW, impl_->windowedH);
+    }
     engine::Screen::setFullScreen(on);
     impl_->screenFull = on;
 }
