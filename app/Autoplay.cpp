@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "fight/AICombat.h"
@@ -60,6 +61,15 @@ bool calls(const engine::Button& b, const char* method, const char* argument = n
     return false;
 }
 
+// Whether `go` is still what Find(name) looks for: a name, or "/Name" for a root object.
+bool sameName(const engine::GameObject& go, std::string_view name) {
+    if (!name.empty() && name.front() == '/') {
+        if (go.transform()->parent()) return false;
+        name.remove_prefix(1);
+    }
+    return go.name() == name;
+}
+
 // A total strength as the game keeps it, without trailing zeros ("812.5", "900").
 std::string strength(float value) {
     char buffer[32];
@@ -100,8 +110,28 @@ void Autoplay::configure(std::ostream* out, uint32_t seed) {
     skipAt_ = rng_.Range(5.5f, 8.5f);
 }
 
-std::string Autoplay::clockText() const {
-    auto* timer = find<match::RoundTimer>("GameLogic");
+engine::GameObject* Autoplay::findCached(engine::Handle<engine::GameObject>& slot,
+                                         std::string_view name) {
+    engine::GameObject* go = slot.get();
+    if (!go || !go->activeInHierarchy() || !sameName(*go, name)) {
+        go = engine::GameObject::Find(name);
+        slot = go;
+    }
+    return go;
+}
+
+template <class T>
+T* Autoplay::componentOf(engine::GameObject* go, engine::Handle<T>& slot) {
+    if (!go) return nullptr;
+    T* c = slot.get();
+    if (!c || c->gameObject() != go) {
+        c = go->getComponent<T>();
+        slot = c;
+    }
+    return c;
+}
+
+std::string Autoplay::clockText(const match::RoundTimer* timer) const {
     if (!timer || !timer->RoundTimerText) return "?";
     return timer->RoundTimerText->text();
 }
@@ -137,23 +167,41 @@ void Autoplay::printRound(int round, const char* how) {
 
 void Autoplay::Update() {
     if (finished_) return;
-    auto* start = find<match::StartScript>("GameLogic");
-    auto* timer = find<match::RoundTimer>("GameLogic");
-    auto* ending = find<match::Ending>("GameLogic");
+    engine::GameObject* logic = findCached(found_.gameLogic, "GameLogic");
+    auto* start = componentOf(logic, found_.start);
+    auto* timer = componentOf(logic, found_.timer);
+    auto* ending = componentOf(logic, found_.ending);
     if (!start || !timer || !ending) return;
 
     // The clock as it stood at the end of the last frame (a round end resets it to 5:00).
-    std::string clockNow = clockText();
+    std::string clockNow = clockText(timer);
     struct Restore {
         std::string& last;
         std::string now;
         ~Restore() { last = now; }
     } restore{lastClock_, clockNow};
 
-    if (!steps_.empty()) {
-        auto step = std::move(steps_.front());
-        steps_.pop_front();
-        step();
+    if (nextStep_ < steps_.size()) {
+        const Step step = steps_[nextStep_++];
+        if (nextStep_ == steps_.size()) {
+            steps_.clear();
+            nextStep_ = 0;
+        }
+        auto& q = engine::Input::queue();
+        switch (step.kind) {
+            case Step::Wait:
+                break;
+            case Step::Move:
+                q.touchMove(step.finger, step.x, step.y);
+                break;
+            case Step::Lift:
+                q.touchUp(step.finger);
+                break;
+            case Step::LiftBlock:
+                q.touchUp(kStrikeFinger);
+                q.touchUp(kBlockFinger);
+                break;
+        }
     }
 
     countGrappling();
@@ -166,6 +214,7 @@ void Autoplay::Update() {
     if (finish && !endingSeen_) {
         endingSeen_ = true;
         steps_.clear();
+        nextStep_ = 0;
         engine::Input::queue().touchUp(kStickFinger);
         engine::Input::queue().touchUp(kStrikeFinger);
         engine::Input::queue().touchUp(kBlockFinger);
@@ -185,7 +234,12 @@ void Autoplay::Update() {
         return;
     }
 
-    auto* board = find<match::WinBoard>("Canvas/WinBoard");
+    // "Canvas/WinBoard" while it is shown (it waits switched off until the ending shows it).
+    engine::GameObject* canvas = findCached(found_.canvas, "/Canvas");
+    engine::Transform* boardAt = canvas ? canvas->transform()->find("WinBoard") : nullptr;
+    engine::GameObject* boardObject = boardAt ? boardAt->gameObject() : nullptr;
+    if (boardObject && !boardObject->activeInHierarchy()) boardObject = nullptr;
+    auto* board = componentOf(boardObject, found_.winBoard);
     if (!board) return;
     if (boardTime_ < 0) boardTime_ = engine::Time::time();
     if (engine::Time::time() - boardTime_ < 3.0f) return;
@@ -261,6 +315,7 @@ void Autoplay::findButtons() {
 
 void Autoplay::releaseFingers() {
     steps_.clear();
+    nextStep_ = 0;
     auto& q = engine::Input::queue();
     q.touchUp(kStickFinger);
     q.touchUp(kStrikeFinger);
@@ -285,7 +340,7 @@ void Autoplay::playRound() {
         --waitFrames_;
         return;
     }
-    if (!steps_.empty()) return;
+    if (nextStep_ < steps_.size()) return;
     // A shown special button (a super strike or a grapple offer) is often taken at once.
     if (!(rng_.value() < 0.5f && pressSpecial())) queueAction();
     waitFrames_ = rng_.Range(15, 60);
@@ -315,7 +370,10 @@ bool Autoplay::playTapBar() {
 // On the ground: the punch now and then, a shown ground special (elbow, hammer fist,
 // submission on top; a reversal from the bottom) more often than not.
 bool Autoplay::playGround() {
-    std::vector<engine::Button*> punch, specials;
+    std::vector<engine::Button*>& punch = shownPunch_;
+    std::vector<engine::Button*>& specials = shownSpecials_;
+    punch.clear();
+    specials.clear();
     for (const auto& h : buttons_.groundPunch)
         if (usable(h)) punch.push_back(h.get());
     for (const auto& h : buttons_.groundSpecials)
@@ -339,7 +397,8 @@ bool Autoplay::playGround() {
 }
 
 bool Autoplay::pressSpecial() {
-    std::vector<engine::Button*> shown;
+    std::vector<engine::Button*>& shown = shownSpecials_;
+    shown.clear();
     for (const auto& h : buttons_.specials)
         if (usable(h)) shown.push_back(h.get());
     if (shown.empty()) return false;
@@ -347,6 +406,8 @@ bool Autoplay::pressSpecial() {
         *shown.at(static_cast<size_t>(rng_.Range(0, static_cast<int>(shown.size())))));
     return true;
 }
+
+void Autoplay::queue(Step step) { steps_.push_back(step); }
 
 void Autoplay::queueAction() {
     const float w = static_cast<float>(engine::Screen::width());
@@ -361,11 +422,10 @@ void Autoplay::queueAction() {
         int hold = rng_.Range(8, 30);
         for (int i = 1; i <= 4; ++i) {
             float t = static_cast<float>(i) / 4.0f;
-            steps_.push_back(
-                [=] { engine::Input::queue().touchMove(kStickFinger, cx + dx * t, cy + dy * t); });
+            queue({Step::Move, kStickFinger, cx + dx * t, cy + dy * t});
         }
-        for (int i = 0; i < hold; ++i) steps_.push_back([] {});
-        steps_.push_back([] { engine::Input::queue().touchUp(kStickFinger); });
+        for (int i = 0; i < hold; ++i) queue({Step::Wait});
+        queue({Step::Lift, kStickFinger});
     } else if (kind < 8) {
         // A swipe or a tap on the right half: uppercut (up), hook (right), body (down), jab.
         float x = w * rng_.Range(0.6f, 0.8f), y = h * rng_.Range(0.4f, 0.6f);
@@ -378,23 +438,17 @@ void Autoplay::queueAction() {
         if (dir < 3)
             for (int i = 1; i <= 4; ++i) {
                 float t = static_cast<float>(i) / 4.0f;
-                steps_.push_back([=] {
-                    engine::Input::queue().touchMove(kStrikeFinger, x + (ex - x) * t,
-                                                     y + (ey - y) * t);
-                });
+                queue({Step::Move, kStrikeFinger, x + (ex - x) * t, y + (ey - y) * t});
             }
-        steps_.push_back([] { engine::Input::queue().touchUp(kStrikeFinger); });
+        queue({Step::Lift, kStrikeFinger});
     } else {
         // A block: two fingers held on the right half.
         float x = w * 0.7f, y = h * 0.5f;
         q.touchDown(kStrikeFinger, x, y);
         q.touchDown(kBlockFinger, x + w * 0.1f, y);
         int hold = rng_.Range(20, 50);
-        for (int i = 0; i < hold; ++i) steps_.push_back([] {});
-        steps_.push_back([] {
-            engine::Input::queue().touchUp(kStrikeFinger);
-            engine::Input::queue().touchUp(kBlockFinger);
-        });
+        for (int i = 0; i < hold; ++i) queue({Step::Wait});
+        queue({Step::LiftBlock});
     }
 }
 

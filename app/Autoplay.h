@@ -3,11 +3,11 @@
 // input queue as a person would (stick steps, swipes, taps, two-finger blocks, the special
 // buttons when they are usable, the tap bar while it is shown, the ground buttons on the
 // ground) and prints one line per round and one for the result. Same seed, same output.
+#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -15,10 +15,17 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 namespace fight {
 class AICombat;
 }
+namespace match {
+class Ending;
+class RoundTimer;
+class StartScript;
+class WinBoard;
+}  // namespace match
 
 namespace app {
 
@@ -59,6 +66,21 @@ class Autoplay : public engine::Behaviour {
         int thrown = 0;
         int landed = 0;
     };
+    // One queued input step, played on a later frame (a thumb moving or lifting, or a wait).
+    struct Step {
+        enum Kind { Wait, Move, Lift, LiftBlock } kind = Wait;
+        int finger = 0;
+        float x = 0, y = 0;
+    };
+    // Objects looked up by name, kept while they stay (found again once destroyed, switched
+    // off or renamed), and the components read from them every frame.
+    struct Found {
+        engine::Handle<engine::GameObject> gameLogic, canvas;
+        engine::Handle<match::StartScript> start;
+        engine::Handle<match::RoundTimer> timer;
+        engine::Handle<match::Ending> ending;
+        engine::Handle<match::WinBoard> winBoard;
+    };
     void playIntro();
     void playRound();
     void report();
@@ -68,14 +90,22 @@ class Autoplay : public engine::Behaviour {
     bool playTapBar();
     bool playGround();
     bool pressSpecial();
-    std::string clockText() const;
+    std::string clockText(const match::RoundTimer* timer) const;
+    engine::GameObject* findCached(engine::Handle<engine::GameObject>& slot, std::string_view name);
+    template <class T>
+    T* componentOf(engine::GameObject* go, engine::Handle<T>& slot);
+    void queue(Step step);
     Counts counts(bool computer) const;
     void printRound(int round, const char* how);
     void countGrappling();
 
     std::ostream* out_ = nullptr;
     engine::RandomGenerator rng_;
-    std::deque<std::function<void()>> steps_;  // one input step per frame
+    std::vector<Step> steps_;  // one input step per frame, from nextStep_ on
+    size_t nextStep_ = 0;
+    Found found_;
+    // Scratch for the buttons shown this frame.
+    std::vector<engine::Button*> shownPunch_, shownSpecials_;
     int waitFrames_ = 0;
     float skipAt_ = 7.0f;
     bool skipped_ = false;

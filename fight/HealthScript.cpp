@@ -1,6 +1,7 @@
 #include "fight/HealthScript.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "fight/AICombat.h"
 #include "fight/AIMovement.h"
@@ -620,7 +621,15 @@ void HealthScript::writeLifeText() {
 }
 
 void HealthScript::writeEnergyText(float value) {
-    if (engine::Text* text = EnergyText.get()) text->setText(engine::FormatNumber(value, 0));
+    engine::Text* text = EnergyText.get();
+    if (!text) return;
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    if (!energyTextKept_ || bits != energyTextBits_) {
+        energyText_ = engine::FormatNumber(value, 0);
+        energyTextBits_ = bits;
+        energyTextKept_ = true;
+    }
+    text->setText(energyText_);
 }
 
 // The tutorial's receivers are reached by name on the tutorial object.

@@ -8,6 +8,7 @@
 //
 // Timing: set-up in Start (after the fight set-up has written its values); regeneration in
 // FixedUpdate while enabled; hits arrive from trigger contacts, enabled or not.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,12 @@ class HealthScript : public engine::Behaviour {
     bool tapContestHurting() const;
     bool userBelow() const;
     fight::Tackle* opponentTackle() const;
+
+    // The energy value last written to the meter's text and that text: every physics step
+    // writes it, mostly the same value again (full, or holding).
+    uint32_t energyTextBits_ = 0;
+    bool energyTextKept_ = false;
+    std::string energyText_;
 };
 
 }  // namespace fight

@@ -20,12 +20,17 @@ Quaternion TransformCurves::rotationAt(float time) const {
                 z = rotation[2].Evaluate(time);
     const uint32_t bits[3] = {std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y),
                               std::bit_cast<uint32_t>(z)};
-    if (!hasLast_ || bits[0] != lastAngles_[0] || bits[1] != lastAngles_[1] ||
-        bits[2] != lastAngles_[2]) {
-        lastRotation_ = Quaternion::Euler(x, y, z);
-        std::copy(bits, bits + 3, lastAngles_);
-        hasLast_ = true;
-    }
+    if (hasLast_ && bits[0] == lastAngles_[0] && bits[1] == lastAngles_[1] &&
+        bits[2] == lastAngles_[2])
+        return lastRotation_;
+    const float angles[3] = {x, y, z};
+    for (int i = 0; i < 3; ++i)
+        if (!hasLast_ || bits[i] != lastAngles_[i]) {
+            lastTurns_[i] = Quaternion::HalfTurn::Of(angles[i]);
+            lastAngles_[i] = bits[i];
+        }
+    hasLast_ = true;
+    lastRotation_ = Quaternion::Euler(lastTurns_[0], lastTurns_[1], lastTurns_[2]);
     return lastRotation_;
 }
 

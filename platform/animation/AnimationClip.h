@@ -44,8 +44,10 @@ struct TransformCurves {
 
   private:
     // The last angles turned into a rotation and the result: most bones hold still or repeat
-    // a pose, so the conversion is skipped when the angles are bit for bit the same.
+    // a pose, so the conversion is skipped when the angles are bit for bit the same. Of the
+    // angles that did change, most axes still hold theirs: each keeps its last half turn.
     mutable uint32_t lastAngles_[3] = {0, 0, 0};
+    mutable Quaternion::HalfTurn lastTurns_[3];
     mutable Quaternion lastRotation_ = Quaternion::identity;
     mutable bool hasLast_ = false;
 };

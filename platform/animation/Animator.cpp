@@ -1,7 +1,9 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -82,6 +84,13 @@ long long nextCreationOrder = 0;
 constexpr long long kMaxLoopsPerAdvance = 1000;
 
 enum : unsigned char { kPosFrom = 1, kRotFrom = 2, kRotTo = 4, kPosTo = 8 };
+
+bool sameBits(const Quaternion& a, const Quaternion& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z) &&
+           std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
+}
 
 const char* typeWord(AnimatorControllerParameterType t) {
     switch (t) {
@@ -177,6 +186,9 @@ void Animator::Rebind() {
 void Animator::resetParameters() {
     params_.clear();
     consumedTriggers_.clear();
+    parameterLayers_.clear();
+    anyStateHolding_.clear();
+    anyStateDue_ = ~0ull;
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) {
         ParamValue v;
@@ -185,6 +197,23 @@ void Animator::resetParameters() {
         v.b = p.type == AnimatorControllerParameterType::Bool && p.defaultBool;
         params_.push_back(v);
     }
+    parameterLayers_.assign(params_.size(), 0);
+    const auto& layers = controller_->layers();
+    anyStateHolding_.resize(layers.size());
+    for (size_t l = 0; l < layers.size() && l < 64; ++l)
+        for (const AnimatorStateTransition& t : layers[l].anyStateTransitions)
+            for (const AnimatorCondition& c : t.conditions)
+                if (c.parameterIndex >= 0 && static_cast<size_t>(c.parameterIndex) < params_.size())
+                    parameterLayers_[static_cast<size_t>(c.parameterIndex)] |= 1ull << l;
+}
+
+void Animator::writeParameter(size_t index, const ParamValue& value) {
+    ParamValue& v = params_.at(index);
+    if (std::bit_cast<uint32_t>(v.f) == std::bit_cast<uint32_t>(value.f) && v.i == value.i &&
+        v.b == value.b)
+        return;
+    v = value;
+    anyStateDue_ |= parameterLayers_.at(index);
 }
 
 void Animator::resetStates(bool keepWeights) {
@@ -265,27 +294,42 @@ int Animator::parameterFor(std::string_view name, AnimatorControllerParameterTyp
 
 void Animator::SetFloat(std::string_view name, float value) {
     int i = parameterFor(name, AnimatorControllerParameterType::Float, false);
-    if (i >= 0) params_.at(static_cast<size_t>(i)).f = value;
+    if (i < 0) return;
+    ParamValue v = params_.at(static_cast<size_t>(i));
+    v.f = value;
+    writeParameter(static_cast<size_t>(i), v);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     int i = parameterFor(name, AnimatorControllerParameterType::Int, false);
-    if (i >= 0) params_.at(static_cast<size_t>(i)).i = value;
+    if (i < 0) return;
+    ParamValue v = params_.at(static_cast<size_t>(i));
+    v.i = value;
+    writeParameter(static_cast<size_t>(i), v);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     int i = parameterFor(name, AnimatorControllerParameterType::Bool, true);
-    if (i >= 0) params_.at(static_cast<size_t>(i)).b = value;
+    if (i < 0) return;
+    ParamValue v = params_.at(static_cast<size_t>(i));
+    v.b = value;
+    writeParameter(static_cast<size_t>(i), v);
 }
 
 void Animator::SetTrigger(std::string_view name) {
     int i = parameterFor(name, AnimatorControllerParameterType::Trigger, false);
-    if (i >= 0) params_.at(static_cast<size_t>(i)).b = true;
+    if (i < 0) return;
+    ParamValue v = params_.at(static_cast<size_t>(i));
+    v.b = true;
+    writeParameter(static_cast<size_t>(i), v);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     int i = parameterFor(name, AnimatorControllerParameterType::Trigger, false);
-    if (i >= 0) params_.at(static_cast<size_t>(i)).b = false;
+    if (i < 0) return;
+    ParamValue v = params_.at(static_cast<size_t>(i));
+    v.b = false;
+    writeParameter(static_cast<size_t>(i), v);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -440,7 +484,11 @@ void Animator::Update(float deltaTime) {
         return;
     }
     for (size_t i = 0; i < layers_.size(); ++i) updateLayer(i, dt);
-    for (int p : consumedTriggers_) params_.at(static_cast<size_t>(p)).b = false;
+    for (int p : consumedTriggers_) {
+        ParamValue v = params_.at(static_cast<size_t>(p));
+        v.b = false;
+        writeParameter(static_cast<size_t>(p), v);
+    }
     consumedTriggers_.clear();
     applyPose();
     dispatchEvents();
@@ -494,7 +542,7 @@ void Animator::updateLayer(size_t index, float dt) {
         crossing =
             advance(run.current, layer.states.at(static_cast<size_t>(run.current.state)), dt, true);
     }
-    checkTransitions(run, layer, crossing);
+    checkTransitions(index, layer, crossing);
 }
 
 Animator::Crossing Animator::advance(Playback& p, const AnimatorState& state, float dt,
@@ -579,14 +627,23 @@ bool exitTimeReached(float exitTime, double from, double to, bool closed) {
 
 }  // namespace
 
-void Animator::checkTransitions(LayerRun& run, const AnimatorControllerLayer& layer,
+void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& layer,
                                 const Crossing& crossing) {
-    for (const AnimatorStateTransition& t : layer.anyStateTransitions) {
+    LayerRun& run = layers_.at(index);
+    std::vector<int>& holding = anyStateHolding_.at(index);
+    const unsigned long long bit = index < 64 ? 1ull << index : 0;
+    if (!bit || (anyStateDue_ & bit)) {
+        holding.clear();
+        for (size_t i = 0; i < layer.anyStateTransitions.size(); ++i)
+            if (conditionsHold(layer.anyStateTransitions[i]))
+                holding.push_back(static_cast<int>(i));
+        anyStateDue_ &= ~bit;
+    }
+    for (int i : holding) {
+        const AnimatorStateTransition& t = layer.anyStateTransitions[static_cast<size_t>(i)];
         if (!t.canTransitionToSelf && t.destinationIndex == run.current.state) continue;
-        if (conditionsHold(t)) {
-            takeTransition(run, layer, t);
-            return;
-        }
+        takeTransition(run, layer, t);
+        return;
     }
     const AnimatorState& state = layer.states.at(static_cast<size_t>(run.current.state));
     for (const AnimatorStateTransition& t : state.transitions) {
@@ -622,8 +679,9 @@ void Animator::takeTransition(LayerRun& run, const AnimatorControllerLayer& laye
 
 // --- pose ----------------------------------------------------------------------------------
 
-void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& layer,
-                           float weight) {
+void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight) {
+    const LayerRun& run = layers_[layerIndex];
+    Blend* blends = &blends_.at(layerIndex * pose_.size());
     const float progress =
         run.transition ? Mathf::Clamp01(static_cast<float>(run.elapsed / run.transition->duration))
                        : 0.0f;
@@ -672,7 +730,13 @@ void Animator::sampleLayer(const LayerRun& run, const AnimatorControllerLayer& l
                 mask & kRotFrom ? layerRotationFrom_.at(b) : poseRotation_.at(b);
             const Quaternion to = mask & kRotTo ? layerRotationTo_.at(b) : poseRotation_.at(b);
             Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
-            poseRotation_.at(b) = Quaternion::Slerp(poseRotation_.at(b), r, weight);
+            Blend& blend = blends[b];
+            Quaternion& below = poseRotation_.at(b);
+            if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
+                  sameBits(blend.below, below) && sameBits(blend.layer, r))) {
+                blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
+            }
+            below = blend.result;
         }
         layerPosition_.at(b) = Vector3::zero;
         layerRotationFrom_.at(b) = Quaternion::identity;
@@ -693,11 +757,12 @@ void Animator::applyPose() {
         layerRotationTo_.assign(n, Quaternion::identity);
         layerMask_.assign(n, 0);
     }
+    if (blends_.size() != n * layers_.size()) blends_.assign(n * layers_.size(), Blend{});
     const auto& defs = controller_->layers();
     for (size_t i = 0; i < layers_.size(); ++i) {
         const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
         if (weight <= 0.0f) continue;
-        sampleLayer(layers_[i], defs.at(i), weight);
+        sampleLayer(i, defs.at(i), weight);
     }
     for (size_t b = 0; b < n; ++b)
         if (Transform* t = bindings_[b].transform.get()) {
@@ -721,10 +786,13 @@ void Animator::dispatchEvents() {
         if (pe.index >= pe.clip->events().size()) continue;  // the clip was changed meanwhile
         // A copy: a receiver may add events to the clip.
         const AnimationEvent e = pe.clip->events()[pe.index];
-        const auto components = go->components();
+        // Handles: a receiver may add or destroy components.
+        std::vector<Handle<Component>>& components = eventReceivers_;
+        components.assign(go->components().begin(), go->components().end());
         bool received = false;
-        for (const auto& c : components) {
-            if (c->destroyed()) continue;
+        for (const Handle<Component>& h : components) {
+            Component* c = h.get();
+            if (!c) continue;
             const MethodInfo* m = c->classInfo().findMethod(e.functionName);
             if (!m) continue;
             MethodArg arg;
@@ -758,12 +826,26 @@ void Animator::runIkPass() {
     GameObject* go = gameObject();
     if (!go) return;
     const auto& defs = controller_->layers();
+    Engine& engine = Engine::current();
     for (size_t i = 0; i < defs.size(); ++i) {
         if (!defs[i].ikPass) continue;
-        const auto components = go->components();
-        for (const auto& c : components)
-            if (c->isLive() && c->classInfo().findMethod("OnAnimatorIK"))
-                Engine::current().callMethod(*c, "OnAnimatorIK", static_cast<int>(i));
+        // Found again when the object may have gained or lost a component (a receiver may
+        // add one; only this list changes, and not while it is walked).
+        if (ikFoundAt_ != detail::hierarchyChanges) {
+            ikReceivers_.clear();
+            for (const auto& c : go->components())
+                if (!c->destroyed())
+                    if (const MethodInfo* m = c->classInfo().findMethod("OnAnimatorIK"))
+                        ikReceivers_.push_back({c.get(), m});
+            ikFoundAt_ = detail::hierarchyChanges;
+        }
+        const MethodArg arg = static_cast<int>(i);
+        for (const IkReceiver& receiver : ikReceivers_) {
+            Component* c = receiver.component.get();
+            if (!c || !c->isLive()) continue;
+            engine.guarded(c, receiver.method->name.c_str(),
+                           [&] { receiver.method->call(*c, arg); });
+        }
     }
 }
 

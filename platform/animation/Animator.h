@@ -166,18 +166,22 @@ class Animator : public Component {
         const AnimationClip* clip;  // kept alive by the controller during the evaluation
         size_t index;               // into clip->events()
     };
+    struct IkReceiver {
+        Handle<Component> component;
+        const MethodInfo* method;
+    };
 
     void evaluateFrame();
     void updateLayer(size_t index, float dt);
     Crossing advance(Playback& p, const AnimatorState& state, float dt, bool collectEvents);
     void collectEvents(const AnimatorState& state, double t0, double t1, bool closed);
     bool conditionsHold(const AnimatorStateTransition& t) const;
-    void checkTransitions(LayerRun& run, const AnimatorControllerLayer& layer,
+    void checkTransitions(size_t layerIndex, const AnimatorControllerLayer& layer,
                           const Crossing& crossing);
     void takeTransition(LayerRun& run, const AnimatorControllerLayer& layer,
                         const AnimatorStateTransition& t);
     float stateRate(const AnimatorState& state) const;
-    void sampleLayer(const LayerRun& run, const AnimatorControllerLayer& layer, float weight);
+    void sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight);
     void applyPose();
     void dispatchEvents();
     void runIkPass();
@@ -188,6 +192,9 @@ class Animator : public Component {
     void resetStates(bool keepWeights = false);
     int parameterFor(std::string_view name, AnimatorControllerParameterType type,
                      bool triggerToo) const;
+    // Stores a parameter's value; a change marks the layers whose any-state transitions
+    // read it for checking again.
+    void writeParameter(size_t index, const ParamValue& value);
     bool validLayer(int layer) const;
     AnimatorStateInfo infoFor(int layer, const Playback& p) const;
 
@@ -199,6 +206,13 @@ class Animator : public Component {
     Vector3 lookAtPosition_;
 
     std::vector<ParamValue> params_;
+    // Any-state transitions only read parameters, so which of a layer's hold is kept until
+    // one of those parameters changes: per parameter, the layers (bit n for layer n, beyond
+    // 63 always checked) whose any-state conditions read it; the layers due a check; and per
+    // layer the transitions that held at the last check, in order.
+    std::vector<unsigned long long> parameterLayers_;
+    unsigned long long anyStateDue_ = ~0ull;
+    std::vector<std::vector<int>> anyStateHolding_;
     std::vector<LayerRun> layers_;
     std::vector<int> consumedTriggers_;
     std::vector<Binding> bindings_;
@@ -207,14 +221,27 @@ class Animator : public Component {
     bool everLive_ = false;
     bool busy_ = false;
 
+    // The components of the object with an "OnAnimatorIK" method, as of the hierarchy
+    // change count in ikFoundAt_.
+    std::vector<IkReceiver> ikReceivers_;
+    unsigned long long ikFoundAt_ = ~0ull;
+
     // Scratch for one evaluation, kept to avoid allocating every frame.
     std::vector<PendingEvent> pendingEvents_;
+    std::vector<Handle<Component>> eventReceivers_;
     std::vector<Vector3> pose_;
     std::vector<Quaternion> poseRotation_;
     std::vector<Vector3> layerPosition_;
     std::vector<Quaternion> layerRotationFrom_, layerRotationTo_;
     std::vector<unsigned char> layerMask_;
     std::vector<int> touched_;
+    // Per layer and binding, the last blend of the layer's rotation over the pose below and
+    // its result: a bone holding its pose blends the same rotations again, bit for bit.
+    struct Blend {
+        Quaternion below, layer, result;
+        float weight = -1.0f;  // none yet
+    };
+    std::vector<Blend> blends_;
 
     long long creationOrder_ = 0;
     bool registered_ = false;  // in the system's list

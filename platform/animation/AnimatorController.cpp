@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -38,11 +39,11 @@ std::shared_ptr<const AnimationClip> resolveClipRef(AssetLoadContext* ctx, const
 }
 
 const AssetTypeRegistration clipType("AnimationClip", [](const JsonValue& entry,
-                                                          AssetLoadContext& ctx) {
+                                                         AssetLoadContext& ctx) {
     return std::vector<std::shared_ptr<Object>>{AnimationClip::FromJson(entry, &ctx)};
 });
 const AssetTypeRegistration controllerType("AnimatorController", [](const JsonValue& entry,
-                                                                     AssetLoadContext& ctx) {
+                                                                    AssetLoadContext& ctx) {
     return std::vector<std::shared_ptr<Object>>{AnimatorController::FromJson(entry, &ctx)};
 });
 
@@ -60,9 +61,35 @@ int AnimatorControllerLayer::findState(std::string_view name) const {
     return -1;
 }
 
+namespace {
+
+// FNV-1a: game code looks parameters up by name several times a frame.
+uint32_t nameHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
 int AnimatorController::findParameter(std::string_view name) const {
-    auto it = parameterIndex_.find(name);
-    return it == parameterIndex_.end() ? -1 : it->second;
+    if (parametersHashed_ != parameters_.size() || parameterSlots_.empty()) {
+        size_t slots = 8;
+        while (slots < parameters_.size() * 2) slots *= 2;
+        parameterSlots_.assign(slots, 0);
+        for (size_t i = 0; i < parameters_.size(); ++i) {
+            size_t at = nameHash(parameters_[i].name) & (slots - 1);
+            while (parameterSlots_[at] != 0) at = (at + 1) & (slots - 1);
+            parameterSlots_[at] = static_cast<int>(i) + 1;
+        }
+        parametersHashed_ = parameters_.size();
+    }
+    const size_t mask = parameterSlots_.size() - 1;
+    for (size_t at = nameHash(name) & mask; parameterSlots_[at] != 0; at = (at + 1) & mask) {
+        const int i = parameterSlots_[at] - 1;
+        if (parameters_[static_cast<size_t>(i)].name == name) return i;
+    }
+    return -1;
 }
 
 std::vector<const AnimationClip*> AnimatorController::animationClips() const {

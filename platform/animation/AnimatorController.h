@@ -107,6 +107,10 @@ class AnimatorController : public Object {
   private:
     std::vector<AnimatorControllerParameter> parameters_;
     std::map<std::string, int, std::less<>> parameterIndex_;
+    // findParameter's table, by a hash of the name (open addressing, a power of two slots,
+    // each a parameter index + 1 or 0 for free), made for the first parametersHashed_.
+    mutable std::vector<int> parameterSlots_;
+    mutable size_t parametersHashed_ = 0;
     std::vector<AnimatorControllerLayer> layers_;
     std::vector<std::string> bindingPaths_;
 };

@@ -106,6 +106,7 @@ std::string GameObject::path() const {
 void GameObject::attachComponent(std::shared_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++detail::hierarchyChanges;
 }
 
 }  // namespace engine

@@ -14,6 +14,13 @@
 
 namespace engine {
 
+namespace detail {
+// Counts changes to which components objects have and where objects hang (a component
+// added, anything destroyed, a parent set). Look-ups along the hierarchy that are cached
+// (a collider's rigid body) are good while it stays the same.
+inline unsigned long long hierarchyChanges = 0;
+}  // namespace detail
+
 class NullReferenceError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -41,7 +48,10 @@ class Object : public std::enable_shared_from_this<Object> {
   protected:
     friend class Engine;
     friend class Scene;
-    void markDestroyed() { destroyed_ = true; }
+    void markDestroyed() {
+        destroyed_ = true;
+        ++detail::hierarchyChanges;
+    }
 
   private:
     std::string name_;

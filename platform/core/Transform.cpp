@@ -134,6 +134,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
     parent_ = parent;
+    ++detail::hierarchyChanges;
     Scene* toScene = parent ? parent->gameObject()->scene_ : fromScene;
     if (parent)
         parent->children_.push_back(this);

@@ -35,9 +35,20 @@ float AnimationCurve::Evaluate(float time) const {
     if (!(time > keys_.front().time)) return keys_.front().value;
     if (!(time < keys_.back().time)) return keys_.back().value;
 
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), earlier);
-    const Keyframe& rhs = *next;
-    const Keyframe& lhs = *(next - 1);
+    // The first key after `time` (there is one, and one before it).
+    size_t next = nextHint_;
+    const size_t n = keys_.size();
+    if (!(next < n && keys_[next].time > time && !(keys_[next - 1].time > time))) {
+        if (next + 1 < n && keys_[next + 1].time > time && !(keys_[next].time > time))
+            ++next;
+        else
+            next = static_cast<size_t>(
+                std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), earlier) -
+                keys_.begin());
+        nextHint_ = next;
+    }
+    const Keyframe& rhs = keys_[next];
+    const Keyframe& lhs = keys_[next - 1];
     float dx = rhs.time - lhs.time;
     float t = 0.0f;
     float m0 = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 // Keyframed float curves: cubic Hermite between keys, constant outside the key range.
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -50,6 +51,9 @@ class AnimationCurve {
 
   private:
     std::vector<Keyframe> keys_;
+    // The key after the segment the last evaluation fell in: a playing clip mostly asks for
+    // the same segment again or the next one.
+    mutable size_t nextHint_ = 1;
 };
 
 }  // namespace engine

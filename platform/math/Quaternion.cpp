@@ -74,14 +74,20 @@ Quaternion Quaternion::normalized() const {
     return {x / mag, y / mag, z / mag, w / mag};
 }
 
-Quaternion Quaternion::Euler(float x, float y, float z) {
-    float hx = x * Mathf::Deg2Rad * 0.5f;
-    float hy = y * Mathf::Deg2Rad * 0.5f;
-    float hz = z * Mathf::Deg2Rad * 0.5f;
-    Quaternion qx(Mathf::Sin(hx), 0.0f, 0.0f, Mathf::Cos(hx));
-    Quaternion qy(0.0f, Mathf::Sin(hy), 0.0f, Mathf::Cos(hy));
-    Quaternion qz(0.0f, 0.0f, Mathf::Sin(hz), Mathf::Cos(hz));
+Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    return {Mathf::Sin(half), Mathf::Cos(half)};
+}
+
+Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {
+    Quaternion qx(x.sin, 0.0f, 0.0f, x.cos);
+    Quaternion qy(0.0f, y.sin, 0.0f, y.cos);
+    Quaternion qz(0.0f, 0.0f, z.sin, z.cos);
     return (qy * qx) * qz;
+}
+
+Quaternion Quaternion::Euler(float x, float y, float z) {
+    return Euler(HalfTurn::Of(x), HalfTurn::Of(y), HalfTurn::Of(z));
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -207,9 +213,14 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     }
     if (dot < 0.95f) {
         float angle = Mathf::Acos(dot);
-        float invSin = 1.0f / Mathf::Sin(angle);
-        float sinT = Mathf::Sin(angle * t);
-        float sinOneMinusT = Mathf::Sin(angle * (1.0f - t));
+        const float sinAngle = Mathf::Sin(angle);
+        float invSin = 1.0f / sinAngle;
+        // At either end one share is the sine of the whole angle and the other that of 0 (the
+        // angle is finite here), as the general case computes them.
+        float sinT = t == 1.0f ? sinAngle : t == 0.0f ? 0.0f : Mathf::Sin(angle * t);
+        float sinOneMinusT = t == 1.0f   ? 0.0f
+                             : t == 0.0f ? sinAngle
+                                         : Mathf::Sin(angle * (1.0f - t));
         return {(a.x * sinOneMinusT + target.x * sinT) * invSin,
                 (a.y * sinOneMinusT + target.y * sinT) * invSin,
                 (a.z * sinOneMinusT + target.z * sinT) * invSin,

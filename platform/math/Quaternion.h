@@ -35,6 +35,13 @@ struct Quaternion {
 
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+    // The sine and cosine of half an angle in degrees, as Euler takes them: callers that turn
+    // many angles, most of them unchanged, keep these per angle.
+    struct HalfTurn {
+        float sin = 0.0f, cos = 1.0f;
+        static HalfTurn Of(float degrees);
+    };
+    static Quaternion Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z);
     // Identity for a (nearly) zero axis; the axis need not be unit length.
     static Quaternion AngleAxis(float angle, const Vector3& axis);
     // The rotation whose +Z points along forward and whose +Y is as close to up as it can be.

@@ -287,12 +287,6 @@ bool Bounds::contains(const Vector3& p) const {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
 
-bool Bounds::intersects(const Bounds& o) const {
-    Vector3 lo = min(), hi = max(), olo = o.min(), ohi = o.max();
-    return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
-           hi.z >= olo.z;
-}
-
 // ---------------------------------------------------------------------------
 // Shapes
 
@@ -414,9 +408,12 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* body = t->gameObject()->getComponent<Rigidbody>()) return body;
-    return nullptr;
+    if (bodyFoundAt_ == detail::hierarchyChanges) return body_;
+    body_ = nullptr;
+    for (Transform* t = transform(); t && !body_; t = t->parent())
+        body_ = t->gameObject()->getComponent<Rigidbody>();
+    bodyFoundAt_ = detail::hierarchyChanges;
+    return body_;
 }
 
 void Collider::onBecameLive() {

@@ -30,7 +30,11 @@ struct Bounds {
     Vector3 size() const { return extents * 2.0f; }
     // Boundaries included.
     bool contains(const Vector3& point) const;
-    bool intersects(const Bounds& other) const;
+    bool intersects(const Bounds& other) const {  // here: every physics step tests each pair
+        Vector3 lo = min(), hi = max(), olo = other.min(), ohi = other.max();
+        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
+               hi.z >= olo.z;
+    }
 };
 
 // Where one shape touches another. The normal is a unit vector pointing from the second
@@ -82,6 +86,7 @@ class Collider : public Component {
     Vector3 center;
 
     // The Rigidbody on this object or its nearest ancestor; null for a static collider.
+    // Found again only after a component was added or destroyed or a parent set.
     Rigidbody* attachedRigidbody() const;
     // The shape where the transform puts it now.
     virtual ColliderShape worldShape() const = 0;
@@ -97,6 +102,8 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
+    mutable Rigidbody* body_ = nullptr;
+    mutable unsigned long long bodyFoundAt_ = ~0ull;  // detail::hierarchyChanges then
 };
 
 class SphereCollider : public Collider {

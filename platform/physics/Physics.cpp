@@ -1,6 +1,8 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -51,6 +53,27 @@ Vector3 withoutFrozenRotation(const Rigidbody& body, Vector3 w) {
 
 bool isZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool sameBits(const Vector3& a, const Vector3& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+bool sameShape(const ColliderShape& s, const ColliderShape& t) {
+    return s.kind == t.kind && sameBits(s.a, t.a) && sameBits(s.b, t.b) &&
+           sameBits(s.radius, t.radius) && sameBits(s.center, t.center) &&
+           sameBits(s.rotation.x, t.rotation.x) && sameBits(s.rotation.y, t.rotation.y) &&
+           sameBits(s.rotation.z, t.rotation.z) && sameBits(s.rotation.w, t.rotation.w) &&
+           sameBits(s.halfExtents, t.halfExtents);
+}
+
+// Points `h` at `p`, making a new reference only when it names another object.
+template <class T>
+void pointAt(Handle<T>& h, T* p) {
+    if (!p)
+        h = nullptr;
+    else if (h.raw() != p)
+        h = p;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -93,8 +116,7 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
     if (c.world_ != this) return;
     eraseItem(colliders_, &c);
-    std::erase_if(contacts_,
-                  [&](const auto& item) { return item.second.a == &c || item.second.b == &c; });
+    std::erase_if(contacts_, [&](const Contact& item) { return item.a == &c || item.b == &c; });
     c.world_ = nullptr;
 }
 
@@ -147,7 +169,7 @@ bool PhysicsWorld::layersCollide(int a, int b) const { return !layerCollisionIgn
 void PhysicsWorld::physicsStep(float dt) {
     if (delivering_) return;  // a handler cannot run a nested step
     ++steps_;
-    events_.clear();
+    eventCount_ = 0;
     if (bodies_.empty() && colliders_.empty() && contacts_.empty()) return;  // nothing to move
     for (Rigidbody* body : bodies_) integrate(*body, dt);
     findContacts();
@@ -197,19 +219,32 @@ void PhysicsWorld::findContacts() {
     };
     auto addEvent = [&](ContactPhase phase, bool trigger, const Entry& a, const Entry& b,
                         const ContactInfo& info) {
-        ContactEvent e;
+        if (eventCount_ == events_.size()) events_.emplace_back();
+        ContactEvent& e = events_[eventCount_++];
         e.phase = phase;
         e.trigger = trigger;
-        e.a = a.collider;
-        e.b = b.collider;
-        e.bodyA = a.body;
-        e.bodyB = b.body;
+        pointAt(e.a, a.collider);
+        pointAt(e.b, b.collider);
+        pointAt(e.bodyA, a.body);
+        pointAt(e.bodyB, b.body);
         e.info = info;
         e.velocityA = velocityOf(a.body);
         e.velocityB = velocityOf(b.body);
-        events_.push_back(std::move(e));
     };
 
+    // Pairs are visited in key order (colliders are listed by instance id), so this step's
+    // contacts are merged with the last step's in one pass: a last-step contact passed over
+    // without being touched again ends there, and every event comes out in pair order.
+    nextContacts_.clear();
+    size_t last = 0;
+    auto endUntouched = [&](const PairKey& before) {
+        for (; last < contacts_.size() && contacts_[last].key < before; ++last) {
+            const Contact& c = contacts_[last];
+            Entry ea{c.a, c.a->attachedRigidbody(), c.a->gameObject(), {}, {}, 0};
+            Entry eb{c.b, c.b->attachedRigidbody(), c.b->gameObject(), {}, {}, 0};
+            addEvent(ContactPhase::Exit, c.trigger, ea, eb, ContactInfo{});
+        }
+    };
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         const Entry& a = entries_[i];
@@ -223,42 +258,33 @@ void PhysicsWorld::findContacts() {
                 !dynamicBody(b.body))
                 continue;
             if (!a.bounds.intersects(b.bounds)) continue;
-            ContactInfo info;
-            if (!ColliderShape::Contact(a.shape, b.shape, &info)) continue;
-
             PairKey key{a.collider->instanceId(), b.collider->instanceId()};
-            auto [it, inserted] = contacts_.try_emplace(key);
-            ContactPhase phase = inserted ? ContactPhase::Enter : ContactPhase::Stay;
-            if (!inserted && it->second.trigger != trigger) {
-                // Became a trigger (or solid) while touching: the old contact ends.
-                addEvent(ContactPhase::Exit, it->second.trigger, a, b, info);
-                phase = ContactPhase::Enter;
+            endUntouched(key);
+            const bool wasTouching = last < contacts_.size() && contacts_[last].key == key;
+            ContactInfo info;
+            if (wasTouching && sameShape(contacts_[last].shapeA, a.shape) &&
+                sameShape(contacts_[last].shapeB, b.shape))
+                info = contacts_[last].info;
+            else if (!ColliderShape::Contact(a.shape, b.shape, &info))
+                continue;  // a contact it leaves ends when the merge passes it
+
+            ContactPhase phase = ContactPhase::Enter;
+            if (wasTouching) {
+                phase = ContactPhase::Stay;
+                if (contacts_[last].trigger != trigger) {
+                    // Became a trigger (or solid) while touching: the old contact ends.
+                    addEvent(ContactPhase::Exit, contacts_[last].trigger, a, b, info);
+                    phase = ContactPhase::Enter;
+                }
+                ++last;
             }
-            it->second = {a.collider, b.collider, trigger, steps_};
+            nextContacts_.push_back({key, a.collider, b.collider, trigger, a.shape, b.shape, info});
             addEvent(phase, trigger, a, b, info);
         }
     }
-
-    bool exits = false;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->second.seenAt == steps_) {
-            ++it;
-            continue;
-        }
-        const Contact& c = it->second;
-        Entry ea{c.a, c.a->attachedRigidbody(), c.a->gameObject(), {}, {}, 0};
-        Entry eb{c.b, c.b->attachedRigidbody(), c.b->gameObject(), {}, {}, 0};
-        addEvent(ContactPhase::Exit, c.trigger, ea, eb, ContactInfo{});
-        exits = true;
-        it = contacts_.erase(it);
-    }
-    if (exits)
-        std::stable_sort(events_.begin(), events_.end(),
-                         [](const ContactEvent& x, const ContactEvent& y) {
-                             int xa = x.a.raw()->instanceId(), ya = y.a.raw()->instanceId();
-                             if (xa != ya) return xa < ya;
-                             return x.b.raw()->instanceId() < y.b.raw()->instanceId();
-                         });
+    endUntouched({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    contacts_.swap(nextContacts_);
+    events_.resize(eventCount_);
 }
 
 void PhysicsWorld::separate() {
@@ -299,18 +325,22 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
     if (!live(me) || !live(other.get())) return;
 
     const unsigned hook = e.trigger ? HookTrigger : HookCollision;
-    std::vector<Handle<Behaviour>> receivers;
+    // Deliveries do not nest (a handler cannot run a step), so one list serves them all.
+    receiverCount_ = 0;
     auto collect = [&](GameObject* go) {
         for (const auto& c : go->components())
-            if (!c->destroyed() && (c->classInfo().hooks & hook))
-                receivers.emplace_back(static_cast<Behaviour*>(c.get()));
+            if (!c->destroyed() && (c->classInfo().hooks & hook)) {
+                if (receiverCount_ == receivers_.size()) receivers_.emplace_back();
+                pointAt(receivers_[receiverCount_++], static_cast<Behaviour*>(c.get()));
+            }
     };
     collect(me->gameObject());
     Rigidbody* body = (sideA ? e.bodyA : e.bodyB).get();
     if (body && body->gameObject() != me->gameObject()) collect(body->gameObject());
 
     Engine& engine = Engine::current();
-    for (const Handle<Behaviour>& receiver : receivers) {
+    for (size_t i = 0, n = receiverCount_; i < n; ++i) {
+        const Handle<Behaviour>& receiver = receivers_[i];
         Collider* o = other.get();
         if (!live(self.get()) || !live(o)) return;
         Behaviour* r = receiver.get();
@@ -343,7 +373,10 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
 bool PhysicsWorld::touching(const Collider* a, const Collider* b) const {
     if (!a || !b) return false;
     int x = a->instanceId(), y = b->instanceId();
-    return contacts_.count(x < y ? PairKey{x, y} : PairKey{y, x}) != 0;
+    const PairKey key = x < y ? PairKey{x, y} : PairKey{y, x};
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& c, const PairKey& k) { return c.key < k; });
+    return it != contacts_.end() && it->key == key;
 }
 
 // ---------------------------------------------------------------------------

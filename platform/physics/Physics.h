@@ -24,7 +24,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -110,11 +109,16 @@ class PhysicsWorld : public EngineSystem {
   private:
     friend class Collider;
     friend class Rigidbody;
+    using PairKey = std::pair<int, int>;
     struct Contact {
+        PairKey key;  // the colliders' instance ids, a's first
         Collider* a = nullptr;
         Collider* b = nullptr;
         bool trigger = false;
-        long long seenAt = 0;
+        // The shapes this step's contact was worked out from, and the result: a pair that has
+        // not moved (bit for bit) touches the same way at the next step.
+        ColliderShape shapeA, shapeB;
+        ContactInfo info;
     };
     struct Entry {
         Collider* collider;
@@ -124,8 +128,6 @@ class PhysicsWorld : public EngineSystem {
         Bounds bounds;
         int layer;
     };
-    using PairKey = std::pair<int, int>;
-
     void add(Collider& c);
     void remove(Collider& c);
     void add(Rigidbody& b);
@@ -140,9 +142,17 @@ class PhysicsWorld : public EngineSystem {
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::map<PairKey, Contact> contacts_;
+    std::vector<Contact> contacts_;  // by key
+    std::vector<Contact> nextContacts_;
+    // This step's events are the first eventCount_ while it is worked out; the vector is cut
+    // to them before delivery. Slots keep their handles from step to step: the same pairs
+    // mostly touch again, and a handle to the same object is not made again.
     std::vector<ContactEvent> events_;
+    size_t eventCount_ = 0;
     std::vector<Entry> entries_;
+    // Of the contact being delivered, the first receiverCount_ (slots kept likewise).
+    std::vector<Handle<Behaviour>> receivers_;
+    size_t receiverCount_ = 0;
     std::array<uint32_t, 32> ignoredLayers_{};
     long long steps_ = 0;
     bool delivering_ = false;

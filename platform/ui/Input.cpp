@@ -114,10 +114,49 @@ EngineSystemRegistration<InputSystem> registration(-1000);
 
 }  // namespace
 
+namespace {
+
+// The key names in name order, the first entry of each name only: game code asks for keys by
+// name every frame.
+const std::vector<const KeyNameEntry*>& keysByName() {
+    static const std::vector<const KeyNameEntry*> index = [] {
+        std::vector<const KeyNameEntry*> v;
+        for (const auto& e : keyNames()) v.push_back(&e);
+        auto byName = [](const KeyNameEntry* a, const KeyNameEntry* b) {
+            return a->name < b->name;
+        };
+        std::stable_sort(v.begin(), v.end(), byName);
+        v.erase(std::unique(v.begin(), v.end(),
+                            [](const KeyNameEntry* a, const KeyNameEntry* b) {
+                                return a->name == b->name;
+                            }),
+                v.end());
+        return v;
+    }();
+    return index;
+}
+
+}  // namespace
+
 KeyCode keyCodeFromName(std::string_view name) {
-    std::string lower = ToLower(name);
-    for (const auto& e : keyNames())
-        if (lower == e.name) return e.key;
+    char buffer[32];
+    if (name.size() <= sizeof buffer) {
+        for (size_t i = 0; i < name.size(); ++i) {
+            const char c = name[i];
+            buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        const std::string_view lower(buffer, name.size());
+        const auto& index = keysByName();
+        auto it = std::lower_bound(index.begin(), index.end(), lower,
+                                   [](const KeyNameEntry* e, std::string_view n) {
+                                       return std::string_view(e->name) < n;
+                                   });
+        if (it != index.end() && (*it)->name == lower) return (*it)->key;
+    } else {
+        const std::string lower = ToLower(name);
+        for (const auto& e : keyNames())
+            if (lower == e.name) return e.key;
+    }
     throw std::invalid_argument("Input Key named: " + std::string(name) + " is unknown");
 }
 

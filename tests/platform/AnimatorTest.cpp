@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -248,6 +249,31 @@ TEST_F(AnimatorTest, ClipCurvesInterpolateLinearlyWithTangentsOrInSteps) {
     EXPECT_EQ(log.count(LogLevel::Warning), 0u);
 }
 
+TEST_F(AnimatorTest, ClipRotationIsTheEulerTurnOfItsAnglesWhateverWasAskedBefore) {
+    // x swings 0 -> 90 -> 0, y holds 30, z steps from 0 to 45 halfway.
+    auto clip = AnimationClip::FromJson(JsonValue::parse(R"({
+      "name": "Swing", "length": 2,
+      "curves": [
+        {"path": "Arm", "property": "rotation", "keys": [[0, 0, 30, 0], [1, 90, 30, 0], [2, 0, 30, 0]]},
+        {"path": "Arm", "property": "position", "keys": [[0, 0, 0, 0]]}
+      ]})"));
+    const TransformCurves& arm = clip->curves().at(0);
+    auto angles = [](float t) {
+        const float x = t <= 1 ? 90 * t : 90 * (2 - t);
+        return Vector3(x, 30, 0);
+    };
+    // Two fighters playing the clip at different times ask in turns; repeats and jumps too.
+    for (float t : {0.0f, 1.5f, 0.25f, 1.25f, 0.25f, 0.25f, 2.0f, 0.5f, 1.0f, 0.0f}) {
+        SCOPED_TRACE("at " + std::to_string(t));
+        const Quaternion got = arm.rotationAt(t);
+        EXPECT_LT(Quaternion::Angle(got, Quaternion::Euler(angles(t))), 0.01f);
+        const Quaternion fresh = Quaternion::Euler(
+            arm.rotation[0].Evaluate(t), arm.rotation[1].Evaluate(t), arm.rotation[2].Evaluate(t));
+        EXPECT_EQ(std::memcmp(&got, &fresh, sizeof got), 0)
+            << "bit for bit the turn of the curves' angles";
+    }
+}
+
 TEST_F(AnimatorTest, BadContentIsReportedAndSkipped) {
     struct Case {
         const char* what;
@@ -415,6 +441,56 @@ TEST_F(AnimatorTest, AnyStateTransitionToItselfRestartsTheState) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
     step();
     EXPECT_EQ(take(probe->got), (Lines{"Begin"})) << "the restart fires the start event again";
+}
+
+TEST_F(AnimatorTest, AnyStateConditionsStillHoldingFireWheneverTheStateAllowsIt) {
+    auto ctrl = controllerFrom(R"({
+      "parameters": [{"name": "Down", "type": "bool"}, {"name": "Combo", "type": "int"}],
+      "layers": [{"defaultState": "Stand",
+                  "states": [{"name": "Stand"}, {"name": "Floor"}, {"name": "Spin"}],
+                  "anyState": [
+                    {"to": "Floor", "conditions": [{"parameter": "Down", "mode": "true"}],
+                     "canTransitionToSelf": false},
+                    {"to": "Spin", "conditions": [
+                      {"parameter": "Combo", "mode": "equals", "threshold": 3}],
+                     "canTransitionToSelf": false}]}]})");
+    buildFighter(ctrl);
+    step();
+    animator->SetBool("Down", true);
+    step();
+    EXPECT_EQ(state(), "Floor");
+    step(3);
+    EXPECT_EQ(state(), "Floor") << "no transition to itself";
+
+    // Nothing is written from here on: the condition still holds whenever the state moves on.
+    animator->Play("Stand");
+    step();
+    EXPECT_EQ(state(), "Floor") << "played, then taken back down in the same evaluation";
+    fighter->setActive(false);
+    fighter->setActive(true);
+    step();
+    EXPECT_EQ(state(), "Floor") << "restarted at Stand on activation, then down again";
+
+    // A value written and written back before the evaluation changes nothing; the first
+    // any-state transition that holds wins.
+    animator->SetBool("Down", false);
+    animator->Play("Stand");
+    step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetInteger("Combo", 3);
+    animator->SetInteger("Combo", 0);
+    step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetInteger("Combo", 3);
+    animator->SetBool("Down", true);
+    step();
+    EXPECT_EQ(state(), "Floor") << "listed first";
+    animator->SetBool("Down", false);
+    step();
+    EXPECT_EQ(state(), "Spin");
+    animator->Rebind();
+    step();
+    EXPECT_EQ(state(), "Stand") << "Rebind returns Combo to 0";
 }
 
 // --- transitions ---------------------------------------------------------------------
@@ -625,6 +701,44 @@ TEST_F(AnimatorTest, LayerWeightsBlendOverrideLayersOverTheBase) {
 
     EXPECT_FLOAT_EQ(animator->GetLayerWeight(7), 0.0f);
     EXPECT_TRUE(log.contains(LogLevel::Error, "Invalid Layer Index '7'"));
+}
+
+TEST_F(AnimatorTest, OverrideLayerBlendsOverWhateverTheLayersBelowMake) {
+    auto ctrl = controllerFrom(R"({
+      "clips": [
+        {"name": "Turn", "length": 1, "loop": true,
+         "curves": [{"path": "Hitbox", "property": "rotation", "keys": [[0, 0, 90, 0]]}]},
+        {"name": "Tilt", "length": 1, "loop": true,
+         "curves": [{"path": "Hitbox", "property": "rotation", "keys": [[0, 90, 0, 0]]}]},
+        {"name": "Flat", "length": 1, "loop": true,
+         "curves": [{"path": "Hitbox", "property": "rotation", "keys": [[0, 0, 0, 0]]}]}],
+      "layers": [
+        {"name": "Base", "states": [{"name": "Turn", "clip": "Turn"}, {"name": "Tilt", "clip": "Tilt"}]},
+        {"name": "Over", "weight": 0.5, "states": [{"name": "Flat", "clip": "Flat"}]}]})");
+    buildFighter(ctrl);
+    // The overlay turns halfway from the base layer's rotation back to none.
+    struct Frame {
+        const char* base;
+        float weight;
+        Quaternion expected;
+    };
+    const Frame frames[] = {
+        {"Turn", 0.5f, Quaternion::Euler(0, 45, 0)},
+        {"Turn", 0.5f, Quaternion::Euler(0, 45, 0)},
+        {"Tilt", 0.5f, Quaternion::Euler(45, 0, 0)},
+        {"Turn", 0.5f, Quaternion::Euler(0, 45, 0)},
+        {"Turn", 0.25f, Quaternion::Euler(0, 67.5f, 0)},
+        {"Turn", 0.5f, Quaternion::Euler(0, 45, 0)},
+        {"Tilt", 1.0f, Quaternion::identity},
+        {"Tilt", 0.75f, Quaternion::Euler(22.5f, 0, 0)},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(std::string(f.base) + " under weight " + std::to_string(f.weight));
+        animator->Play(f.base, 0);
+        animator->SetLayerWeight(1, f.weight);
+        step();
+        EXPECT_LT(Quaternion::Angle(hitbox->localRotation(), f.expected), 0.05f);
+    }
 }
 
 TEST_F(AnimatorTest, EventsOfALayerAtWeightZeroStillFire) {
@@ -1003,6 +1117,32 @@ TEST_F(AnimatorTest, IkPassLayersCallOnAnimatorIKAndLookAtValuesAreRecorded) {
     ik->setEnabled(false);
     step();
     EXPECT_EQ(ik->layers.size(), 2u) << "the IK pass reaches enabled components only";
+}
+
+TEST_F(AnimatorTest, IkPassReachesReceiversAddedLaterAndNoneDestroyed) {
+    struct Ik : Behaviour {
+        int calls = 0;
+        void OnAnimatorIK(int) { ++calls; }
+        static void Reflect(ClassBuilder<Ik>& c) { c.method("OnAnimatorIK", &Ik::OnAnimatorIK); }
+    };
+    buildFighter();
+    auto* first = fighter->addComponent<Ik>();
+    step(2);
+    auto* second = fighter->addComponent<Ik>();
+    step();
+    EXPECT_EQ(first->calls, 3);
+    EXPECT_EQ(second->calls, 1);
+    Object::Destroy(first);
+    step();
+    EXPECT_EQ(first->calls, 4) << "destroyed at the end of the frame, after the pass";
+    step(2);
+    EXPECT_EQ(first->calls, 4);
+    EXPECT_EQ(second->calls, 4);
+    fighter->setActive(false);
+    step();
+    fighter->setActive(true);
+    step();
+    EXPECT_EQ(second->calls, 5) << "no pass while the object is off";
 }
 
 // --- loading through the resource cache -------------------------------------------------------

@@ -172,11 +172,19 @@ TEST_F(InputTest, KeysByCodeAndByName) {
                           {"f5", KeyCode::F5},
                           {"return", KeyCode::Return},
                           {"escape", KeyCode::Escape},
-                          {"mouse 0", KeyCode::Mouse0}};
+                          {"mouse 0", KeyCode::Mouse0},
+                          {"Left Shift", KeyCode::LeftShift},
+                          {"F12", KeyCode::F12},
+                          {"MOUSE 2", KeyCode::Mouse2},
+                          {"[9]", KeyCode::Keypad9},
+                          {"z", KeyCode::Z}};
     for (const Case& c : cases) {
         EXPECT_EQ(keyCodeFromName(c.name), c.key) << c.name;
         EXPECT_EQ(parseKeyCode(c.name), c.key) << c.name;
     }
+    for (const std::string& bad : {std::string(), std::string("spacebar"), std::string(40, 'a'),
+                                   std::string("f13"), std::string(" a")})
+        EXPECT_THROW(keyCodeFromName(bad), std::invalid_argument) << "'" << bad << "'";
     EXPECT_EQ(parseKeyCode("LeftArrow"), KeyCode::LeftArrow);
     EXPECT_EQ(parseKeyCode("Alpha3"), KeyCode::Alpha3);
     EXPECT_EQ(parseKeyCode("nonsense"), KeyCode::None);

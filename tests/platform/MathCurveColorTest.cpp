@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Curve.h"
@@ -75,6 +78,34 @@ TEST(AnimationCurve, KeysStaySortedByTime) {
     EXPECT_EQ(curve[0].time, 0.0f);
     EXPECT_THROW(curve.RemoveKey(4), std::out_of_range);
     EXPECT_THROW(curve[-1], std::out_of_range);
+}
+
+TEST(AnimationCurve, AnyOrderOfTimesGivesTheSameValues) {
+    // Linear through (0, 0), (1, 10), (2, 30), (4, 30), (5, 0): hand values at each time.
+    std::vector<Keyframe> keys = {Keyframe(0, 0, 0, 10), Keyframe(1, 10, 10, 20),
+                                  Keyframe(2, 30, 20, 0), Keyframe(4, 30, 0, -30),
+                                  Keyframe(5, 0, -30, 0)};
+    AnimationCurve curve(keys);
+    struct Case {
+        float t, value;
+    };
+    const Case forward[] = {{0.5f, 5},  {0.75f, 7.5f}, {1.0f, 10}, {1.5f, 20}, {2.0f, 30},
+                            {3.0f, 30}, {4.0f, 30},    {4.5f, 15}, {5.0f, 0},  {6.0f, 0}};
+    std::vector<Case> order(std::begin(forward), std::end(forward));
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "forward" : pass == 1 ? "backward" : "jumping about");
+        for (const Case& c : order) EXPECT_NEAR(curve.Evaluate(c.t), c.value, 1e-5f) << c.t;
+        if (pass == 0) std::reverse(order.begin(), order.end());
+        if (pass == 1)
+            order = {forward[8], forward[0], forward[5], forward[1], forward[9],
+                     forward[3], forward[3], forward[7], forward[2], forward[4]};
+    }
+    // Keys added and removed after evaluations: the new segments count.
+    EXPECT_NEAR(curve.Evaluate(4.5f), 15, 1e-5f);
+    curve.RemoveKey(4);
+    EXPECT_EQ(curve.Evaluate(4.5f), 30.0f) << "after the last key";
+    curve.AddKey(Keyframe(3, 0, 0, 0));
+    EXPECT_NEAR(curve.Evaluate(2.5f), 15, 1e-5f) << "Hermite from (2, 30) out 0 to (3, 0) in 0";
 }
 
 TEST(Color, NamedColoursAndArithmetic) {

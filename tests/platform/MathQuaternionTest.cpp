@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
@@ -11,6 +12,20 @@
 using namespace engine;
 using mathtest::Near;
 using mathtest::SameRotation;
+
+TEST(QuaternionEuler, KeptHalfTurnsGiveTheSameRotationBitForBit) {
+    const Vector3 angles[] = {{0, 0, 0}, {0, 90, 0}, {30, -45, 170}, {359.9f, 0.001f, -720}};
+    for (const Vector3& e : angles) {
+        const Quaternion direct = Quaternion::Euler(e);
+        const Quaternion kept =
+            Quaternion::Euler(Quaternion::HalfTurn::Of(e.x), Quaternion::HalfTurn::Of(e.y),
+                              Quaternion::HalfTurn::Of(e.z));
+        EXPECT_EQ(std::memcmp(&direct, &kept, sizeof direct), 0) << e.x << " " << e.y << " " << e.z;
+    }
+    const Quaternion::HalfTurn quarter = Quaternion::HalfTurn::Of(90);
+    EXPECT_FLOAT_EQ(quarter.sin, std::sqrt(0.5f));
+    EXPECT_FLOAT_EQ(quarter.cos, std::sqrt(0.5f));
+}
 
 TEST(QuaternionEuler, TurnsTheWayTheEngineDoes) {
     struct Case {

@@ -716,6 +716,137 @@ TEST_F(PhysicsTest, AttachedRigidbodyIsTheNearestOnTheWayUp) {
     EXPECT_EQ(loose->attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsTest, AttachedRigidbodyFollowsNewParentsAndBodies) {
+    GameObject *holder = nullptr, *other = nullptr, *part = nullptr;
+    Rigidbody *holderBody = nullptr, *otherBody = nullptr;
+    Collider* c = nullptr;
+    load([&] {
+        holder = object("Holder");
+        holderBody = body(holder, true);
+        other = object("Other");
+        otherBody = body(other, true);
+        part = object("Part", {}, holder->transform());
+        c = sphere(part, 0.1f);
+    });
+    EXPECT_EQ(c->attachedRigidbody(), holderBody);
+    part->transform()->setParent(other->transform());
+    EXPECT_EQ(c->attachedRigidbody(), otherBody) << "a new parent";
+    Rigidbody* own = body(part, true);
+    EXPECT_EQ(c->attachedRigidbody(), own) << "a body added on its own object";
+    Object::Destroy(own);
+    EXPECT_EQ(c->attachedRigidbody(), own) << "Destroy takes effect at the end of the frame";
+    step();
+    EXPECT_EQ(c->attachedRigidbody(), otherBody) << "its own body destroyed";
+    Object::Destroy(other->getComponent<Rigidbody>());
+    step();
+    EXPECT_EQ(c->attachedRigidbody(), nullptr) << "no body left on the way up";
+    part->transform()->setParent(holder->transform());
+    EXPECT_EQ(c->attachedRigidbody(), holderBody) << "back under its first body";
+}
+
+TEST_F(PhysicsTest, ColliderTakenOutOfItsBodyTouchesItsFormerParts) {
+    GameObject* part = nullptr;
+    load([&] {
+        auto* holder = object("Holder");
+        body(holder, true);
+        sphere(holder, 0.5f, true);
+        holder->addComponent<ContactProbe>();
+        part = object("Part", {0.5f, 0, 0}, holder->transform());
+        sphere(part, 0.5f, true);
+        part->addComponent<ContactProbe>();
+    });
+    step();
+    EXPECT_EQ(take(), Lines{}) << "parts of one body never touch";
+    part->transform()->setParent(nullptr);
+    step();
+    EXPECT_EQ(take(), (Lines{"Holder.TriggerEnter(Part)", "Part.TriggerEnter(Holder)"}));
+}
+
+TEST_F(PhysicsTest, ContactFollowsEveryChangeOfEitherShape) {
+    GameObject* b = nullptr;
+    SphereCollider* bSphere = nullptr;
+    load([&] {
+        auto* a = object("A");
+        body(a, true);
+        sphere(a, 0.5f, true);
+        b = object("B", {0.8f, 0, 0});
+        bSphere = sphere(b, 0.5f);
+    });
+    // Spheres at x = 0 (radius 0.5) and x = bx (radius r): depth 0.5 + r - bx, the normal from
+    // B towards A, the point halfway between the two surfaces, (0.5 + bx - r) / 2.
+    struct Step {
+        float bx, r;
+        ContactPhase phase;
+        float depth, pointX;
+    };
+    const Step steps[] = {
+        {0.8f, 0.5f, ContactPhase::Enter, 0.2f, 0.4f},
+        {0.8f, 0.5f, ContactPhase::Stay, 0.2f, 0.4f},
+        {0.9f, 0.5f, ContactPhase::Stay, 0.1f, 0.45f},
+        {0.8f, 0.5f, ContactPhase::Stay, 0.2f, 0.4f},
+        {0.8f, 0.6f, ContactPhase::Stay, 0.3f, 0.35f},
+        {0.8f, 0.6f, ContactPhase::Stay, 0.3f, 0.35f},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        b->transform()->setPosition({s.bx, 0, 0});
+        bSphere->radius = s.r;
+        step();
+        ASSERT_EQ(world().lastStepEvents().size(), 1u);
+        const ContactEvent& e = world().lastStepEvents().front();
+        EXPECT_EQ(e.phase, s.phase);
+        EXPECT_NEAR(e.info.depth, s.depth, 1e-5f);
+        expectNear(e.info.normal, {-1, 0, 0});
+        expectNear(e.info.point, {s.pointX, 0, 0});
+    }
+}
+
+TEST_F(PhysicsTest, EventsOfAStepComeInPairOrderExitsIncluded) {
+    GameObject *a = nullptr, *b = nullptr, *c = nullptr;
+    load([&] {
+        for (GameObject** go : {&a, &b, &c}) {
+            const char* name = go == &a ? "A" : go == &b ? "B" : "C";
+            *go = object(name, {go == &a ? 0.0f : 5.0f * (go == &b ? 1 : -1), 0, 0});
+            body(*go, true);
+            sphere(*go, 0.5f, true);
+            (*go)->addComponent<ContactProbe>();
+        }
+    });
+    // Spheres of radius 0.5 touch within 1. Each step: where B and C go, and the calls, pair
+    // (A, B) before (A, C) before (B, C) whatever the phase.
+    struct Move {
+        float b, c;
+        Lines calls;
+    };
+    const std::vector<Move> moves = {
+        {0.8f, -5, {"A.TriggerEnter(B)", "B.TriggerEnter(A)"}},
+        {3,
+         0.4f,
+         {"A.TriggerExit(B)", "B.TriggerExit(A)", "A.TriggerEnter(C)", "C.TriggerEnter(A)"}},
+        {-0.8f,
+         5,
+         {"A.TriggerEnter(B)", "B.TriggerEnter(A)", "A.TriggerExit(C)", "C.TriggerExit(A)"}},
+        {-0.8f,
+         -1.5f,
+         {"A.TriggerStay(B)", "B.TriggerStay(A)", "B.TriggerEnter(C)", "C.TriggerEnter(B)"}},
+        {5,
+         -0.9f,
+         {"A.TriggerExit(B)", "B.TriggerExit(A)", "A.TriggerEnter(C)", "C.TriggerEnter(A)",
+          "B.TriggerExit(C)", "C.TriggerExit(B)"}},
+    };
+    for (size_t i = 0; i < moves.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        b->transform()->setPosition({moves[i].b, 0, 0});
+        c->transform()->setPosition({moves[i].c, 0, 0});
+        step();
+        EXPECT_EQ(take(), moves[i].calls);
+    }
+    EXPECT_EQ(world().contactCount(), 1);
+    EXPECT_TRUE(world().touching(c->getComponent<Collider>(), a->getComponent<Collider>()));
+    EXPECT_FALSE(world().touching(a->getComponent<Collider>(), b->getComponent<Collider>()));
+}
+
 // --- queries ---------------------------------------------------------------------
 
 TEST_F(PhysicsTest, LinecastGivesTheNearestHit) {
