@@ -33,7 +33,10 @@ class GymRoad : public ::testing::Test {
   protected:
     std::filesystem::path dir;
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "mma-gym-road-test";
+        // One folder per test: ctest runs the two at the same time.
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("mma-gym-road-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
