@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saves the window's screenshots in docs/: the screens a player stays on (the framework's
 # splash, the main menu, the quick-fight screen, the fight's opening, a fight in full swing,
-# its pause panel, the ending's final shot, the result board, the creator) and the window demo, drawn on a private Xvfb display with Mesa's
-# software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a frame number shows the
+# its pause panel, the ending's final shot, the result board, the creator) and the window
+# demo, drawn on a private Xvfb display with Mesa's software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a frame number shows the
 # same moment on any machine.
 # MMA=path/to/mma picks the binary (default: the release build).
 set -euo pipefail
@@ -32,9 +32,9 @@ shoot docs/window-demo.png@64 --scene WindowDemo --input-script "$data/jab.txt" 
 # the menu, the quick-fight screen, the fight's opening.
 shoot docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-fight.png@760,docs/window-fight.png@1060 \
     --input-script scripts/screenshots-road.txt --data-dir "$data/road"
-# The fight paused with Escape.
-printf 'wait 400\npress escape\nwait 30\n' > "$data/pause.txt"
-shoot docs/window-pause.png@420 --scene MMA_GameScene --input-script "$data/pause.txt" \
+# The fight paused with Escape, once the round is live.
+printf 'wait 1100\npress escape\nwait 30\n' > "$data/pause.txt"
+shoot docs/window-pause.png@1120 --scene MMA_GameScene --input-script "$data/pause.txt" \
     --data-dir "$data/pause"
 # The result board: the scripted player fights seed 4, which ends by a knockout in the first
 # round; it quits three seconds after the board shows, when the board's last line (the silver,
