@@ -806,7 +806,17 @@ scenes::FightObjects scenes::BuildFightObjects() {
     ending->KO_Sound_Source = koSource;
     ending->ReplayCamsGOS = replayRig;
     ending->UI_BtnsGO = attackBtnsGO;
-    ending->ResetGOs = {groundBtns1, groundBtns2, groundPassiv, tapBar, comboBar, bigBorder};
+    // The fight's own displays go with the fight: the ending's shots show the fighters.
+    ending->ResetGOs = {groundBtns1,
+                        groundBtns2,
+                        groundPassiv,
+                        tapBar,
+                        comboBar,
+                        bigBorder,
+                        controls.specialMeter->gameObject(),
+                        controls.groundMeter->gameObject(),
+                        controls.specialMeterLabel->gameObject(),
+                        controls.groundMeterLabel->gameObject()};
     ending->PosLooser = posLooser;
     ending->PosWinner = posWinner;
     ending->EndingCam1GO = endingCam1;
