@@ -1,6 +1,7 @@
 #include "app/CareerRoad.h"
 
 #include <ostream>
+#include <string_view>
 
 #include "modes/CareerStageSwiping.h"
 #include "modes/Unboxing.h"
@@ -59,14 +60,20 @@ bool CareerRoad::menuStep(const std::string& scene, long long frames, bool& clic
             boardShown_ = true;
             printBoard(out);
         }
-        // A notice (welcome, rating, champion) is read and closed first, the topmost first.
-        for (const char* notice : {"Champion130", "Champion100", "RateBanner", "WelcomeBorder"}) {
-            const std::string path = std::string("Canvas/") + notice + "/CloseBtn";
-            if (engine::GameObject::Find(path)) {
-                out << "career: notice " << notice << std::endl;
-                engine::UiQuery::clickObject(path);
-                return false;
-            }
+        // A notice (welcome, rating, champion, the hints) is read and closed first, the
+        // topmost first.
+        for (const char* notice : {"Champion130", "Champion100", "RateBanner", "WelcomeBorder",
+                                   "Hints/AbillityHint", "Hints/AbillityEarned"}) {
+            const std::string path = std::string("Canvas/") + notice;
+            if (!engine::GameObject::Find(path + "/CloseBtn")) continue;
+            const std::string_view name(notice);
+            out << "career: notice " << name.substr(name.rfind('/') + 1);
+            if (engine::GameObject* coins = engine::GameObject::Find(path + "/Coins_Text"))
+                if (auto* text = coins->getComponent<engine::Text>())
+                    out << ", " << text->text() << " silver";
+            out << std::endl;
+            engine::UiQuery::clickObject(path + "/CloseBtn");
+            return false;
         }
         if (modes::Unboxing* box = openBox()) {
             // The reveal has shown all three rewards: collect.

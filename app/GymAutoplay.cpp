@@ -95,9 +95,17 @@ std::vector<GymAutoplay::Step> GymAutoplay::stepsFor(const std::string& scene,
             click("Send_Training", "Add_training_P", nullptr);  // the health button comes first
             return true;
         });
-        s.push_back([this, screen] {
+        s.push_back([this, screen, &engine] {
             out_ << "gym: upgraded health to " << textOf(screen()->Player1Health)
                  << ", ability points " << stored("AbillityPoints") << std::endl;
+            if (stored("TrainingTickets") <= 0) {
+                // Without a ticket the training never starts, so the road would wait for ever.
+                out_ << "gym: no training tickets (the gym's supplies come with --dev)"
+                     << std::endl;
+                engine.requestQuit();
+                steps_.clear();  // last: this step is one of them
+                return false;
+            }
             click("TrainingPoints", "StartTraining", nullptr);
             return true;
         });

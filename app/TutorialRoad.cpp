@@ -7,6 +7,7 @@
 #include "match/TutorialScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StoredSettings.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/VirtualJoystick.h"
@@ -135,21 +136,35 @@ bool TutorialPlayer::press(const char* method) {
     return true;
 }
 
+// What the road prints when the player leaves a panel that closes no lesson.
+const char* panelLine(std::string_view method) {
+    if (method == "Start_Coins") return "panel: boost";
+    if (method == "END_TUTORIAL") return "panel: coins";
+    if (method == "LoadLevel") return "panel: end";
+    return nullptr;
+}
+
 // A panel or a hint on the screen is read, then its button pressed.
 bool TutorialPlayer::pressPanel() {
     engine::Button* found = nullptr;
+    const char* line = nullptr;
     for (const char* method : kPanelButtons)
-        if ((found = button("TutorialScript", method))) break;
+        if ((found = button("TutorialScript", method))) {
+            line = panelLine(method);
+            break;
+        }
     if (!found)
         if (engine::GameObject* welcome = engine::GameObject::Find("TutorialCanvas/Welcome_Border"))
             if (engine::Transform* b = welcome->transform()->find("Button"))
-                found = usable(b->gameObject()->getComponent<engine::Button>());
+                if ((found = usable(b->gameObject()->getComponent<engine::Button>())))
+                    line = "panel: welcome";
     if (!found) {
         look_ = 0;
         return false;
     }
     if (++look_ < kReadFrames) return true;
     look_ = 0;
+    if (line && out_) *out_ << line << "\n";
     click(found);
     wait_ = 10;
     return true;
@@ -159,14 +174,18 @@ void TutorialPlayer::Update() {
     ++frames_;
     match::TutorialScript* t = lessons();
     if (!t) return;
+    // The reward, as the silver counter shows it.
+    int silver = engine::StoredSettings::GetInt("Silver");
+    if (frames_ > 1 && silver != silver_ && out_)
+        *out_ << "reward: " << silver - silver_ << " silver\n";
+    silver_ = silver;
     int lesson = static_cast<int>(t->lesson());
     if (lesson != lastLesson_) {
-        if (lastLesson_ != 0 && lesson != static_cast<int>(Lesson::Ending) && out_)
-            *out_ << "lesson done: " << lessonName(static_cast<Lesson>(lastLesson_)) << "\n";
-        if (lastLesson_ != 0 && lesson == static_cast<int>(Lesson::Ending) && out_)
+        if (lastLesson_ != 0 && lastLesson_ != static_cast<int>(Lesson::Ending) && out_)
             *out_ << "lesson done: " << lessonName(static_cast<Lesson>(lastLesson_)) << "\n";
         lastLesson_ = lesson;
         lessonFrames_ = 0;
+        underneath_ = false;
     }
     ++lessonFrames_;
     // The thumb travels out over a few frames, holds, and lets go.
@@ -184,6 +203,9 @@ void TutorialPlayer::Update() {
         wait_ = 30;
     }
     if (step_ > 0) return;
+    if (lesson == static_cast<int>(Lesson::GroundBottom) && t->Ground_Bottom_Hints &&
+        t->Ground_Bottom_Hints->activeInHierarchy())
+        underneath_ = true;
     if (pressPanel()) return;
     if (wait_ > 0) {
         --wait_;
@@ -246,6 +268,9 @@ void TutorialPlayer::playLesson(int lesson) {
             wait_ = 40;
             break;
         case Lesson::GroundBottom:
+            // The computer's takedown is let through: the lesson is the fight from below. The
+            // bar is tapped only once the bottom hint has shown the player lying underneath.
+            if (!underneath_) break;
             if (tapBar()) break;
             if (!press("Submission2")) press("RegularAttacks");
             wait_ = 40;

@@ -40,8 +40,10 @@ class TutorialPlayer : public engine::Behaviour {
     int look_ = 0;
     int step_ = 0;
     int moves_ = 0;
+    bool underneath_ = false;  // the bottom lesson's takedown has put the player below
     float pushX_ = 0, pushY_ = 0, centreX_ = 0, centreY_ = 0;
     long long frames_ = 0;
+    int silver_ = 0;
     long long lessonFrames_ = 0;
 };
 

@@ -1,10 +1,13 @@
 // Cost of one engine frame: 1,000 objects each with an updating behaviour and a running
 // sequence, and 10,000 idle components that must cost nothing. Dispatch: an engine frame of N
 // updating objects beside its baseline, the same N Update calls made through a bare loop of
-// virtual calls (goal: within 1.5 times). Creation: making N updating objects, one frame, and
+// virtual calls (goal: within 1.5 times); DispatchSideBySide times both over the same objects
+// in alternating batches and prints the ratio. Creation: making N updating objects, one frame, and
 // destroying them again (goal: linear in N; 32,000 under 50 ms of CPU).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -99,6 +102,48 @@ void DispatchBareLoop(benchmark::State& state) {
     state.counters["objects"] = n;
 }
 BENCHMARK(DispatchBareLoop)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The engine frame and the bare loop over the same N objects, in alternating batches of
+// frames, so that both see the same memory and the same load on the machine. Counters: the CPU
+// time of one frame and of one bare pass, and their ratio (goal: at most 1.5).
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void DispatchSideBySide(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Behaviour*> list;
+    engine.loadSceneNow("Bench", [n, &list] {
+        for (int i = 0; i < n; ++i)
+            list.push_back(GameObject::Create("Counter")->addComponent<Counter>());
+    });
+    engine.step();
+    const int batch = std::max(1, 100000 / n);
+    double frameTime = 0, bareTime = 0;
+    long long passes = 0;
+    for (auto _ : state) {
+        double t0 = threadSeconds();
+        for (int i = 0; i < batch; ++i) engine.step();
+        double t1 = threadSeconds();
+        for (int i = 0; i < batch; ++i) {
+            for (Behaviour* b : list) b->Update();
+            benchmark::ClobberMemory();
+        }
+        double t2 = threadSeconds();
+        frameTime += t1 - t0;
+        bareTime += t2 - t1;
+        passes += batch;
+    }
+    state.counters["objects"] = n;
+    state.counters["frame_us"] = frameTime / static_cast<double>(passes) * 1e6;
+    state.counters["bare_us"] = bareTime / static_cast<double>(passes) * 1e6;
+    state.counters["ratio"] = bareTime > 0 ? frameTime / bareTime : 0;
+}
+BENCHMARK(DispatchSideBySide)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void CreateAndDestroyUpdatingObjects(benchmark::State& state) {
     Log::SetEcho(false);

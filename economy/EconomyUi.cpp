@@ -71,7 +71,16 @@ BoostPanel AddBoostPanel(engine::Transform* parent, engine::Rect rect,
                          engine::AudioClip* refusalClip) {
     BoostPanel panel;
     engine::GameObject* root = AddUiObject(parent, "Boosts", rect);
-    root->addComponent<engine::Text>()->setRaycastTarget(false);
+    // The pool, a plain number, at the panel's left after its caption; the boost button on
+    // the right half.
+    auto* pool = root->addComponent<engine::Text>();
+    pool->setRaycastTarget(false);
+    pool->setFontSize(40);
+    pool->setAlignment(engine::TextAnchor::MiddleLeft);
+    engine::Text* caption =
+        AddText(root->transform(), "Caption", {-rect.width * 0.7f, 0, rect.width * 0.65f, rect.height},
+                kBoostPoolCaption);
+    caption->setAlignment(engine::TextAnchor::MiddleRight);
     AddSoundPlayer(*root, refusalClip);
     panel.boosts = root->addComponent<Boosts>();
 

@@ -27,6 +27,8 @@ namespace ui {
 inline constexpr const char* kNotEnoughMoneyTip = "金币不足";
 // The notice shown when a fighter already holds the most one-fight boosts.
 inline constexpr const char* kBoostLimitNotice = "每名拳手最多拥有10个增益";
+// Beside the boost pool's number on the selection screens.
+inline constexpr const char* kBoostPoolCaption = "增益:";
 
 // An object with a RectTransform at `rect` under `parent` (anchored at its lower-left).
 engine::GameObject* AddUiObject(engine::Transform* parent, std::string name, engine::Rect rect);

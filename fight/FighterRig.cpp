@@ -265,8 +265,8 @@ FightControls BuildFightControls(GameObject* gameLogic, bool live) {
         image("SpecialMeter", canvas, {0, 1}, {40, -440}, {400, 18}, "FightAssets/MeterBar");
     c.groundMeter =
         image("GroundMeter", canvas, {0, 1}, {40, -470}, {400, 18}, "FightAssets/MeterBar");
-    rig::label("SpecialMeterLabel", canvas, {0, 1}, {450, -431}, "必杀");
-    rig::label("GroundMeterLabel", canvas, {0, 1}, {450, -461}, "地面");
+    c.specialMeterLabel = rig::label("SpecialMeterLabel", canvas, {0, 1}, {450, -431}, "必杀");
+    c.groundMeterLabel = rig::label("GroundMeterLabel", canvas, {0, 1}, {450, -461}, "地面");
 
     for (int bottom = 0; bottom < 2; ++bottom) {
         GameObject* group =

@@ -120,6 +120,8 @@ struct FightControls {
     std::array<engine::GameObject*, 3> specialButtons{};
     engine::Image* specialMeter = nullptr;              // the player's special-button meter bar
     engine::Image* groundMeter = nullptr;               // the player's ground meter bar
+    engine::Text* specialMeterLabel = nullptr;  // the meters' captions beside them
+    engine::Text* groundMeterLabel = nullptr;
     engine::GameObject* groundButtonsTop = nullptr;     // hidden until a ground phase
     engine::GameObject* groundButtonsBottom = nullptr;  // hidden until a ground phase
     std::array<engine::GameObject*, 3> groundTop{};

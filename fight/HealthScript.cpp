@@ -571,6 +571,34 @@ void HealthScript::ResetKO() {
     if (engine::Animator* a = PlayerAnimator.get()) a->SetInteger("KO", 0);
 }
 
+void HealthScript::GetUpInTutorial() {
+    DontCalcITonEndBool = false;
+    stopSequence("BodyHurtedAlot");
+    CriticalDamageBool = false;
+    CriticalInt = 0;
+    CriticalCounter = 0;
+    ShowNewCriticalRegen();
+    if (engine::Image* body = BodyImage.get())
+        if (auto* flash = body->getComponent<engine::Animator>()) flash->setEnabled(false);
+    if (fight::FightCamera* cam = camScript.get()) {
+        cam->CamRotatePlayer1 = false;
+        cam->CamRotatePlayer2 = false;
+    }
+    life = StartLife;
+    redrawLifeBar();
+    writeLifeText();
+    ResetKO();
+    if (engine::Animator* other = OtherPlayerAnimC.get()) other->SetInteger("KO", 0);
+    if (fight::FightEnding* ending = EndingS.get()) {
+        ending->KO_Bool = false;
+        ending->Player1WinsBool = false;
+    }
+    if (fight::Controller* c = Controller_Script.get()) c->setEnabled(true);
+    if (auto* facing = getComponent<fight::LookAtScript>()) facing->setEnabled(true);
+    if (fight::HealthScript* other = opponentHealth())
+        if (auto* facing = other->getComponent<fight::LookAtScript>()) facing->setEnabled(true);
+}
+
 // --- drawing and sounds --------------------------------------------------------------------------
 
 void HealthScript::redrawLifeBar() {

@@ -200,6 +200,10 @@ class HealthScript : public engine::Behaviour {
     void PauseRegen();
     void WaitWithRegenCounter();
     void ResetKO();
+    // The tutorial's way back from a knockout it does not end on: full life, no daze, the
+    // knockout poses cleared, the controller and both look-ats on again. The tutorial switches
+    // its lesson's controls and the computer back on itself.
+    void GetUpInTutorial();
     void CrititcalDamage();
     void CriticalRegen();
     void ShowNewCriticalRegen();

@@ -17,9 +17,17 @@ engine::Quaternion LookAtScript::TargetHeading() const {
     engine::Quaternion look = engine::Quaternion::LookRotation(toOther, engine::Vector3(0, 0, 1));
     look.x = 0;
     look.z = 0;
-    // Looking straight down world back, the look rotation is a half turn about x, which the
-    // zeroing would wipe out entirely; the heading there is the half turn about y.
-    if (look.y * look.y + look.w * look.w < 1e-12f) look = engine::Quaternion(0, 1, 0, 0);
+    // With the opponent on the world's forward axis the up hint is degenerate: straight
+    // behind, the look rotation is a half turn about x; straight ahead with the least height
+    // difference (as the fighters stand on their start marks), a half turn about z. The
+    // zeroing leaves nothing of either, or a residue that turns the fighter away. There the
+    // heading is the turn about the vertical axis towards the opponent's flat direction.
+    const engine::Vector3 flat(toOther.x, 0, toOther.z);
+    if (flat.sqrMagnitude() < 1e-12f) return transform()->rotation();
+    const float yawPart = look.y * look.y + look.w * look.w;
+    if (yawPart < 1e-12f ||
+        engine::Vector3::Dot(look.normalized() * engine::Vector3::forward, flat) <= 0)
+        look = engine::Quaternion::LookRotation(flat, engine::Vector3::up);
     return look;
 }
 

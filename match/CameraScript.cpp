@@ -36,9 +36,13 @@ void CameraScript::smoothTo(const Vector3& target, float time) {
 
 void CameraScript::lookAt(const Vector3& point) { transform()->lookAt(point); }
 
+Vector3 CameraScript::footOf(const engine::Handle<engine::GameObject>& fighter) const {
+    return fighter->transform()->position() + FeetOffset;
+}
+
 void CameraScript::Start() {
     if (!Player1 || !Player2) return;
-    Vector3 p1 = Player1->transform()->position(), p2 = Player2->transform()->position();
+    Vector3 p1 = footOf(Player1), p2 = footOf(Player2);
     dir1 = p1 - p2;
     distance = std::max(Vector3::Distance(p1, p2), kMinDistance);
     dir1 = turned(dir1, -CameraAngle);
@@ -56,7 +60,7 @@ void CameraScript::Update() {
         return;
     }
     if (!Player1 || !Player2) return;
-    Vector3 p1 = Player1->transform()->position(), p2 = Player2->transform()->position();
+    Vector3 p1 = footOf(Player1), p2 = footOf(Player2);
     MiddlePoint = (p1 + p2) * 0.5f;
     dir1 = -Player1->transform()->forward();
     distance = std::clamp(Vector3::Distance(p1, p2), kMinDistance, 4.0f);
@@ -176,6 +180,7 @@ void CameraScript::Reflect(engine::ClassBuilder<CameraScript>& c) {
         .method("CameraAngleFunc", &CameraScript::CameraAngleFunc)
         .method("CameraDistance", &CameraScript::CameraDistance)
         .method("CameraHeightFunc", &CameraScript::CameraHeightFunc)
+        .field("FeetOffset", &CameraScript::FeetOffset)
         .field("CameraAngle", &CameraScript::CameraAngle)
         .field("ReduceY", &CameraScript::ReduceY)
         .field("Ground_Offset", &CameraScript::Ground_Offset);

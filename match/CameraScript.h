@@ -15,6 +15,10 @@ class CameraScript : public fight::FightCamera {
   public:
     engine::Handle<engine::GameObject> Player1;
     engine::Handle<engine::GameObject> Player2;
+    // From a fighter object's origin to the floor under it. The camera measures its height and
+    // look-at point from the point between the fighters' feet; the fight's fighter objects
+    // have their origin at their capsule's centre, so the scene sets this to minus that height.
+    engine::Vector3 FeetOffset;
     engine::Vector3 Offset{0, 1.25f, 0};
     float distance = 2.344005f;
     float CameraAngle = 0;  // degrees
@@ -61,6 +65,8 @@ class CameraScript : public fight::FightCamera {
     static void Reflect(engine::ClassBuilder<CameraScript>& c);
 
   private:
+    // Where the camera takes a fighter to stand: its object's position plus FeetOffset.
+    engine::Vector3 footOf(const engine::Handle<engine::GameObject>& fighter) const;
     void smoothTo(const engine::Vector3& target, float time);
     void lookAt(const engine::Vector3& point);
 };

@@ -22,6 +22,7 @@ int shownSeconds(float t) { return std::max(0, static_cast<int>(std::lround(t)))
 void RoundTimer::Start() {
     RoundsInt1 = 1;
     setClockText("5:00");
+    if (Round1ImageGO) Round1ImageGO->setActive(true);
 }
 
 void RoundTimer::setClockText(const std::string& text) { ui::setText(RoundTimerText, text); }

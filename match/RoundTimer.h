@@ -27,6 +27,8 @@ class RoundTimer : public engine::Behaviour {
     int RoundsInt1 = 1;
     engine::Handle<engine::GameObject> SoundsGO;
     bool PlaySoundOnce = false;
+    // The round banners; round 1's shows when the clock first starts.
+    engine::Handle<engine::GameObject> Round1ImageGO;
     engine::Handle<engine::GameObject> Round2ImageGO;
     engine::Handle<engine::GameObject> Round3ImageGO;
     engine::Handle<fight::Controller> controllerscript;

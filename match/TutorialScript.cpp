@@ -762,6 +762,7 @@ void TutorialScript::Continue_WithSubmissions() {
 engine::Sequence TutorialScript::End_Of_GroundEvent_1() {
     co_await engine::WaitForSeconds{6.75f};
     lesson_ = Lesson::None;
+    closeGround();
     YouGotIt_Sound();
     show(GroundGrp, false);
     show(GetSelected_Tutorial == 2 ? End_TutoriaL_GO : Start_Ground_Bottom_Event, true);
@@ -778,6 +779,34 @@ engine::Sequence TutorialScript::End_Of_GroundEvent_1() {
     show(AttackBar_GO, false);
 }
 
+// The ground-top lesson ends on a timer, so the fighters may still be on the ground, or a tap
+// contest (the computer's reversal, a submission) still open. As at a round break, both get up
+// and the contest closes, and the grapples' delayed steps are dropped: none of it may carry into
+// the next lesson (a stale reversal contest would end the next ground phase as it begins).
+void TutorialScript::closeGround() {
+    auto* ai = on<fight::AICombat>(Player2GO);
+    auto* contest = on<fight::CornerMiniGame>(MinibarGO);
+    bool contestOpen = contest && (contest->PlayerTackleDown || contest->AI_TackleDownBool ||
+                                   contest->PlayerGetTackledContinue ||
+                                   contest->PlayerPlayer_On_Ground || contest->Clich_Stay_Event ||
+                                   contest->Player1_DMG_MiniGame || contest->Player2_DMG_MiniGame);
+    bool onGround = ai && ai->GroundBool2;
+    if (!contestOpen && !onGround) return;
+    trace("TutorialScript: the lesson ends with the fight on the ground; both fighters get up");
+    for (const auto& p : {Player1GO, Player2GO})
+        if (auto* tackle = on<fight::Tackle>(p)) tackle->stopAllSequences();
+    if (auto* tackle = on<fight::Tackle>(Player1GO)) tackle->DeactivateGround();
+    if (contest) {
+        contest->ResetMiniBarAll();
+        contest->Clich_Stay_Event = false;
+    }
+    show(MinibarGO, false);
+    tapButton(true);
+    // What the dropped delayed steps would have cleared.
+    if (auto* input = on<fight::InputScript>(Player1GO)) input->NoEventBool = false;
+    if (ai) ai->NoEventBool = false;
+}
+
 // --- the ground fight from the bottom ---------------------------------------------------------
 
 void TutorialScript::StartGroundBottom_Event() {
@@ -786,7 +815,6 @@ void TutorialScript::StartGroundBottom_Event() {
     lesson_ = Lesson::GroundBottom;
     bottomEnding_ = false;
     bottomSeconds_ = 0;
-    bottomGroundStart_ = GroundCounter;
     if (auto* contest = on<fight::CornerMiniGame>(MinibarGO)) contest->TutorialBool = true;
     if (auto* ai = on<fight::AICombat>(Player2GO)) {
         ai->GroundFunction();
@@ -794,16 +822,23 @@ void TutorialScript::StartGroundBottom_Event() {
     }
 }
 
-// The computer's takedown needs the fighters close together and nothing else going on; while the
-// lesson waits for a ground phase it puts them back on their start marks and tries again.
+// The lesson goes on until the player has escaped from below. While the fighters stand with
+// no grapple going on (the computer's takedown was defended or never started, or a ground phase
+// ended without the escape: a submission, the computer standing up) the computer tries its
+// takedown again every few seconds, after putting the fighters back on their start marks when
+// they stand out of its range.
 void TutorialScript::bottomRetry(float dt) {
-    if (GroundCounter != bottomGroundStart_ || bottomEnding_) return;
+    if (bottomEnding_) return;
+    auto* ai = on<fight::AICombat>(Player2GO);
+    if (!ai) return;
+    bool contest = MinibarGO && MinibarGO->activeSelf();
+    if (contest || ai->GroundBool2) {
+        bottomSeconds_ = 0;
+        return;
+    }
     bottomSeconds_ += dt;
     if (bottomSeconds_ < kBottomRetrySeconds) return;
     bottomSeconds_ = 0;
-    auto* ai = on<fight::AICombat>(Player2GO);
-    bool contest = MinibarGO && MinibarGO->activeSelf();
-    if (!ai || contest || ai->GroundBool2) return;
     auto* look = on<fight::LookAtScript>(Player2GO);
     bool inRange = look && look->Distance > 0.35f && look->Distance < 1.5f;
     if (!inRange) {
@@ -851,6 +886,7 @@ engine::Sequence TutorialScript::End_Of_GroundEvent() {
     computerStill();
     co_await engine::WaitForSeconds{1.5f};
     lesson_ = Lesson::None;
+    closeGround();
     computerStill();
     YouGotIt_Sound();
     show(GroundGrp, false);
@@ -979,15 +1015,58 @@ void TutorialScript::Start_Critical() {
     lesson_ = Lesson::Critical;
 }
 
-// A knockout of either fighter runs the end of the critical lesson, once.
+// A knockout in the critical lesson ends it, once. Anywhere else it would skip the lessons
+// still to come (a dazed player knocked out in the ground lesson, say): there the fallen
+// fighter gets up and the lesson goes on.
 void TutorialScript::CriticalEventEnd() {
-    if (criticalEnding_) return;
-    if (lesson_ == Lesson::None || lesson_ == Lesson::Ending) {
-        trace("TutorialScript: CriticalEventEnd between lessons, ignored");
+    if (lesson_ != Lesson::Critical) {
+        // The knockout is reported before it has switched everything off.
+        startSequence(getUpNextFrame(), "getUpNextFrame");
         return;
     }
+    if (criticalEnding_) return;
     criticalEnding_ = true;
     startSequence(Critical_Delay_End(), "Critical_Delay_End");
+}
+
+engine::Sequence TutorialScript::getUpNextFrame() {
+    co_await engine::NextFrame{};
+    getUp();
+}
+
+void TutorialScript::getUp() {
+    bool down = false;
+    for (const auto& p : {Player1GO, Player2GO})
+        if (auto* health = on<fight::HealthScript>(p); health && health->DontCalcITonEndBool) {
+            health->GetUpInTutorial();
+            down = true;
+        }
+    if (!down) {
+        trace(std::string("TutorialScript: CriticalEventEnd with nobody down (") +
+              lessonName(lesson_) + "), ignored");
+        return;
+    }
+    if (lesson_ == Lesson::Ending) return;
+    engine::Log::Warning(std::string("TutorialScript: a knockout in the ") + lessonName(lesson_) +
+                         " lesson; the fighter gets up and the lesson goes on");
+    poseReset();
+    // What the knockout switched off, as the lesson had it.
+    switch (lesson_) {
+        case Lesson::SmallSteps:
+        case Lesson::BigSteps:
+        case Lesson::Punches:
+        case Lesson::SuperMoves:
+        case Lesson::Blocking:
+        case Lesson::Rage:
+            controlsOn();
+            break;
+        default:
+            break;
+    }
+    if (lesson_ == Lesson::Blocking || lesson_ == Lesson::Rage) {
+        enable<fight::AIMovement>(Player2GO, true);
+        if (auto* ai = on<fight::AICombat>(Player2GO)) ai->NoAttacksAIBool2 = false;
+    }
 }
 
 engine::Sequence TutorialScript::Critical_Delay_End() {

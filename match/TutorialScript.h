@@ -288,6 +288,9 @@ class TutorialScript : public engine::Behaviour {
     void clinchLesson(engine::Sprite* picture, int superButton, Lesson lesson,
                       const engine::Handle<engine::GameObject>& panel);
     void groundButtonLesson();
+    void closeGround();
+    void getUp();
+    engine::Sequence getUpNextFrame();
     void showBlockCount();
     void rageFallback(float dt);
     void bottomRetry(float dt);
@@ -302,7 +305,6 @@ class TutorialScript : public engine::Behaviour {
     bool rewardChecked_ = false;
     float rageSeconds_ = 0;
     float bottomSeconds_ = 0;
-    int bottomGroundStart_ = 0;      // GroundCounter when the lesson from the bottom began
 };
 
 }  // namespace match

@@ -10,9 +10,11 @@
 #include "economy/EconomyUi.h"
 #include "economy/GlobalAbillityPoints.h"
 #include "economy/GlobalGoldScript.h"
+#include "economy/Hints_AbillityShow.h"
 #include "fighters/ContentRoster.h"
 #include "fighters/FighterStats.h"
 #include "fighters/LoadCustomPlayers.h"
+#include "fighters/PlaySingleAudio.h"
 #include "fighters/Show_PrefabFighterVisual.h"
 #include "fighters/TransformDeepChildExtension.h"
 #include "modes/ButtonSound.h"
@@ -20,7 +22,6 @@
 #include "modes/CareerStageSwiping.h"
 #include "modes/FirstTimeCareer.h"
 #include "modes/LoadLevel.h"
-#include "fighters/PlaySingleAudio.h"
 #include "modes/Unboxing.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -327,8 +328,18 @@ void build() {
     unboxing->GlobalGold = gold;
     unboxing->GlobalBoost = boostPanel.boosts->gameObject();
     unboxing->GlobalAbillityPoints = points;
-    // The hint display's object: the hints put their component here.
-    unboxing->hintsScript = menu::make("Hints", canvas);
+    // The hints: the ability-points notice after a won stage (with the fight's silver) and the
+    // ability hint after the box of every tenth stage; the box calls CheckHints by name.
+    GameObject* hintsGO = menu::fullScreen("Hints", canvas);
+    auto* hints = hintsGO->addComponent<economy::Hints_AbillityShow>();
+    hints->careerScript = board;
+    GameObject* earned = notice(hintsGO, "AbillityEarned", "你赢得了能力点！", click);
+    menu::text("CoinsLabel", earned, "本场银币", {-90, -20}, {220, 60}, 36);
+    hints->Coins_Text = menu::text("Coins_Text", earned, "0", {110, -20}, {200, 60}, 36);
+    hints->Show_Abillity_earned_Border = earned;
+    hints->HintsGO =
+        notice(hintsGO, "AbillityHint", "别忘了使用你的能力点！\n在训练中提升拳手的属性。", click);
+    unboxing->hintsScript = hintsGO;
     board->unboxing_script = unboxing;
 
     // --- notices ----------------------------------------------------------------------------

@@ -91,14 +91,15 @@ void build() {
 
     // The coins unlock of the previewed player-1 fighter.
     engine::Button* unlockButton =
-        f::button("UnlockFighter", canvas, "金币解锁", {-380, -370}, {300, 80});
+        f::button("UnlockFighter", canvas, "金币解锁", {-350, -400}, {300, 80});
     GameObject* unlockObject = unlockButton->gameObject();
     unlockObject->addComponent<engine::AudioSource>()->setPlayOnAwake(false);
     economy::ui::AddSoundPlayer(*unlockObject, f::sound("Beep"));
     auto* unlock = unlockObject->addComponent<modes::UnlockFighter>();
-    unlock->Coins_Text = f::text("CoinsText", canvas, "", {-380, -310}, {300, 40}, 28);
+    // Its price under it, clear of the weight-class arrows above.
+    unlock->Coins_Text = f::text("CoinsText", canvas, "", {-350, -465}, {300, 40}, 28);
     unlock->Selection_GO = screenObject;
-    GameObject* unlockFlash = f::ui("UnlockFlash", canvas, {-380, -370}, {300, 80}, false);
+    GameObject* unlockFlash = f::ui("UnlockFlash", canvas, {-350, -400}, {300, 80}, false);
     unlockFlash->addComponent<engine::Image>()->setRaycastTarget(false);
     auto* flash = unlockFlash->addComponent<economy::UI_Sequence>();
     flash->SequenceFolder = "FlashFrames";

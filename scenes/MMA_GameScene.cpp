@@ -29,16 +29,19 @@
 #include "match/CageHitSound.h"
 #include "match/CamInside.h"
 #include "match/CamShake.h"
+#include "match/CageSeeThrough.h"
 #include "match/CameraScript.h"
 #include "match/ChangeShader.h"
 #include "match/ColorScript.h"
 #include "match/Ending.h"
 #include "match/FansRandomAnim.h"
+#include "match/GroundCamRig.h"
 #include "match/HighLightIt.h"
 #include "match/MyClipDistance.h"
 #include "match/NextRoundCam.h"
 #include "match/OverlayFade.h"
 #include "match/ReplayCams.h"
+#include "match/RoundBanner.h"
 #include "match/RoundPoints.h"
 #include "match/RoundTimer.h"
 #include "match/SkipScript.h"
@@ -279,6 +282,9 @@ scenes::FightObjects scenes::BuildFightObjects() {
     auto* camScript = mainCam->addComponent<match::CameraScript>();
     camScript->Player1 = p1.fighter;
     camScript->Player2 = p2.fighter;
+    // The fighters' objects stand with their origin at their capsule's centre: the camera
+    // measures from the floor under them.
+    camScript->FeetOffset = Vector3(0, -userRig.position.y, 0);
     // Set off to the side of the player's back and wide, so both fighters and the strike in
     // flight stay in view above the punch buttons.
     camScript->CameraAngle = 55;
@@ -289,24 +295,31 @@ scenes::FightObjects scenes::BuildFightObjects() {
     mainCam->setTag("Cam");
     GameObject* camPos = make("CamPOS", cams);
     camScript->CamPOS = camPos;
-    camScript->GroundCamPos = at(make("GroundCamPos", cams), {2.2f, 1.6f, -1.5f});
+    // The ground spots ride on a rig between the fighters: seen from the user's right when on
+    // top, from the left when underneath (rig space: +z runs from the user to the other).
+    GameObject* groundSpots = make("GroundCamSpots", cams);
+    auto* groundRig = groundSpots->addComponent<match::GroundCamRig>();
+    groundRig->Player1 = p1.fighter;
+    groundRig->Player2 = p2.fighter;
+    groundRig->FeetOffset = camScript->FeetOffset;
+    camScript->GroundCamPos = at(make("GroundCamPos", groundSpots), {2.2f, 1.6f, -1.5f});
     camScript->GroundCamPos_Cam_POS_Player_ON_Bottom =
-        at(make("GroundCamPos_Bottom", cams), {-2.2f, 1.6f, 1.5f});
+        at(make("GroundCamPos_Bottom", groundSpots), {-2.2f, 1.6f, 1.5f});
     camScript->ArmBarPos_Cam_POS_Player_ON_Bottom =
-        at(make("ArmBarPos_Bottom", cams), {-1.8f, 2.0f, 1.2f});
-    camScript->Guitine_Cam_POS = at(make("Guitine_Cam_POS", cams), {1.5f, 1.2f, -1.8f});
+        at(make("ArmBarPos_Bottom", groundSpots), {-1.8f, 2.0f, 1.2f});
+    camScript->Guitine_Cam_POS = at(make("Guitine_Cam_POS", groundSpots), {1.5f, 1.2f, -1.8f});
     camScript->Guitine_Cam_POS_Player_ON_Bottom =
-        at(make("Guitine_Cam_POS_Bottom", cams), {-1.5f, 1.2f, 1.8f});
-    camScript->Knee_Bar_Cam_POS = at(make("Knee_Bar_Cam_POS", cams), {2.0f, 1.0f, 0.5f});
+        at(make("Guitine_Cam_POS_Bottom", groundSpots), {-1.5f, 1.2f, 1.8f});
+    camScript->Knee_Bar_Cam_POS = at(make("Knee_Bar_Cam_POS", groundSpots), {2.0f, 1.0f, 0.5f});
     camScript->Knee_Bar_Cam_POS_Player_ON_Bottom =
-        at(make("Knee_Bar_Cam_POS_Bottom", cams), {-2.0f, 1.0f, -0.5f});
+        at(make("Knee_Bar_Cam_POS_Bottom", groundSpots), {-2.0f, 1.0f, -0.5f});
 
     GameObject* redCornerStart =
         animatedCamera("RedCornerStart", cams, 2, false, {1.5f, 1.6f, -3.5f}, {5, -20, 0}, false);
     GameObject* blueCornerStart =
         animatedCamera("BlueCornerStart", cams, 2, false, {-1.5f, 1.6f, 3.5f}, {5, 160, 0}, false);
     GameObject* nextRoundCam =
-        animatedCamera("NextRoundCam", cams, 3, false, {0, 5, -7}, {30, 0, 0});
+        animatedCamera("NextRoundCam", cams, 3, false, {0, 5, -7}, {37, 0, 0});
     GameObject* redCornerCam =
         animatedCamera("RedCornerCam", cams, 3, false, {1.2f, 1.3f, -2.5f}, {10, -30, 0}, false);
     GameObject* blueCornerCam =
@@ -316,14 +329,20 @@ scenes::FightObjects scenes::BuildFightObjects() {
     GameObject* replayRig = make("ReplayCams", cams);
     GameObject* replay[3];
     GameObject* replaySub[3];
+    // The rig stands at the loser, turned as the winner, who is about a metre behind it (-z):
+    // the first shot from the winner's right, the second from the left, the third from beyond
+    // the loser, each far enough off the line between them that both heads stay in the shot
+    // while the camera creeps in.
+    const Vector3 replaySpots[3] = {{3.0f, 1.0f, -0.5f}, {-3.0f, 1.1f, -1.0f}, {1.2f, 0.9f, 4.0f}};
     for (int i = 0; i < 3; ++i) {
         std::string n = "ReplayCam" + std::to_string(i + 1);
-        replay[i] = animatedCamera(n, replayRig, 5, false,
-                                   {1.5f - 1.5f * static_cast<float>(i), 1.2f, -2.0f});
+        replay[i] = animatedCamera(n, replayRig, 5, false, replaySpots[i]);
         auto* rc = replay[i]->addComponent<match::ReplayCams>();
-        rc->SpeedOfCam = 2.0f;
-        rc->OffsetPlayer = Vector3(0, 0.05f, 0);
-        rc->Player1WinsBool = i == 1;
+        rc->SpeedOfCam = 3.0f;
+        // The first shot watches the loser take the blow; the others the winner throw it,
+        // looking a little below the winner's head so the falling loser stays in the shot.
+        rc->OffsetPlayer = Vector3(0, i == 0 ? 0.05f : -0.35f, 0);
+        rc->Player1WinsBool = i != 0;
         rc->ReplayCamBool = i != 2;
         rc->setEnabled(false);
         replaySub[i] = animatedCamera(n + "_SubCam", replay[i], 5, true, {0, 0, 0}, {}, false);
@@ -360,10 +379,17 @@ scenes::FightObjects scenes::BuildFightObjects() {
         wall->size = alongX ? Vector3(0.2f, 3, 8.4f) : Vector3(8.4f, 3, 0.2f);
         wall->center = alongX ? Vector3(side, 1.5f, 0) : Vector3(0, 1.5f, side);
     }
-    // Its corner posts, drawn only (the walls are the colliders above).
-    for (int i = 0; i < 4; ++i)
-        sized(meshObject("CagePost" + std::to_string(i), cage, material("Ring")),
-              {i % 2 == 0 ? 4.2f : -4.2f, 1.5f, i < 2 ? 4.2f : -4.2f}, {0.15f, 3, 0.15f});
+    // Its corner posts, drawn only (the walls are the colliders above). The posts, and the
+    // boards around the cage below, fade while they stand between the camera and a fighter.
+    auto* seeThrough = cage->addComponent<match::CageSeeThrough>();
+    seeThrough->Player1 = p1.fighter;
+    seeThrough->Player2 = p2.fighter;
+    seeThrough->FeetOffset = camScript->FeetOffset;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* post = meshObject("CagePost" + std::to_string(i), cage, material("Ring"));
+        sized(post, {i % 2 == 0 ? 4.2f : -4.2f, 1.5f, i < 2 ? 4.2f : -4.2f}, {0.15f, 3, 0.15f});
+        seeThrough->Parts.emplace_back(post->getComponent<engine::MeshRenderer>());
+    }
     cage->addComponent<engine::AudioSource>();
     cage->addComponent<modes::PlaySingleAudio>()->SoundFile = clip("CageHit");
     cage->addComponent<match::CageHitSound>();
@@ -382,6 +408,8 @@ scenes::FightObjects scenes::BuildFightObjects() {
     sized(commercialUp, {0, 0.45f, 4.6f}, {8.4f, 0.9f, 0.05f});
     GameObject* commercialDown = meshObject("CommercialDown", big.go, material("BlueCommercial"));
     sized(commercialDown, {0, 0.45f, -4.6f}, {8.4f, 0.9f, 0.05f});
+    for (GameObject* board : {commercialUp, commercialDown})
+        seeThrough->Parts.emplace_back(board->getComponent<engine::MeshRenderer>());
     // Haze around the cage, low and faint, outside the fighters' space so it never hides them.
     auto haze = [](GameObject* go, Vector3 pos, float alpha) {
         go->transform()->setLocalPosition(pos);
@@ -421,7 +449,11 @@ scenes::FightObjects scenes::BuildFightObjects() {
     GameObject* groundLights = make("GroundLights", lights);
     groundLights->addComponent<engine::Light>()->intensity = 0.6f;
     GameObject* laserLights = make("LaserLights", lights, false);
-    meshObject("Lasers", laserLights, material("LaserLight"));
+    // Two thin beams crossing high over the ring, clear of every fight and ending shot.
+    sized(meshObject("Lasers", laserLights, material("LaserLight")), {0, 5.5f, 0},
+          {9, 0.04f, 0.04f});
+    sized(meshObject("Lasers2", laserLights, material("LaserLight")), {0, 5.5f, 0},
+          {0.04f, 0.04f, 9});
     laserLights->addComponent<match::ColorScript>()->LightMaterial = material("LaserLight");
     GameObject* volumetricFog = make("VolumetricFog", lights);
     haze(volumetricFog, {0, 5, 10}, 0.15f);
@@ -432,13 +464,23 @@ scenes::FightObjects scenes::BuildFightObjects() {
     GameObject* cornerRoot = make("Corner");
     GameObject* corner = make("BetweenRoundAll", cornerRoot, false);
     GameObject* coaches[4];
+    // Two coaches in each corner, beside their fighter: the first of each pair stands and
+    // yells, the second kneels.
     for (int i = 0; i < 4; ++i) {
         coaches[i] = meshObject("MMA_Coach" + std::to_string(i + 1), corner, material("Crowd"));
+        const bool kneels = i % 2 == 1;
+        const float side = i < 2 ? -1.0f : 1.0f;  // the player's corner, the opponent's
+        sized(coaches[i], {kneels ? -1.1f : 1.1f, kneels ? 0.5f : 0.85f, side * 3.3f},
+              {0.5f, kneels ? 1.0f : 1.7f, 0.4f});
         animatorWith(coaches[i], "Coach");
     }
-    GameObject* sit1 = at(make("Player1SittingPos", cornerRoot), {0, 0, -3.4f}, {0, 0, 0});
-    GameObject* sit2 = at(make("Player2SittingPos", cornerRoot), {0, 0, 3.4f}, {0, 180, 0});
+    // The sitting clip keeps the hips at the height of the feet, 0.75 below the fighter's
+    // origin: a fighter sits on the canvas with its back to the corner, feet on the floor.
+    GameObject* sit1 = at(make("Player1SittingPos", cornerRoot), {0, 0.75f, -3.4f}, {0, 0, 0});
+    GameObject* sit2 = at(make("Player2SittingPos", cornerRoot), {0, 0.75f, 3.4f}, {0, 180, 0});
+    // A drinking bottle, the size of one (it hangs in the user fighter's hand).
     GameObject* glas = meshObject("Glas", cornerRoot, material("Crowd"), false);
+    glas->transform()->setLocalScale({0.07f, 0.16f, 0.07f});
     GameObject* celebrationPos = at(make("BigCelebrationPosition"), {0, 0, 0.5f});
     GameObject* confetti = make("Confetti", cornerRoot, false);
     confetti->addComponent<engine::ParticleSystem>();
@@ -462,14 +504,28 @@ scenes::FightObjects scenes::BuildFightObjects() {
     engine::Text* clock = text("RoundTimerText", bigBorder, "5:00", {0, 10}, true, 64, {300, 90});
     engine::Text* roundLabel =
         text("RoundsText", bigBorder, "回合: 1", {0, -60}, true, 34, {300, 56});
-    // The round banners: a dark plate with the round's number.
-    GameObject* round2 = ui("Round2Image", fightUi, {0, 200}, {400, 150}, false);
-    round2->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
-    text("Label", round2, "回合: 2", {0, 0}, true, 72, {400, 150});
-    GameObject* round3 = ui("Round3Image", fightUi, {0, 200}, {400, 150}, false);
-    round3->addComponent<engine::Image>()->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
-    text("Label", round3, "回合: 3", {0, 0}, true, 72, {400, 150});
+    // The round banners: a dark plate with the round's number, shown as the round begins and
+    // gone two seconds into it.
+    auto roundBanner = [&](int round) {
+        const std::string n = std::to_string(round);
+        GameObject* banner = ui("Round" + n + "Image", fightUi, {0, 150}, {360, 110}, false);
+        auto* plate = banner->addComponent<engine::Image>();
+        plate->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.75f));
+        plate->setRaycastTarget(false);
+        text("Label", banner, "回合: " + n, {0, 0}, true, 64, {360, 110});
+        banner->addComponent<match::RoundBanner>();
+        return banner;
+    };
+    GameObject* round1 = roundBanner(1);
+    GameObject* round2 = roundBanner(2);
+    GameObject* round3 = roundBanner(3);
+    // The round scores on a dark plate, a row per corner.
     GameObject* scoreBoard = ui("ScoreBoard", fightUi, {0, 300}, {600, 160}, false);
+    auto* scorePlate = scoreBoard->addComponent<engine::Image>();
+    scorePlate->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.7f));
+    scorePlate->setRaycastTarget(false);
+    text("Player1Row", scoreBoard, "红方", {-220, 30}, true, 34, {140, 60});
+    text("Player2Row", scoreBoard, "蓝方", {-220, -30}, true, 34, {140, 60});
     std::vector<Handle<engine::Text>> score1, score2;
     for (int i = 0; i < 3; ++i) {
         score1.push_back(text("Round" + std::to_string(i + 1) + "Player1", scoreBoard, "",
@@ -517,6 +573,7 @@ scenes::FightObjects scenes::BuildFightObjects() {
     flashFade->PeakAlpha = 0.3f;
     flashFade->Duration = 0.5f;
     engine::Button* endingSkip = button("EndingSkip", canvasGO, {820, -460}, {200, 80}, false);
+    endingSkip->getComponent<engine::Image>()->setColor(engine::Color(0.1f, 0.1f, 0.14f, 0.7f));
     text("Label", endingSkip->gameObject(), "跳过", {0, 0});
 
     // Result board.
@@ -718,6 +775,7 @@ scenes::FightObjects scenes::BuildFightObjects() {
     timer->SpeedTime = 2.5f;
     timer->TimeInt = 5;
     timer->SoundsGO = soundsGO;
+    timer->Round1ImageGO = round1;
     timer->Round2ImageGO = round2;
     timer->Round3ImageGO = round3;
     timer->controllerscript = controller;
@@ -748,7 +806,17 @@ scenes::FightObjects scenes::BuildFightObjects() {
     ending->KO_Sound_Source = koSource;
     ending->ReplayCamsGOS = replayRig;
     ending->UI_BtnsGO = attackBtnsGO;
-    ending->ResetGOs = {groundBtns1, groundBtns2, groundPassiv, tapBar, comboBar, bigBorder};
+    // The fight's own displays go with the fight: the ending's shots show the fighters.
+    ending->ResetGOs = {groundBtns1,
+                        groundBtns2,
+                        groundPassiv,
+                        tapBar,
+                        comboBar,
+                        bigBorder,
+                        controls.specialMeter->gameObject(),
+                        controls.groundMeter->gameObject(),
+                        controls.specialMeterLabel->gameObject(),
+                        controls.groundMeterLabel->gameObject()};
     ending->PosLooser = posLooser;
     ending->PosWinner = posWinner;
     ending->EndingCam1GO = endingCam1;

@@ -82,6 +82,7 @@ void scenes::BuildMainMenu() {
     options.progressReset = true;
     scenes::extras::optionsPanel(canvas, click, {760, 350}, options);
     scenes::extras::devFrameRate(canvas);
+    scenes::extras::devTextureDownload(canvas);
 
     // Last on the canvas, so the blocker and the loading screen cover everything else.
     modes::LoadLevel* loader = menu::levelLoader(canvas, false);

@@ -1,5 +1,7 @@
 #include "scenes/MenuExtras.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fighters/CreateNewPlayer.h"
@@ -8,6 +10,7 @@
 #include "modes/AI_Options.h"
 #include "modes/ButtonSound.h"
 #include "modes/DisableGameObject.h"
+#include "modes/DownloadTextures.h"
 #include "modes/E_Mail.h"
 #include "modes/GUIText.h"
 #include "modes/HUDFPS.h"
@@ -18,6 +21,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UI.h"
 #include "scenes/Launcher.h"
 #include "scenes/MenuParts.h"
@@ -182,6 +187,44 @@ void devFrameRate(GameObject* canvas) {
     engine::Text* text = menu::text("FPS", canvas, "", {820, 500}, {260, 50}, 30);
     text->gameObject()->addComponent<modes::GUIText>();
     text->gameObject()->addComponent<modes::HUDFPS>();
+}
+
+void devTextureDownload(GameObject* canvas) {
+    if (!engine::Engine::current().config().dev) return;
+    auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    // A quad in front of the menu camera shows the download on a material, as a model would.
+    GameObject* test = menu::make("Test");
+    test->transform()->setLocalPosition({0, 1, -8});
+    test->transform()->setLocalScale({0.5f, 0.5f, 0.01f});
+    auto* renderer = test->addComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>("Unlit/Texture");
+    material->setMainTexture(nullptr);
+    renderer->setMaterial(material.get());
+
+    // In the free space under the fighter store's button.
+    GameObject* panel = menu::ui("DownloadTextures", canvas, {520, -110}, {420, 250});
+    panel->addComponent<engine::Image>()->setColor(kPanel);
+    menu::text("Title", panel, "贴图下载", {0, 100}, {400, 40}, 26);
+    auto* image =
+        menu::ui("TestImage", panel, {-110, -20}, {160, 160})->addComponent<engine::Image>();
+    auto* aid = panel->addComponent<modes::DownloadTextures>();
+    aid->MY_URL = env("MMA_TEST_IMAGE_URL");
+    aid->ImageServerURL = env("MMA_TEST_IMAGE_SERVER");
+    aid->TestImage = image;
+    aid->Test = renderer;
+    // setPicture takes two values, more than a binding carries: the buttons call it directly.
+    engine::Handle<modes::DownloadTextures> target(aid);
+    engine::Button* outside = menu::button("OutsideBtn", panel, "外部图片", {95, 15}, {190, 70});
+    outside->onClick.AddListener([target] {
+        if (target) target->setPicture(kDevServerPicture, true);
+    });
+    engine::Button* inside = menu::button("InsideBtn", panel, "内部图片", {95, -70}, {190, 70});
+    inside->onClick.AddListener([target] {
+        if (target) target->setPicture(kDevPackagedSprite, false);
+    });
 }
 
 }  // namespace scenes::extras

@@ -1,6 +1,7 @@
 #pragma once
 // Screens' small extras, each built by one call from a scene builder: the options panel
-// (main menu and fight), the menu links, the development frame-rate read-out.
+// (main menu and fight), the menu links, the development frame-rate read-out and texture
+// download.
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector.h"
 
@@ -38,5 +39,16 @@ void menuLinks(engine::GameObject* canvas, modes::ButtonSound* click, engine::Ga
 
 // "FPS": the frame-rate read-out in the upper right corner, built only with --dev.
 void devFrameRate(engine::GameObject* canvas);
+
+// The texture download aid, built only with --dev: "DownloadTextures" on `canvas` with its
+// image and two buttons (a picture from the test image server, a packaged sprite), and the
+// renderer "Test" in front of the camera. The addresses come from the environment:
+// MMA_TEST_IMAGE_URL (the image shown at the start) and MMA_TEST_IMAGE_SERVER (the server's
+// address up to the picture's name).
+void devTextureDownload(engine::GameObject* canvas);
+
+// What the aid's buttons load: the server's picture and the packaged sprite.
+inline constexpr const char* kDevServerPicture = "test";
+inline constexpr const char* kDevPackagedSprite = "MenuTextures/CareerBox";
 
 }  // namespace scenes::extras

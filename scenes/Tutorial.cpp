@@ -135,6 +135,10 @@ void scenes::BuildTutorial() {
         rig->tackle->setEnabled(true);
         rig->lookAt->setEnabled(true);
         rig->body->isKinematic = false;
+        // The critical meter counts only in the critical lesson (for the computer): the
+        // tutorial's daze never ends by itself, so a meter that filled in an earlier lesson
+        // would leave a fighter dazed for good and knock it out a few hits later.
+        rig->health->TutorialBool_Critical = true;
     }
     f.controls.controller->setEnabled(true);
     f.controls.touch->setEnabled(false);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saves the window's screenshots in docs/: the screens a player stays on (the framework's
-# splash, the main menu, the quick-fight screen, the fight's opening, its pause panel, the
-# result board, the creator) and the window demo, drawn on a private Xvfb display with Mesa's
-# software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a frame number shows the
+# splash, the main menu, the quick-fight screen, the fight's opening, a fight in full swing,
+# its pause panel, the ending's final shot, the result board, the creator) and the window
+# demo, drawn on a private Xvfb display with Mesa's software renderer. Frames last 1/60 s each (MMA_FIXED_STEP=1), so a frame number shows the
 # same moment on any machine.
 # MMA=path/to/mma picks the binary (default: the release build).
 set -euo pipefail
@@ -32,16 +32,17 @@ shoot docs/window-demo.png@64 --scene WindowDemo --input-script "$data/jab.txt" 
 # the menu, the quick-fight screen, the fight's opening.
 shoot docs/window-splash.png@30,docs/window-main-menu.png@460,docs/window-quick-fight.png@760,docs/window-fight.png@1060 \
     --input-script scripts/screenshots-road.txt --data-dir "$data/road"
-# The fight paused with Escape.
-printf 'wait 400\npress escape\nwait 30\n' > "$data/pause.txt"
-shoot docs/window-pause.png@420 --scene MMA_GameScene --input-script "$data/pause.txt" \
+# The fight paused with Escape, once the round is live.
+printf 'wait 1100\npress escape\nwait 30\n' > "$data/pause.txt"
+shoot docs/window-pause.png@1120 --scene MMA_GameScene --input-script "$data/pause.txt" \
     --data-dir "$data/pause"
 # The result board: the scripted player fights seed 4, which ends by a knockout in the first
-# round; it quits three seconds after the board shows, so the last of these shots is the
-# full board.
-board=""
-for f in 3560 3620 3680 3740; do board="$board,$data/board-$f.png@$f"; done
-shoot "${board#,}" --scene MMA_GameScene --autoplay --seed 4 --frames 3800 --data-dir "$data/board"
+# round; it quits three seconds after the board shows, when the board's last line (the silver,
+# 2.6 s in) has come, so the last of these shots, ten frames apart, is the full board.
+# The same fight in full swing and its final shot come from that run too.
+board="docs/window-fight-live.png@1500,docs/window-ending.png@3300"
+for f in $(seq 3400 10 4000); do board="$board,$data/board-$f.png@$f"; done
+shoot "$board" --scene MMA_GameScene --autoplay --seed 4 --frames 4100 --data-dir "$data/board"
 last="$(ls "$data"/board-*.png | sort | tail -n1)"
 cp "$last" docs/window-result-board.png
 # The creator.

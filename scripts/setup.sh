@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libgl1-mesa-dri fonts-wqy-microhei xvfb xdg-utils
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libstb-dev libgl1-mesa-dri fonts-wqy-microhei xvfb xdg-utils
 )
 
 missing=()

@@ -1,8 +1,6 @@
 #include "window/GameWindow.h"
+#include "window/SdlLibrary.h"
 
-#include "platform/ui/InputPlayback.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +143,7 @@ struct GameWindow::Impl {
     uint64_t lastPrint = 0;  // what the last frame showed (fingerprint)
     int stillFrames = 0;     // frames since the last one drawn
     bool fullScreen = false;
+    int windowedW = 0, windowedH = 0;  // the window's size before full screen
     // The screen as the window last set it: a difference is the game's request.
     int screenW = 0, screenH = 0;
     bool screenFull = false;
@@ -168,6 +167,7 @@ GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GameWindow::~GameWindow() = default;
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::string& error) {
+    if (!sdl::open(error)) return nullptr;
     auto impl = std::make_unique<Impl>();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -248,16 +248,9 @@ void GameWindow::attach(engine::Engine& engine) {
     impl_->engine = &engine;
     for (const std::string& w : impl_->warnings) engine::Log::Warning(w);
     impl_->warnings.clear();
-    input_.attach(engine.system<engine::InputSystem>());
-    // A script's keys go through the keyboard's mapping, as if typed on this window.
-    std::weak_ptr<bool> alive = alive_;
-    engine.system<engine::InputPlayback>().setKeySink([this, alive](engine::KeyCode key, bool down) {
-        if (alive.expired()) return;
-        WindowEvent e;
-        e.kind = down ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
-        e.key = key;
-        inject(e);
-    });
+    // The engine's own mapping: a script's key lines go through it too, as if typed here.
+    input_ = &engine.system<engine::InputMapper>();
+    input_->attach(engine.system<engine::InputSystem>());
     engine::Screen::setFullScreen(impl_->fullScreen);
     screenChanged();
 }
@@ -275,7 +268,7 @@ void GameWindow::screenChanged() {
 
 void GameWindow::inject(const WindowEvent& event) {
     if (!impl_->engine) return;
-    input_.handle(event, impl_->engine->system<engine::InputSystem>());
+    input_->handle(event, impl_->engine->system<engine::InputSystem>());
 }
 
 void GameWindow::pump(engine::Engine& engine) {
@@ -306,7 +299,7 @@ void GameWindow::pump(engine::Engine& engine) {
                     impl_->lastPrint = 0;  // shown again: draw it again
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     we.kind = WindowEvent::Kind::FocusLost;
-                    input_.handle(we, input);
+                    input_->handle(we, input);
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     closed_ = true;
                 }
@@ -353,7 +346,7 @@ void GameWindow::pump(engine::Engine& engine) {
             default:
                 continue;
         }
-        input_.handle(we, input);
+        input_->handle(we, input);
     }
 }
 
@@ -375,7 +368,6 @@ void GameWindow::beforeFrame(engine::Engine& engine) {
     impl_->last = now;
     engine.setNextFrameTime(std::clamp(dt, 0.0f, kMaxFrameSeconds));
     pump(engine);
-    input_.update(engine.system<engine::InputSystem>());
 }
 
 namespace {
@@ -422,25 +414,27 @@ uint64_t fingerprint(const SceneView& s, const UiView& u, int width, int height)
 
 void GameWindow::render() {
     scene_ = collectScene();
-    ui_ = collectUi(input_.paused());
+    ui_ = collectUi(paused());
     impl_->renderer->draw(scene_, ui_, width_, height_, impl_->texts.get());
 }
 
 void GameWindow::afterFrame(engine::Engine& engine) {
     Clock::time_point start = Clock::now();
-    // The game's Screen.SetResolution and full-screen requests.
-    if (engine::Screen::fullScreen() != impl_->screenFull) {
-        setFullScreen(engine::Screen::fullScreen());
-    } else if (engine::Screen::width() != impl_->screenW ||
-               engine::Screen::height() != impl_->screenH) {
-        impl_->screenW = engine::Screen::width();
-        impl_->screenH = engine::Screen::height();
-        if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, impl_->screenW, impl_->screenH);
+    // The game's Screen.SetResolution and full-screen requests: a request that leaves full
+    // screen with a size gets the window that size.
+    const bool sized = engine::Screen::width() != impl_->screenW ||
+                       engine::Screen::height() != impl_->screenH;
+    const int askedW = engine::Screen::width(), askedH = engine::Screen::height();
+    if (engine::Screen::fullScreen() != impl_->screenFull) setFullScreen(engine::Screen::fullScreen());
+    if (sized) {
+        impl_->screenW = askedW;
+        impl_->screenH = askedH;
+        if (!impl_->fullScreen) SDL_SetWindowSize(impl_->window, askedW, askedH);
     }
     // A frame that shows what the last one showed is not drawn again (a still menu then costs
     // little more than its step); a due screenshot, or a second without drawing, draws anyway.
     scene_ = collectScene();
-    ui_ = collectUi(input_.paused());
+    ui_ = collectUi(paused());
     const uint64_t print = fingerprint(scene_, ui_, width_, height_);
     bool shotDue = false;
     for (const auto& shot : impl_->shots) shotDue = shotDue || engine.frameCount() >= shot.first;
@@ -480,8 +474,15 @@ Screenshot GameWindow::capture() {
 void GameWindow::resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
 
 void GameWindow::setFullScreen(bool on) {
-    impl_->fullScreen = on;
-    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (on != impl_->fullScreen) {
+        // Leaving full screen gives the window back the size it had (where no window manager
+        // restores it, as on a bare X display, it would keep the display's size).
+        if (on) SDL_GetWindowSize(impl_->window, &impl_->windowedW, &impl_->windowedH);
+        impl_->fullScreen = on;
+        SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on && impl_->windowedW > 0)
+            SDL_SetWindowSize(impl_->window, impl_->windowedW, impl_->windowedH);
+    }
     engine::Screen::setFullScreen(on);
     impl_->screenFull = on;
 }

@@ -2,7 +2,8 @@
 // The desktop window: SDL2 for the window, input and sound, OpenGL 3.3 core for drawing. It
 // plugs into the app's frame loop as its FrontEnd (app/FrontEnd.h):
 //   attach       Screen::setSize to the drawable size, the mouse as a touch
-//   beforeFrame  window events into the input queue (InputMapper.h); the measured time since
+//   beforeFrame  window events into the input queue through the engine's keyboard and mouse
+//                mapping (platform/ui/InputMapper.h); the measured time since
 //                the last frame as the engine's next frame time (Engine::setNextFrameTime),
 //                at most kMaxFrameSeconds
 //   afterFrame   collect and draw the scene and UI (SceneView.h, UiView.h), show it, hand the
@@ -15,12 +16,15 @@
 #include <string>
 
 #include "app/FrontEnd.h"
-#include "window/InputMapper.h"
+#include "platform/ui/InputMapper.h"
 #include "window/SceneView.h"
 #include "window/Screenshot.h"
 #include "window/UiView.h"
 
 namespace window {
+
+// Window events are the engine's device events.
+using WindowEvent = engine::DeviceEvent;
 
 // The cap at the refresh rate of the window's display (60 where the display names none).
 inline constexpr int kDisplayRate = -1;
@@ -65,8 +69,7 @@ class GameWindow : public app::FrontEnd {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool paused() const { return input_.paused(); }
-    const InputMapper& input() const { return input_; }
+    bool paused() const { return input_ && input_->paused(); }
     // What the last drawn frame showed.
     const SceneView& lastScene() const { return scene_; }
     const UiView& lastUi() const { return ui_; }
@@ -88,14 +91,13 @@ class GameWindow : public app::FrontEnd {
     void screenChanged();
 
     std::unique_ptr<Impl> impl_;
-    InputMapper input_;
+    // The engine's mapping, shared with input scripts (set by attach).
+    engine::InputMapper* input_ = nullptr;
     SceneView scene_;
     UiView ui_;
     int width_ = 0, height_ = 0;
     bool closed_ = false;
     double drawSeconds_ = 0;
-    // Expires with the window: an engine that outlives it stops sending it a script's keys.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace window

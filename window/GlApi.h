@@ -1,9 +1,8 @@
 #pragma once
 // The OpenGL 3.3 core entry points the renderer uses, loaded through SDL once a context is
 // current (nothing links libGL). Internal to the window library.
-#include <SDL.h>
-#include <SDL_opengl.h>
 
+#include "window/SdlLibrary.h"
 #include <string>
 
 namespace window {

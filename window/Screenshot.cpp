@@ -1,6 +1,5 @@
 #include "window/Screenshot.h"
-
-#include <png.h>
+#include "window/SdlLibrary.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,7 +1,5 @@
 #include "window/TextRaster.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "window/SdlLibrary.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -80,6 +80,10 @@ class AnimationClip : public Object {
     void SetRotationCurves(std::string_view path, AnimationCurve x, AnimationCurve y,
                            AnimationCurve z);
 
+    // Adds the curves of a path the clip does not animate yet (loaders that know their
+    // paths are distinct; SetPositionCurves and SetRotationCurves look the path up first).
+    void AppendCurves(TransformCurves curves) { curves_.push_back(std::move(curves)); }
+
     // Builds one curve per axis from vector keys: `values[i]` at `times[i]`.
     // Linear: straight segments; Constant: each key holds until the next; Tangents: cubic
     // with the given slopes (`inTangents`/`outTangents`, per axis, value per second; empty

@@ -87,6 +87,14 @@ class AnimatorController : public Object {
     // Parses text first; a syntax error is logged and gives an empty controller.
     static std::shared_ptr<AnimatorController> FromJsonText(std::string_view text);
 
+    // The compact binary form of a built controller (written at build time, see
+    // CompiledContent.h), and the controller back from it: the same parameters, layers,
+    // states, transitions and clips (clips shared by states stay shared). Only for controllers
+    // whose clips are their own: a clip from another asset cannot be written (throws
+    // std::invalid_argument). FromBinary throws CompiledContent::FormatError on bad data.
+    std::string ToBinary() const;
+    static std::shared_ptr<AnimatorController> FromBinary(std::string_view data);
+
     const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
     int findParameter(std::string_view name) const;  // -1 when absent
     const std::vector<AnimatorControllerLayer>& layers() const { return layers_; }

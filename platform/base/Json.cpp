@@ -66,6 +66,15 @@ std::vector<std::string> JsonValue::keys() const {
     return out;
 }
 
+std::vector<std::pair<std::string_view, JsonValue>> JsonValue::members() const {
+    std::vector<std::pair<std::string_view, JsonValue>> out;
+    if (!isObject()) return out;
+    out.reserve(get(*this)->size());
+    for (auto it = get(*this)->begin(); it != get(*this)->end(); ++it)
+        out.emplace_back(std::string_view(it.key()), JsonValue(doc_, &*it));
+    return out;
+}
+
 std::vector<JsonValue> JsonValue::items() const {
     std::vector<JsonValue> out;
     if (!isArray()) return out;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ class JsonValue {
     size_t size() const;                               // array or object size
     std::vector<std::string> keys() const;             // object keys in file order
     std::vector<JsonValue> items() const;              // array elements
+    // Object members in file order; the keys view this document (valid while it lives).
+    std::vector<std::pair<std::string_view, JsonValue>> members() const;
 
     std::string asString(std::string_view fallback = "") const;
     int asInt(int fallback = 0) const;

@@ -14,6 +14,9 @@
 #ifndef MMA_DEFAULT_CONTENT_DIR
 #define MMA_DEFAULT_CONTENT_DIR "content"
 #endif
+#ifndef MMA_DEFAULT_COMPILED_DIR
+#define MMA_DEFAULT_COMPILED_DIR ""
+#endif
 
 namespace engine {
 
@@ -22,14 +25,12 @@ namespace engine {
 
 namespace {
 
-Engine*& currentEngine() {
-    static Engine* engine = nullptr;
-    return engine;
-}
 
 struct SystemEntry {
     std::type_index type;
+    size_t slot;
     int order;
+    unsigned hooks;
     std::function<std::unique_ptr<EngineSystem>()> make;
 };
 std::vector<SystemEntry>& systemEntries() {
@@ -51,11 +52,16 @@ unsigned hooksOf(const Component& c) { return c.classInfo().hooks; }
 }  // namespace
 
 namespace detail {
-void registerSystem(std::type_index type, int order,
+size_t nextTypeSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+void registerSystem(std::type_index type, size_t slot, int order, unsigned hooks,
                     std::function<std::unique_ptr<EngineSystem>()> make) {
     for (auto& e : systemEntries())
         if (e.type == type) return;
-    systemEntries().push_back({type, order, std::move(make)});
+    systemEntries().push_back({type, slot, order, hooks, std::move(make)});
 }
 }  // namespace detail
 
@@ -126,7 +132,9 @@ struct Engine::TickList {
         }
     }
     void compact(int kind) {
-        if (!dirty || iterating) return;
+        if (dirty && !iterating) settle(kind);
+    }
+    void settle(int kind) {
         dirty = false;
         items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
         pending.erase(std::remove(pending.begin(), pending.end(), nullptr), pending.end());
@@ -148,8 +156,8 @@ struct Engine::TickList {
 // Construction
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    previous_ = currentEngine();
-    currentEngine() = this;
+    previous_ = current_;
+    current_ = this;
     Log::SetFrameSource([]() -> long long {
         Engine* e = Engine::currentOrNull();
         return e ? e->frameCount() : -1;
@@ -161,6 +169,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         const char* env = std::getenv("MMA_CONTENT_DIR");
         contentDir_ = env && *env ? std::filesystem::path(env)
                                   : std::filesystem::path(MMA_DEFAULT_CONTENT_DIR);
+    }
+    compiledContentDir_ = config_.compiledContentDir;
+    if (compiledContentDir_.empty()) {
+        const char* env = std::getenv("MMA_COMPILED_CONTENT_DIR");
+        compiledContentDir_ = env && *env ? std::filesystem::path(env)
+                                          : std::filesystem::path(MMA_DEFAULT_COMPILED_DIR);
     }
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
@@ -185,12 +199,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
                      [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
     for (auto& e : entries) {
         systems_.push_back(e.make());
-        systemsByType_[e.type] = systems_.back().get();
+        if (e.slot >= systemsBySlot_.size()) systemsBySlot_.resize(e.slot + 1, nullptr);
+        systemsBySlot_[e.slot] = systems_.back().get();
+        for (int h = 0; h < detail::kSystemHookCount; ++h)
+            if (e.hooks & (1u << h)) hookSystems_[h].push_back(systems_.back().get());
     }
 }
 
 Engine::~Engine() {
-    closing_ = true;
     // Scenes go first so that components can still reach systems and services.
     if (active_) unloadScene(active_);
     if (persistent_) unloadScene(persistent_);
@@ -210,33 +226,28 @@ Engine::~Engine() {
         std::error_code ec;
         std::filesystem::remove_all(tempDataDir_, ec);
     }
-    currentEngine() = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::current() {
-    if (!currentEngine()) throw std::logic_error("no engine is running");
-    return *currentEngine();
-}
-
-Engine* Engine::currentOrNull() { return currentEngine(); }
+void Engine::noEngine() { throw std::logic_error("no engine is running"); }
 
 // ---------------------------------------------------------------------------
 // The frame
 
 void Engine::step() {
     advanceTime();
-    for (auto& s : systems_) s->beginFrame();
-    runPendingStarts();
+    for (EngineSystem* s : systemsFor(detail::SystemBeginFrame)) s->beginFrame();
+    if (!pendingStarts_.empty()) runPendingStarts();
     physicsPhase();
-    runPendingStarts();
+    if (!pendingStarts_.empty()) runPendingStarts();
     runTick(TickUpdate);
-    resumeSequences(WaitKind::None);
-    runInvokes();
-    for (auto& s : systems_) s->afterUpdate();
+    if (!sequences_.empty()) resumeSequences(WaitKind::None);
+    if (!invokes_.empty()) runInvokes();
+    for (EngineSystem* s : systemsFor(detail::SystemAfterUpdate)) s->afterUpdate();
     runTick(TickLate);
-    for (auto& s : systems_) s->beginGui();
+    for (EngineSystem* s : systemsFor(detail::SystemBeginGui)) s->beginGui();
     runTick(TickGui);
-    for (auto& s : systems_) s->endGui();
+    for (EngineSystem* s : systemsFor(detail::SystemEndGui)) s->endGui();
     endOfFrame();
 }
 
@@ -270,9 +281,9 @@ void Engine::physicsPhase() {
         fixedTime_ += fixedDeltaTime_;
         inFixedStep_ = true;
         runTick(TickFixed);
-        for (auto& s : systems_) s->physicsStep(fixedDeltaTime_);
+        for (EngineSystem* s : systemsFor(detail::SystemPhysicsStep)) s->physicsStep(fixedDeltaTime_);
         ++fixedStepCounter_;
-        resumeSequences(WaitKind::FixedStep);
+        if (!sequences_.empty()) resumeSequences(WaitKind::FixedStep);
         inFixedStep_ = false;
     }
 }
@@ -295,36 +306,58 @@ void Engine::runPendingStarts() {
     }
 }
 
+namespace {
+// One pass of a hook over a tick list. The loop stays tight: an exception leaves it, is logged
+// with the component and the hook, and the pass goes on with the next component.
+template <void (Behaviour::*Hook)()>
+void runHookPass(Engine& engine, const std::vector<Component*>& items, size_t n,
+                 const char* hook) {
+    size_t i = 0;
+    Component* current = nullptr;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                current = items[i];
+                if (!current) continue;  // removed during this pass
+                (static_cast<Behaviour*>(current)->*Hook)();
+            }
+        } catch (const std::exception& e) {
+            engine.logException(current, hook, e.what());
+            ++i;
+        } catch (...) {
+            engine.logException(current, hook, "unknown exception");
+            ++i;
+        }
+    }
+}
+}  // namespace
+
 void Engine::runTick(TickKind kind) {
     TickList& list = *ticks_[kind];
     list.compact(kind);
     list.iterating = true;
-    size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list.items[i];
-        if (!c) continue;  // removed during this pass; only started components are listed
-        auto* b = static_cast<Behaviour*>(c);
-        switch (kind) {
-            case TickUpdate:
-                guarded(c, "Update", [b] { b->Update(); });
-                break;
-            case TickFixed:
-                guarded(c, "FixedUpdate", [b] { b->FixedUpdate(); });
-                break;
-            case TickLate:
-                guarded(c, "LateUpdate", [b] { b->LateUpdate(); });
-                break;
-            case TickGui:
-                guarded(c, "OnGUI", [b] { b->OnGUI(); });
-                break;
-        }
+    // Only started components are listed; additions wait for the next pass.
+    const size_t n = list.items.size();
+    switch (kind) {
+        case TickUpdate:
+            runHookPass<&Behaviour::Update>(*this, list.items, n, "Update");
+            break;
+        case TickFixed:
+            runHookPass<&Behaviour::FixedUpdate>(*this, list.items, n, "FixedUpdate");
+            break;
+        case TickLate:
+            runHookPass<&Behaviour::LateUpdate>(*this, list.items, n, "LateUpdate");
+            break;
+        case TickGui:
+            runHookPass<&Behaviour::OnGUI>(*this, list.items, n, "OnGUI");
+            break;
     }
     list.iterating = false;
     list.compact(kind);
 }
 
 void Engine::endOfFrame() {
-    resumeSequences(WaitKind::EndOfFrame);
+    if (!sequences_.empty()) resumeSequences(WaitKind::EndOfFrame);
     for (size_t i = 0; i < timedDestroys_.size();) {
         if (time_ + kTimeEpsilon >= timedDestroys_[i].at) {
             Handle<Object> h = timedDestroys_[i].object;
@@ -334,8 +367,8 @@ void Engine::endOfFrame() {
             ++i;
         }
     }
-    for (auto& s : systems_) s->endFrame();
-    flushDestroys();
+    for (EngineSystem* s : systemsFor(detail::SystemEndFrame)) s->endFrame();
+    if (!destroyQueue_.empty() || !sequences_.empty()) flushDestroys();
 
     for (auto& op : asyncOps_) {
         if (op->done_) continue;
@@ -357,7 +390,7 @@ void Engine::endOfFrame() {
         pendingScene_ = nullptr;
         switchScene(*next);
     }
-    compactSequences();
+    if (!sequences_.empty()) compactSequences();
     if (storage_) storage_->FlushFrame();
 }
 
@@ -446,7 +479,7 @@ void Engine::buildScene(std::string name, int index, const SceneBuilder& build) 
 }
 
 void Engine::unloadScene(std::unique_ptr<Scene>& scene) {
-    for (auto& s : systems_) s->sceneWillUnload(*scene);
+    for (EngineSystem* s : systemsFor(detail::SystemSceneWillUnload)) s->sceneWillUnload(*scene);
     scenesWithDeadRoots_.erase(
         std::remove(scenesWithDeadRoots_.begin(), scenesWithDeadRoots_.end(), scene.get()),
         scenesWithDeadRoots_.end());
@@ -961,6 +994,7 @@ bool Engine::sequenceDue(const RunningSequence& s, WaitKind phase) const {
 }
 
 void Engine::resumeSequences(WaitKind phase) {
+    if (sequences_.empty()) return;
     for (size_t i = 0; i < sequences_.size(); ++i) {
         RunningSequence* s = sequences_[i].get();
         if (!sequenceDue(*s, phase)) continue;
@@ -976,21 +1010,26 @@ void Engine::resumeSequences(WaitKind phase) {
 }
 
 void Engine::compactSequences() {
-    if (sequencePassDepth_ > 0) return;
+    if (sequencePassDepth_ > 0 || sequences_.empty()) return;
+    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
+        return s->stopped && !s->running;
+    };
+    auto first = std::find_if(sequences_.begin(), sequences_.end(), finished);
+    if (first == sequences_.end()) return;
     // The ended ones leave in order and keep their entries for later sequences; the room of
     // the list of their frames is kept too (taken here: freeing a frame may start and end
     // sequences).
     std::vector<Sequence::handle_type> dead;
     dead.swap(deadFrames_);
-    size_t kept = 0;
-    for (size_t i = 0; i < sequences_.size(); ++i) {
+    size_t kept = static_cast<size_t>(first - sequences_.begin());
+    for (size_t i = kept; i < sequences_.size(); ++i) {
         std::unique_ptr<RunningSequence>& s = sequences_[i];
-        if (s->stopped && !s->running) {
+        if (finished(s)) {
             dead.push_back(s->handle);
             s->handle = {};
             sequencePool_.push_back(std::move(s));
         } else {
-            if (kept != i) sequences_[kept] = std::move(s);
+            sequences_[kept] = std::move(s);
             ++kept;
         }
     }
@@ -1045,6 +1084,7 @@ bool Engine::isInvoking(const Behaviour& owner, std::string_view method) const {
 }
 
 void Engine::runInvokes() {
+    if (invokes_.empty()) return;
     invokePass_ = true;
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {

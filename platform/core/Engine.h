@@ -15,6 +15,7 @@
 //   7. LateUpdate, then OnGUI (between the systems' beginGui and endGui)
 //   8. end of frame: sequences waiting for it, destroys, a pending scene switch,
 //      systems' end of frame, the storage flush
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -22,8 +23,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ClassInfo.h"
@@ -44,6 +45,9 @@ struct EngineConfig {
     uint32_t seed = 1;
     std::filesystem::path dataDir;     // empty: a fresh temporary folder
     std::filesystem::path contentDir;  // empty: the build's content folder
+    // Compiled forms of content (CompiledContent.h); empty: the build's, or the folder named
+    // by MMA_COMPILED_CONTENT_DIR.
+    std::filesystem::path compiledContentDir;
     bool dev = false;
     bool headless = true;
 };
@@ -63,14 +67,56 @@ class EngineSystem {
 };
 
 namespace detail {
-void registerSystem(std::type_index type, int order,
-                    std::function<std::unique_ptr<EngineSystem>()> make);
+// A small number per type, handed out on first use in the process: systems and services are
+// found by it in a plain array (a frame looks them up often).
+size_t nextTypeSlot();
+template <class T>
+size_t typeSlot() {
+    static const size_t slot = nextTypeSlot();
+    return slot;
 }
+// The frame hooks of EngineSystem, as bits: an engine calls a system only for the hooks its
+// class overrides (found at compile time; the others do nothing).
+enum SystemHook : unsigned {
+    SystemBeginFrame = 1u << 0,
+    SystemPhysicsStep = 1u << 1,
+    SystemAfterUpdate = 1u << 2,
+    SystemBeginGui = 1u << 3,
+    SystemEndGui = 1u << 4,
+    SystemEndFrame = 1u << 5,
+    SystemSceneWillUnload = 1u << 6,
+};
+inline constexpr int kSystemHookCount = 7;
+
+template <class Fn>
+constexpr bool systemOverrides(Fn) {
+    return !std::is_same_v<Fn, void (EngineSystem::*)()> &&
+           !std::is_same_v<Fn, void (EngineSystem::*)(float)> &&
+           !std::is_same_v<Fn, void (EngineSystem::*)(Scene&)>;
+}
+
+template <class T>
+constexpr unsigned systemHooks() {
+    unsigned h = 0;
+    if (systemOverrides(&T::beginFrame)) h |= SystemBeginFrame;
+    if (systemOverrides(&T::physicsStep)) h |= SystemPhysicsStep;
+    if (systemOverrides(&T::afterUpdate)) h |= SystemAfterUpdate;
+    if (systemOverrides(&T::beginGui)) h |= SystemBeginGui;
+    if (systemOverrides(&T::endGui)) h |= SystemEndGui;
+    if (systemOverrides(&T::endFrame)) h |= SystemEndFrame;
+    if (systemOverrides(&T::sceneWillUnload)) h |= SystemSceneWillUnload;
+    return h;
+}
+
+void registerSystem(std::type_index type, size_t slot, int order, unsigned hooks,
+                    std::function<std::unique_ptr<EngineSystem>()> make);
+}  // namespace detail
 
 template <class T>
 struct EngineSystemRegistration {
     explicit EngineSystemRegistration(int order) {
-        detail::registerSystem(typeid(T), order, [] { return std::make_unique<T>(); });
+        detail::registerSystem(typeid(T), detail::typeSlot<T>(), order, detail::systemHooks<T>(),
+                               [] { return std::make_unique<T>(); });
     }
 };
 
@@ -81,8 +127,12 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();  // throws when there is none
-    static Engine* currentOrNull();
+    // Throws when there is none.
+    static Engine& current() {
+        if (!current_) noEngine();
+        return *current_;
+    }
+    static Engine* currentOrNull() { return current_; }
 
     const EngineConfig& config() const { return config_; }
 
@@ -181,18 +231,27 @@ class Engine {
     RandomGenerator& random() const { return *random_; }
     Storage& storage() const { return *storage_; }
     const std::filesystem::path& contentDir() const { return contentDir_; }
+    const std::filesystem::path& compiledContentDir() const { return compiledContentDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // For services owned per engine that live elsewhere (resources, input...).
     template <class T>
     T& service() const;
+    template <class T>
+    [[gnu::noinline]] T& makeService(size_t index) const;
 
   private:
+    static inline Engine* current_ = nullptr;
+    [[noreturn]] static void noEngine();
+
     struct RunningSequence;
     struct PendingInvoke;
     struct TickList;
     enum TickKind { TickUpdate = 0, TickFixed = 1, TickLate = 2, TickGui = 3 };
 
+    const std::vector<EngineSystem*>& systemsFor(detail::SystemHook hook) const {
+        return hookSystems_[std::countr_zero(static_cast<unsigned>(hook))];
+    }
     void advanceTime();
     void runPendingStarts();
     void runTick(TickKind kind);
@@ -224,7 +283,7 @@ class Engine {
 
     EngineConfig config_;
     Engine* previous_ = nullptr;
-    std::filesystem::path dataDir_, contentDir_, tempDataDir_;
+    std::filesystem::path dataDir_, contentDir_, compiledContentDir_, tempDataDir_;
 
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, realtime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedDeltaTime_ = 0.02f;
@@ -266,17 +325,14 @@ class Engine {
     size_t activationDepth_ = 0;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    std::vector<EngineSystem*> systemsBySlot_;  // by detail::typeSlot<T>()
+    // For each hook, in order, the systems whose class overrides it.
+    std::vector<EngineSystem*> hookSystems_[detail::kSystemHookCount];
     std::unique_ptr<RandomGenerator> random_;
     std::unique_ptr<Storage> storage_;
-    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // By detail::typeSlot<T>().
+    mutable std::vector<std::shared_ptr<void>> services_;
     long long fixedStepCounter_ = 0;
-    // Unique to each engine made in this process (a new one may take a freed one's address):
-    // system() and service() remember their last answer per type for the engine it came from,
-    // except while the engine is being torn down (its services go before its systems).
-    static inline unsigned long long enginesMade_ = 0;
-    const unsigned long long generation_ = ++enginesMade_;
-    bool closing_ = false;
 };
 
 template <class F>
@@ -292,34 +348,27 @@ void Engine::guarded(Component* component, const char* callback, F&& fn) {
 
 template <class T>
 T& Engine::system() const {
-    static unsigned long long cachedFor = 0;
-    static T* cached = nullptr;
-    if (cachedFor == generation_ && !closing_) return *cached;
-    auto it = systemsByType_.find(typeid(T));
-    if (it == systemsByType_.end())
+    const size_t slot = detail::typeSlot<T>();
+    if (slot >= systemsBySlot_.size() || !systemsBySlot_[slot])
         throw std::logic_error("engine system not registered: " + std::string(typeid(T).name()));
-    T* found = static_cast<T*>(it->second);
-    if (!closing_) {
-        cached = found;
-        cachedFor = generation_;
-    }
-    return *found;
+    return static_cast<T&>(*systemsBySlot_[slot]);
 }
 
 // Per-engine services made on first use (T must be default-constructible).
 template <class T>
 T& Engine::service() const {
-    static unsigned long long cachedFor = 0;
-    static T* cached = nullptr;
-    if (cachedFor == generation_ && !closing_) return *cached;
-    auto& slot = services_[typeid(T)];
+    const size_t index = detail::typeSlot<T>();
+    if (index < services_.size())
+        if (void* made = services_[index].get()) return *static_cast<T*>(made);
+    return makeService<T>(index);
+}
+
+template <class T>
+T& Engine::makeService(size_t index) const {
+    if (index >= services_.size()) services_.resize(index + 1);
+    auto& slot = services_[index];
     if (!slot) slot = std::make_shared<T>();
-    T* made = static_cast<T*>(slot.get());
-    if (!closing_) {
-        cached = made;
-        cachedFor = generation_;
-    }
-    return *made;
+    return *static_cast<T*>(slot.get());
 }
 
 // --- static facades ---------------------------------------------------------

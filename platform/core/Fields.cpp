@@ -79,15 +79,14 @@ void applyFields(Component& component, const JsonValue& object, AssetLoadContext
         base.warn("expects an object of field values, got " + detail::jsonForMessage(object));
         return;
     }
-    for (const std::string& key : object.keys()) {
-        FieldScope scope = base.nested("." + key);
-        JsonValue value = object[key];
+    for (const auto& [key, value] : object.members()) {
+        FieldScope scope = base.nested("." + std::string(key));
         if (auto* field = dynamic_cast<const ContentField*>(cls.findField(key))) {
             field->read(component, value, scope);
             continue;
         }
         if (readBuiltIn(component, key, value, scope)) continue;
-        base.warn("has no content field '" + key + "'");
+        base.warn("has no content field '" + std::string(key) + "'");
     }
 }
 

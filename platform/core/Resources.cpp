@@ -1,10 +1,13 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/core/CompiledContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -52,6 +55,19 @@ std::string joinPath(const std::vector<std::string>& parts, size_t count) {
     return out;
 }
 
+bool readFile(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), size);
+    out.resize(static_cast<size_t>(in.gcount()));
+    return !in.bad();
+}
+
 std::string folderLabel(const std::string& folder) {
     return folder.empty() ? std::string("Resources/") : "Resources/" + folder;
 }
@@ -78,6 +94,9 @@ struct ManifestEntry {
 struct Folder {
     bool exists = false;
     fs::path dir;
+    // Whether the compiled content folder has a folder for this one (only then may an entry
+    // have a compiled form); learned at the first entry made.
+    enum class Compiled { Unknown, None, Some } compiled = Compiled::Unknown;
     std::vector<ManifestEntry> entries;  // manifest order
     std::map<std::string, size_t, std::less<>> index;
 };
@@ -105,7 +124,10 @@ class ResourceCache {
 
   private:
     void make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
-              const Folder& folder);
+              Folder& folder);
+    // Makes the entry from its compiled form when there is one for its current JSON.
+    bool makeCompiled(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
+                      Folder& folder);
     std::map<std::string, Folder, std::less<>> folders_;
     std::map<std::string, CachedEntry, std::less<>> entries_;
     std::vector<std::string> making_;  // entries being made, outermost first
@@ -269,8 +291,57 @@ const CachedEntry* ResourceCache::entry(std::string_view path) {
     return cached.state == CachedEntry::State::Loaded ? &cached : nullptr;
 }
 
+bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry,
+                                 const std::string& path, Folder& folder) {
+    if (!CompiledContent::enabled()) return false;
+    const fs::path& dir = Engine::current().compiledContentDir();
+    if (dir.empty()) return false;
+    fs::path file = CompiledContent::pathFor(dir, fs::path("Resources") / (path + ".json"));
+    if (folder.compiled == Folder::Compiled::Unknown) {
+        std::error_code ec;
+        folder.compiled = fs::is_directory(file.parent_path(), ec) ? Folder::Compiled::Some
+                                                                   : Folder::Compiled::None;
+    }
+    if (folder.compiled == Folder::Compiled::None) return false;
+    std::optional<CompiledContent::Compiled> compiled = CompiledContent::read(file, entry.file);
+    if (!compiled) return false;
+    const CompiledContent::Decoder* decoder = CompiledContent::findDecoder(compiled->type);
+    if (!decoder) return false;  // an empty type: the source is to be read as JSON
+
+    cached.state = CachedEntry::State::Loading;
+    making_.push_back(path);
+    AssetLoadContext ctx(path, folder.dir);
+    std::vector<std::shared_ptr<Object>> made;
+    std::string thrown;
+    try {
+        made = (*decoder)(compiled->payload(), ctx);
+    } catch (const std::exception& e) {
+        thrown = e.what();
+    } catch (...) {
+        thrown = "unknown exception";
+    }
+    making_.pop_back();
+    made.erase(std::remove(made.begin(), made.end(), nullptr), made.end());
+    if (!thrown.empty() || made.empty()) {
+        Log::Warning("Resources: the compiled form " + file.string() + " of " +
+                     detail::quoteText(path) + " cannot be read (" +
+                     (thrown.empty() ? std::string("it made nothing") : thrown) +
+                     "); its JSON is read instead");
+        cached.state = CachedEntry::State::Unloaded;
+        return false;
+    }
+    for (const auto& o : made) {
+        o->setName(entry.name);
+        paths_[o.get()] = path;
+    }
+    cached.objects = std::move(made);
+    cached.state = CachedEntry::State::Loaded;
+    CompiledContent::noteLoaded();
+    return true;
+}
+
 void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
-                         const Folder& folder) {
+                         Folder& folder) {
     std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
                                              detail::quoteText(entry.name) + ")"
                                        : entry.file.string();
@@ -281,8 +352,11 @@ void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const 
     };
     JsonValue json = entry.inlineEntry;
     if (!entry.inlined) {
+        if (makeCompiled(cached, entry, path, folder)) return;
+        std::string text;
+        if (!readFile(entry.file, text)) return fail("cannot open " + entry.file.string());
         std::string error;
-        json = JsonValue::parseFile(entry.file.string(), &error);
+        json = JsonValue::parse(text, &error);
         if (!error.empty()) return fail(error);
     }
     if (!json.isObject()) return fail("an entry is an object {\"type\": \"TypeName\", ...}");

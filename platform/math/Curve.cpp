@@ -26,7 +26,8 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
     : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), earlier);
+    if (!std::is_sorted(keys_.begin(), keys_.end(), earlier))
+        std::stable_sort(keys_.begin(), keys_.end(), earlier);
 }
 
 float AnimationCurve::Evaluate(float time) const {

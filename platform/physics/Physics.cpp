@@ -170,6 +170,7 @@ void PhysicsWorld::physicsStep(float dt) {
     if (delivering_) return;  // a handler cannot run a nested step
     ++steps_;
     eventCount_ = 0;
+    if (bodies_.empty() && colliders_.empty() && contacts_.empty()) return;  // nothing to move
     for (Rigidbody* body : bodies_) integrate(*body, dt);
     findContacts();
     separate();

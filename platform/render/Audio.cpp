@@ -224,8 +224,10 @@ const EngineSystemRegistration<AudioSystem> audioSystem(310);
 }  // namespace
 
 void AudioSystem::beginFrame() {
-    auto roster = currentRoster();
-    if (!roster) return;
+    Engine* engine = Engine::currentOrNull();
+    const detail::AudioRoster* roster =
+        engine ? engine->service<AudioRosterSlot>().roster.get() : nullptr;
+    if (!roster || roster->items.empty()) return;
     double dt = Engine::current().unscaledDeltaTime();
     bool paused = AudioListener::pause();
     for (AudioSource* s : roster->items)

@@ -135,6 +135,9 @@ class ParticleUpdater : public EngineSystem {
     // The systems RenderState::particleSystems() lists, walked in the roster itself (advancing
     // one makes or frees no component).
     void beginFrame() override {
+        const detail::ComponentRoster* roster =
+            detail::peekRenderRoster(detail::RosterKind::ParticleSystem);
+        if (!roster || roster->items().empty()) return;
         Engine& engine = Engine::current();
         const auto roster = detail::renderRoster(detail::RosterKind::ParticleSystem);
         if (!roster) return;

@@ -40,6 +40,12 @@ std::shared_ptr<ComponentRoster> renderRoster(RosterKind kind) {
     return engine->service<RenderRosters>().kinds.at(static_cast<size_t>(kind));
 }
 
+const ComponentRoster* peekRenderRoster(RosterKind kind) {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return nullptr;
+    return engine->service<RenderRosters>().kinds.at(static_cast<size_t>(kind)).get();
+}
+
 bool listable(const Component& c) {
     if (c.destroyed() || !c.gameObject()) return false;
     Scene* scene = c.gameObject()->scene();
@@ -53,7 +59,7 @@ namespace {
 template <class T>
 std::vector<T*> listed(detail::RosterKind kind) {
     std::vector<T*> out;
-    auto roster = detail::renderRoster(kind);
+    const detail::ComponentRoster* roster = detail::peekRenderRoster(kind);
     if (!roster) return out;
     for (Component* c : roster->items())
         if (detail::listable(*c)) out.push_back(static_cast<T*>(c));

@@ -51,6 +51,8 @@ class ComponentRoster {
 enum class RosterKind { Renderer, Camera, Light, ParticleSystem };
 // The current engine's roster of that kind; null when no engine is current.
 std::shared_ptr<ComponentRoster> renderRoster(RosterKind kind);
+// The same without taking a share of it (for a look within one call).
+const ComponentRoster* peekRenderRoster(RosterKind kind);
 // True when the component should be listed: not destroyed, on an object outside the
 // template store.
 bool listable(const Component& c);

@@ -278,6 +278,7 @@ void SaveFileStore::Put(const std::string& path, SaveValue value) {
     }
     file.exists = true;
     file.dirty = true;
+    anyDirty_ = true;
 }
 
 const SaveValue& SaveFileStore::Get(const std::string& path) {
@@ -321,6 +322,7 @@ void SaveFileStore::Delete(const std::string& path) {
         file.index.clear();
     }
     file.dirty = true;
+    anyDirty_ = true;
 }
 
 void SaveFileStore::DeleteDefaultFolder() {
@@ -335,6 +337,7 @@ void SaveFileStore::DeleteDefaultFolder() {
         file.index.clear();
         file.dirty = true;
     }
+    anyDirty_ = true;
 }
 
 std::vector<std::string> SaveFileStore::Tags(const std::string& file) {
@@ -360,6 +363,8 @@ std::vector<std::string> SaveFileStore::Files() {
 }
 
 void SaveFileStore::Flush() {
+    if (!anyDirty_) return;
+    anyDirty_ = false;
     bool touched = false;
     for (auto& [name, file] : impl_->files) {
         if (!file.dirty) continue;
@@ -376,6 +381,7 @@ void SaveFileStore::Flush() {
                 Log::Error("cannot save " + Quoted((impl_->folder / name).string()) + " (" +
                            e.what() + "); trying again at the next flush");
             file.failing = true;
+            anyDirty_ = true;  // tried again at the next flush
         }
     }
     if (!touched) return;

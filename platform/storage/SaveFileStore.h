@@ -100,6 +100,8 @@ class SaveFileStore {
     // Failures are logged, never thrown; a file that failed is tried again at the next flush.
     void Flush();
     bool HasPendingChanges() const;
+    // False when no file has changed since the last flush (a flush then does nothing).
+    bool mayHavePendingChanges() const { return anyDirty_; }
 
     const std::filesystem::path& folder() const;
     // Files written and removed on disk since construction (tests check what a flush touched).
@@ -111,6 +113,7 @@ class SaveFileStore {
     [[noreturn]] static void ThrowWrongType(const std::string& path, const SaveValue& stored,
                                             std::string_view wanted);
     std::unique_ptr<Impl> impl_;
+    bool anyDirty_ = false;  // some file may be dirty: a flush looks at the files
 };
 
 // The on-disk form of a list of named values, shared by save files and the settings file:

@@ -54,7 +54,7 @@ Storage::Storage(fs::path dataDir)
 
 Storage::~Storage() { FlushFrame(); }
 
-void Storage::FlushFrame() {
+void Storage::FlushChanges() {
     try {
         settings_.Flush();
         saves_.Flush();

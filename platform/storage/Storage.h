@@ -32,7 +32,9 @@ class Storage {
 
     // Writes every file changed since the last flush, each atomically, and removes deleted save
     // files. The engine calls it at the end of every frame and at quit. Never throws.
-    void FlushFrame();
+    void FlushFrame() {
+        if (settings_.HasPendingChanges() || saves_.mayHavePendingChanges()) FlushChanges();
+    }
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Files written and removed since construction, over settings and save files.
@@ -44,6 +46,7 @@ class Storage {
     std::string DumpState();
 
   private:
+    void FlushChanges();
     std::filesystem::path dataDir_;
     SettingsStore settings_;
     SaveFileStore saves_;

@@ -237,6 +237,12 @@ void InputSystem::FrameChanges::clear() {
 }
 
 void InputSystem::beginFrame() {
+    // After a frame that applied no event and left no touch, key or axis moving, a frame
+    // without new events changes nothing: only the stages run.
+    if (quiet_ && queue_.events_.empty()) {
+        for (auto& [order, stage] : inputStages()) stage(*this);
+        return;
+    }
     Engine& engine = Engine::current();
     const double now = engine.unscaledTime();
 
@@ -296,6 +302,9 @@ void InputSystem::beginFrame() {
     };
     moveAxis(horizontal_, rawHorizontal());
     moveAxis(vertical_, rawVertical());
+    quiet_ = waiting.empty() && fresh.empty() && carried_.empty() && touches_.empty() &&
+             touchChanged_.empty() && held_.empty() && horizontal_.value == 0 &&
+             vertical_.value == 0;
 
     // 4. Stages that follow the input: joysticks and buttons, then the canvas UI.
     for (auto& [order, stage] : inputStages()) stage(*this);

@@ -301,6 +301,7 @@ class InputSystem : public EngineSystem {
     int lastTapCount_ = 0;
     bool mouseAsTouch_ = false;
     bool multiTouch_ = true;
+    bool quiet_ = false;  // the last frame applied no event and left nothing moving
 };
 
 namespace detail {

@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/base/Text.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/InputMapper.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine {
@@ -331,8 +332,8 @@ void InputPlayback::beginFrame() {
 
     for (auto it = scheduled_.begin(); it != scheduled_.end();) {
         if (it->frame <= frame) {
-            if (keySink_ && it->event.kind == InputEvent::Kind::KeyUp)
-                keySink_(it->event.key, false);
+            if (it->event.kind == InputEvent::Kind::KeyUp)
+                key(it->event.key, false);
             else
                 queue.push(it->event);
             it = scheduled_.erase(it);
@@ -370,14 +371,7 @@ void InputPlayback::beginFrame() {
     }
 }
 
-void InputPlayback::key(KeyCode key, bool down) {
-    if (keySink_)
-        keySink_(key, down);
-    else if (down)
-        Input::queue().keyDown(key);
-    else
-        Input::queue().keyUp(key);
-}
+void InputPlayback::key(KeyCode key, bool down) { InputMapper::current().key(key, down); }
 
 bool InputPlayback::run(const PlaybackStep& s) {
     using Op = PlaybackStep::Op;

@@ -111,11 +111,6 @@ class InputPlayback : public EngineSystem {
     // The scene the playing script waits for in a `wait-scene` line ("" when it waits for none).
     const std::string& waitingForScene() const { return waitScene_; }
 
-    // Where key lines go: the input queue unless a sink is set. The window sets one so that
-    // a script's keys act exactly as its keyboard's (Escape pauses, space blocks, W A S D and
-    // the arrows push the stick).
-    void setKeySink(std::function<void(KeyCode key, bool down)> sink) { keySink_ = std::move(sink); }
-
     void beginFrame() override;
 
   private:
@@ -152,7 +147,7 @@ class InputPlayback : public EngineSystem {
     long long finishedFrame_ = -1;
     int errors_ = 0;
     std::function<void()> onFinished_;
-    std::function<void(KeyCode, bool)> keySink_;
+    // Key lines go through the keyboard's mapping (InputMapper), headless or in a window.
     void key(KeyCode key, bool down);
     std::function<void(const std::string&)> probeSink_;
 };

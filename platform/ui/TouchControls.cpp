@@ -54,6 +54,7 @@ void TouchButton::onLostLive() {
 }
 
 void TouchButton::update(InputSystem& input) {
+    if (input.touches().empty()) return;
     TouchButtons& r = registry();
     auto& buttons = r.snapshot;
     buttons.assign(r.live.begin(), r.live.end());

@@ -100,6 +100,7 @@ bool VirtualJoystick::isFingerOwned(int fingerId) {
 }
 
 void VirtualJoystick::update(InputSystem& input) {
+    if (input.touches().empty()) return;
     Joysticks& r = registry();
     auto& sticks = r.snapshot;
     sticks.assign(r.known.begin(), r.known.end());

@@ -1,6 +1,7 @@
 #include "platform/web/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -18,22 +19,67 @@ struct WebRequest::Impl {
 
 namespace {
 
+// The HTTP client library, opened at the first request: most runs send none, and loading it
+// with the program (it brings its TLS, name and directory libraries) costs every start.
+struct Curl {
+    bool loaded = false;
+    std::string problem;
+#define MMA_CURL_FUNCTIONS(X)                                                             \
+    X(curl_global_init) X(curl_global_cleanup) X(curl_multi_init) X(curl_multi_cleanup)   \
+    X(curl_multi_add_handle) X(curl_multi_remove_handle) X(curl_multi_perform)            \
+    X(curl_multi_info_read) X(curl_easy_init) X(curl_easy_cleanup) X(curl_easy_setopt)    \
+    X(curl_easy_getinfo) X(curl_easy_strerror) X(curl_slist_append) X(curl_slist_free_all)
+#define MMA_CURL_MEMBER(name) decltype(&::name) name = nullptr;
+    MMA_CURL_FUNCTIONS(MMA_CURL_MEMBER)
+#undef MMA_CURL_MEMBER
+
+    Curl() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            problem = std::string("the web client library is missing: ") + (why ? why : "?");
+            return;
+        }
+#define MMA_CURL_LOAD(name)                                                          \
+    name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));               \
+    if (!name) {                                                                     \
+        problem = "the web client library has no " #name;                           \
+        return;                                                                      \
+    }
+        MMA_CURL_FUNCTIONS(MMA_CURL_LOAD)
+#undef MMA_CURL_LOAD
+        loaded = true;
+        // The library stays loaded for the process: handles may outlive their requests.
+    }
+#undef MMA_CURL_FUNCTIONS
+};
+
+Curl& curl() {
+    static Curl c;
+    return c;
+}
+
 // One multi handle for the process; each request in flight is in `active`.
 struct Transfers {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, WebRequest*> active;
     Transfers() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        if (!curl().loaded) return;
+        curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl().curl_multi_init();
     }
     ~Transfers() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        if (!curl().loaded) return;
+        curl().curl_multi_cleanup(multi);
+        curl().curl_global_cleanup();
     }
 };
 
+Transfers* madeTransfers = nullptr;
+
 Transfers& transfers() {
     static Transfers t;
+    madeTransfers = &t;
     return t;
 }
 
@@ -68,8 +114,8 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) 
 
 WebRequest::~WebRequest() {
     abort();
-    if (impl_->easy) curl_easy_cleanup(impl_->easy);
-    curl_slist_free_all(impl_->headers);
+    if (impl_->easy) curl().curl_easy_cleanup(impl_->easy);
+    if (impl_->headers) curl().curl_slist_free_all(impl_->headers);
 }
 
 void WebRequest::setRequestHeader(const std::string& name, const std::string& value) {
@@ -80,37 +126,41 @@ void WebRequest::send() {
     if (sent_) return;
     sent_ = true;
     Transfers& t = transfers();
-    CURL* easy = curl_easy_init();
+    if (!curl().loaded || !t.multi) {
+        finish(0, curl().loaded ? "the web client could not start" : curl().problem, true);
+        return;
+    }
+    CURL* easy = curl().curl_easy_init();
     impl_->easy = easy;
     if (!easy) {
         finish(0, "the web client could not start a request", true);
         return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     long ms = std::max(1L, static_cast<long>(timeout_ * 1000.0f));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, impl_->errorBuffer);
+    curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+    curl().curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    curl().curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, impl_->errorBuffer);
     for (const auto& [name, value] : headers_)
-        impl_->headers = curl_slist_append(impl_->headers, (name + ": " + value).c_str());
+        impl_->headers = curl().curl_slist_append(impl_->headers, (name + ": " + value).c_str());
     if (method_ == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody_.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+        curl().curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody_.data());
+        curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(requestBody_.size()));
         // No "Expect: 100-continue" round trip.
-        impl_->headers = curl_slist_append(impl_->headers, "Expect:");
+        impl_->headers = curl().curl_slist_append(impl_->headers, "Expect:");
     }
-    if (impl_->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, impl_->headers);
+    if (impl_->headers) curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, impl_->headers);
     impl_->sink = {&body_, maxReplyBytes_};
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeReply);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &impl_->sink);
-    if (curl_multi_add_handle(t.multi, easy) != CURLM_OK) {
+    curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeReply);
+    curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, &impl_->sink);
+    if (curl().curl_multi_add_handle(t.multi, easy) != CURLM_OK) {
         finish(0, "the web client could not queue a request", true);
         return;
     }
@@ -120,7 +170,7 @@ void WebRequest::send() {
 void WebRequest::abort() {
     if (!sent_ || done_) return;
     Transfers& t = transfers();
-    if (impl_->easy && t.active.erase(impl_->easy)) curl_multi_remove_handle(t.multi, impl_->easy);
+    if (impl_->easy && t.active.erase(impl_->easy)) curl().curl_multi_remove_handle(t.multi, impl_->easy);
     finish(0, "aborted", true);
 }
 
@@ -133,22 +183,23 @@ void WebRequest::finish(long code, std::string error, bool networkError) {
 }
 
 void WebRequest::pollAll() {
-    Transfers& t = transfers();
-    if (t.active.empty()) return;
+    // Nothing was ever sent: the client is not even opened.
+    if (!madeTransfers || madeTransfers->active.empty()) return;
+    Transfers& t = *madeTransfers;
     int running = 0;
-    curl_multi_perform(t.multi, &running);
+    curl().curl_multi_perform(t.multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(t.multi, &left)) {
+    while (CURLMsg* msg = curl().curl_multi_info_read(t.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;
         auto it = t.active.find(easy);
-        curl_multi_remove_handle(t.multi, easy);
+        curl().curl_multi_remove_handle(t.multi, easy);
         if (it == t.active.end()) continue;
         WebRequest* request = it->second;
         t.active.erase(it);
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         if (result == CURLE_OK) {
             request->finish(code, code >= 400 ? "HTTP/1.1 " + std::to_string(code) : "", false);
         } else if (result == CURLE_WRITE_ERROR) {
@@ -156,12 +207,14 @@ void WebRequest::pollAll() {
                                       std::to_string(request->maxReplyBytes_) + " bytes", true);
         } else {
             std::string text = request->impl_->errorBuffer[0] ? request->impl_->errorBuffer
-                                                              : curl_easy_strerror(result);
+                                                              : curl().curl_easy_strerror(result);
             request->finish(code, text, true);
         }
     }
 }
 
-int WebRequest::inFlight() { return static_cast<int>(transfers().active.size()); }
+int WebRequest::inFlight() {
+    return madeTransfers ? static_cast<int>(madeTransfers->active.size()) : 0;
+}
 
 }  // namespace engine

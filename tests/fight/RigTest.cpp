@@ -342,6 +342,22 @@ TEST_F(Facing, OpponentStraightBehindOnTheAxisIsFacedNotTurnedAway) {
     EXPECT_NEAR(p2.fighter->transform()->forward().z, -1.0f, 1e-3f);
 }
 
+// Straight ahead on the axis with the least height difference (as the fighters stand after the
+// round break, back on their start marks), the look rotation is a roll the zeroing wipes out:
+// the fighter still faces the other, and so does the other.
+TEST_F(Facing, OpponentStraightAheadOnTheAxisIsFacedAtAnyHeight) {
+    build();
+    for (float dy : {0.01f, -0.01f, 0.3f}) {
+        p1.fighter->transform()->setPosition(Vector3(0, 1.01f, -2));
+        p2.fighter->transform()->setPosition(Vector3(0, 1.01f + dy, 2));
+        p1.fighter->transform()->setRotation(Quaternion::Euler(0, 30, 0));
+        p1.lookAt->InstantRotation();
+        EXPECT_NEAR(p1.fighter->transform()->forward().z, 1.0f, 1e-4f) << dy;
+        p2.lookAt->InstantRotation();
+        EXPECT_NEAR(p2.fighter->transform()->forward().z, -1.0f, 1e-4f) << dy;
+    }
+}
+
 TEST_F(Facing, TurnsAtTwoThirdsWhileLayerTwoIsNotInNoAttack) {
     for (bool walkIn : {true, false}) {
         build(SceneOptions{.withMatch = false});

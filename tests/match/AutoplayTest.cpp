@@ -168,7 +168,7 @@ TEST(Autoplay, StoppedOnTheGround) {
         uint32_t seed;
         const char* how;
     };
-    for (const Case& c : {Case{10, "submission"}, Case{40, "technical knockout"}}) {
+    for (const Case& c : {Case{23, "submission"}, Case{40, "technical knockout"}}) {
         Watched w = playFight(c.seed);
         EXPECT_EQ(w.how, c.how) << "seed " << c.seed << "\n" << w.out;
         EXPECT_TRUE(w.onGround) << "seed " << c.seed;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "match/CameraScript.h"
+#include "match/GroundCamRig.h"
 #include "match/TestCamC.h"
 #include "platform/physics/Collider.h"
 #include "platform/core/Transform.h"
@@ -55,6 +56,20 @@ TEST_F(CameraTest, DistanceFollowsTheSeparationWithinLimits) {
     EXPECT_FLOAT_EQ(script->distance, 4.0f);
     // Behind the user fighter (who faces +z).
     EXPECT_NEAR(camPos().z, -4.0f, 1e-2);
+}
+
+// Fighter objects stand with their origin 1.01 above the floor: with that offset the camera
+// stands 1.25 over the floor between their feet and looks at 1.25 / 1.15 over it.
+TEST_F(CameraTest, HeightAndLookAtAreMeasuredFromTheFightersFeet) {
+    build(2);
+    p1->transform()->setPosition({0, 1.01f, -1});
+    p2->transform()->setPosition({0, 1.01f, 1});
+    script->FeetOffset = Vector3(0, -1.01f, 0);
+    settle();
+    EXPECT_NEAR(camPos().y, 1.25f, 1e-3);
+    EXPECT_NEAR(camPos().z, -2.344005f, 1e-3);
+    Vector3 look = Vector3(0, 1.25f / 1.15f, 0) - camPos();
+    EXPECT_GT(Vector3::Dot(script->transform()->forward(), look.normalized()), 0.99999f);
 }
 
 TEST_F(CameraTest, ViewTurnsForOneHurtFighterButNotForBoth) {
@@ -194,6 +209,50 @@ TEST_F(DevCameraTest, FightersPushTheCameraOut) {
     build(true, "Enemy");
     step(3);
     EXPECT_NEAR(cam_->transform()->position().z, -1.4f - 3.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// The ground spots ride on a rig standing on the floor between the fighters, its forward axis
+// from the user's fighter to the other: a spot 2 to the right and 1.5 behind in rig space.
+class GroundCamRigTest : public testing_support::EngineTest {};
+
+TEST_F(GroundCamRigTest, SpotsFollowTheFightersAndTheLineBetweenThem) {
+    GameObject *p1 = nullptr, *p2 = nullptr, *spot = nullptr;
+    load([&] {
+        p1 = GameObject::Create("Player1");
+        p2 = GameObject::Create("Player2");
+        GameObject* rig = GameObject::Create("GroundCamSpots");
+        auto* r = rig->addComponent<match::GroundCamRig>();
+        r->Player1 = p1;
+        r->Player2 = p2;
+        r->FeetOffset = Vector3(0, -1.01f, 0);
+        spot = GameObject::Create("GroundCamPos", rig->transform());
+        spot->transform()->setLocalPosition({2, 1.6f, -1.5f});
+    });
+    struct Case {
+        Vector3 a, b, spot;
+    };
+    // Along +z the rig is unturned; along +x it is a quarter turn (local x to world -z,
+    // local z to world +x); lying on each other the user's facing (+z) turns it.
+    const Case cases[] = {
+        {{3, 1.01f, 1}, {3, 1.01f, 3}, {5, 1.6f, 0.5f}},
+        {{3, 1.01f, 1}, {5, 1.01f, 1}, {2.5f, 1.6f, -1}},
+        {{0, 1.01f, 0}, {0.02f, 1.01f, 0.02f}, {2.01f, 1.6f, -1.49f}},
+    };
+    for (const Case& c : cases) {
+        p1->transform()->setPosition(c.a);
+        p2->transform()->setPosition(c.b);
+        step();
+        Vector3 at = spot->transform()->position();
+        EXPECT_NEAR(at.x, c.spot.x, 1e-3) << c.b.x;
+        EXPECT_NEAR(at.y, c.spot.y, 1e-3) << c.b.x;
+        EXPECT_NEAR(at.z, c.spot.z, 1e-3) << c.b.x;
+    }
 }
 
 }  // namespace

@@ -163,6 +163,38 @@ TEST_F(FightFlowTest, LastSecondsBlockGrapplesAndShowALeadingZero) {
     EXPECT_NEAR(engine().time() - t, timer.SpeedTime == 2.5f ? 9.4 - 0.49 : 9.0, 0.2);
 }
 
+// Each round's banner shows as the round begins (round 1's as the clock first starts, the
+// later ones from the round end through the break) and goes two seconds into the round.
+TEST_F(FightFlowTest, RoundBannersShowAsTheRoundBeginsAndGo) {
+    loadFight();
+    logic<match::RoundTimer>().SpeedTime = 60;
+    EXPECT_FALSE(active("Canvas", "FightUI/Round1Image"));
+    double live1 = untilLive();
+    step(2);
+    EXPECT_TRUE(active("Canvas", "FightUI/Round1Image"));
+    EXPECT_EQ(textAt("FightUI/Round1Image/Label"), "回合: 1");
+    runSeconds(live1 + 1.9 - engine().time());
+    EXPECT_TRUE(active("Canvas", "FightUI/Round1Image"));
+    runSeconds(0.2);
+    EXPECT_FALSE(active("Canvas", "FightUI/Round1Image"));
+
+    double end1 = untilRoundEnds();
+    EXPECT_TRUE(active("Canvas", "FightUI/Round2Image"));
+    EXPECT_EQ(textAt("FightUI/Round2Image/Label"), "回合: 2");
+    runSeconds(10);  // in the corner scene
+    EXPECT_TRUE(active("Canvas", "FightUI/Round2Image"));
+    double live2 = untilLive(30);
+    EXPECT_GT(live2, end1);
+    step(2);
+    EXPECT_TRUE(active("Canvas", "FightUI/Round2Image"));
+    runSeconds(live2 + 1.9 - engine().time());
+    EXPECT_TRUE(active("Canvas", "FightUI/Round2Image"));
+    runSeconds(0.2);
+    EXPECT_FALSE(active("Canvas", "FightUI/Round2Image"));
+    EXPECT_FALSE(active("Canvas", "FightUI/Round1Image"));
+    EXPECT_FALSE(active("Canvas", "FightUI/Round3Image"));
+}
+
 // Decided: a clock fast enough to jump over the last ten units in one frame enters the
 // last-seconds phase instead of running on past the round's end.
 TEST_F(FightFlowTest, RoundEndsAtExtremeClockSpeeds) {

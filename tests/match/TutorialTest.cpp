@@ -14,6 +14,8 @@
 
 #include "app/TutorialRoad.h"
 #include "fight/AICombat.h"
+#include "fight/AIMovement.h"
+#include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
@@ -114,6 +116,7 @@ struct StartCase {
     const char* firstPanel;
     bool superMovesReplaced;
     int superButton1;
+    bool logged;  // a value that is no part of the tutorial is named in a warning
 };
 
 class TutorialStart : public Tutorial, public ::testing::WithParamInterface<StartCase> {};
@@ -136,17 +139,27 @@ TEST_P(TutorialStart, TheStoredSelectionPicksTheFirstPanel) {
     EXPECT_TRUE(fighter(1).getComponent<fight::HealthScript>()->TutorialBool);
     EXPECT_TRUE(fighter(2).getComponent<fight::HealthScript>()->TutorialBool);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(log.contains(engine::LogLevel::Warning, "\"TutorialChoosen\""), c.logged);
+    // The computer waits as the scene has it, whichever part starts: still, without strikes or
+    // grapples of its own, and with its critical meter (like the player's) not counting.
+    auto* ai = fighter(2).getComponent<fight::AICombat>();
+    EXPECT_FALSE(ai->enabled());
+    EXPECT_FALSE(fighter(2).getComponent<fight::AIMovement>()->enabled());
+    EXPECT_TRUE(ai->NoAttacksAIBool2);
+    EXPECT_TRUE(ai->TutorialBool);
+    for (int n : {1, 2})
+        EXPECT_TRUE(fighter(n).getComponent<fight::HealthScript>()->TutorialBool_Critical) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, TutorialStart,
-    ::testing::Values(StartCase{"Missing", std::nullopt, "Welcome_Border", true, 0},
-                      StartCase{"All", 0, "Welcome_Border", true, 0},
-                      StartCase{"StandUp", 1, "Welcome_Border", false, 0},
-                      StartCase{"Ground", 2, "Next_Event_Ground", false, 3},
-                      StartCase{"RageCritical", 3, "Start_Specials_GO", false, 0},
-                      StartCase{"TooLarge", 7, "Welcome_Border", true, 0},
-                      StartCase{"Negative", -1, "Welcome_Border", true, 0}),
+    ::testing::Values(StartCase{"Missing", std::nullopt, "Welcome_Border", true, 0, false},
+                      StartCase{"All", 0, "Welcome_Border", true, 0, false},
+                      StartCase{"StandUp", 1, "Welcome_Border", false, 0, false},
+                      StartCase{"Ground", 2, "Next_Event_Ground", false, 3, false},
+                      StartCase{"RageCritical", 3, "Start_Specials_GO", false, 0, false},
+                      StartCase{"TooLarge", 7, "Welcome_Border", true, 0, true},
+                      StartCase{"Negative", -1, "Welcome_Border", true, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tutorial, OpensWithoutAStoredPlayerOrGameMode) {
@@ -286,20 +299,29 @@ INSTANTIATE_TEST_SUITE_P(Selections, TutorialClinch,
 
 // --- soft-locks -----------------------------------------------------------------------------
 
-TEST_F(Tutorial, AClinchOutsideTheClinchLessonsNeverFreezes) {
+// The computer's own clinch in the critical lesson, with the tap contest still reporting to the
+// tutorial from the clinch lessons: a third clinch start, which has no hint to show.
+TEST_F(Tutorial, AComputersClinchInTheCriticalLessonNeverFreezes) {
     open(3);
     t->Start_Rage_Event();
-    auto* contest = GameObject::Find("MiniGame");
-    (void)contest;
-    t->FreezeTutorial_Clinch();
-    t->FreezeTutorial_Clinch();
-    t->FreezeTutorial_Clinch();
-    runSeconds(1);
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(t->lesson(), Lesson::Rage);
-    t->EndOf_Clinch_Event_Tutorial();
+    t->Reset_Rage_Event();
+    press("Start_Critical");
+    step(10);
+    t->EndOF_CLinch_COutner = 2;
+    auto* contest = t->MinibarGO->getComponent<fight::CornerMiniGame>();
+    contest->TutorialBool = true;
+    fighter(2).getComponent<fight::AICombat>()->ClinchFunction();
+    ASSERT_TRUE(contest->Clich_Stay_Event) << "the computer's clinch has begun";
     runSeconds(1.5);
-    EXPECT_EQ(t->lesson(), Lesson::Rage) << "no reset in the middle of the rage lesson";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(t->EndOF_CLinch_COutner, 2);
+    // Nobody taps: the clinch ends by itself, and the critical lesson goes on.
+    ASSERT_TRUE(runUntil([&] { return !contest->Clich_Stay_Event; }, 10)) << errors();
+    runSeconds(1.5);
+    EXPECT_EQ(t->lesson(), Lesson::Critical) << "no clinch reset in the middle of the lesson";
+    for (const char* p : {"NextEvent_ClinchGO_Hint", "KNee_CLinch_Hints_GO", "Next_Event_Ground",
+                          "Knee_Clinch_Border_GO"})
+        EXPECT_FALSE(shown(p)) << p;
 }
 
 TEST_F(Tutorial, AFreezeWithoutAHintToShowLetsTheGameGoOn) {
@@ -342,6 +364,129 @@ TEST_F(Tutorial, LifeAtZeroOnTheGroundStartsNoEnding) {
     auto* ending = GameObject::Find("GameLogic")->getComponent<match::Ending>();
     EXPECT_FALSE(ending->EndingOnGroundBool);
     EXPECT_FALSE(GameObject::Find("Canvas")->transform()->find("WinBoard")->gameObject()->activeSelf());
+}
+
+// A stand-up knockout outside the critical lesson (the fighters' life is refilled every 0.5 s,
+// so only a burst of hits gets there) must not run the critical lesson's end: the fallen
+// fighter gets up and its lesson goes on as before.
+struct KnockoutCase {
+    const char* name;
+    int selection;
+    int fallen;
+    Lesson lesson;
+};
+class TutorialKnockout : public Tutorial, public ::testing::WithParamInterface<KnockoutCase> {};
+
+TEST_P(TutorialKnockout, TheFallenFighterGetsUpAndTheLessonGoesOn) {
+    const KnockoutCase& c = GetParam();
+    open(c.selection);
+    if (c.lesson == Lesson::Blocking)
+        t->Start_Blocking_Event();
+    else
+        t->Start_Rage_Event();
+    step(30);
+    auto* health = fighter(c.fallen).getComponent<fight::HealthScript>();
+    health->LifeFloat = -1e6f;
+    health->GetLife2();
+    step(2);
+    ASSERT_EQ(t->lesson(), c.lesson);
+    EXPECT_FALSE(health->DontCalcITonEndBool);
+    EXPECT_EQ(health->life, health->StartLife);
+    EXPECT_TRUE(GameObject::Find("GameLogic")->getComponent<fight::Controller>()->enabled());
+    EXPECT_TRUE(GameObject::Find("GameLogic")->getComponent<fight::TouchScript>()->enabled());
+    EXPECT_TRUE(fighter(2).getComponent<fight::AIMovement>()->enabled());
+    EXPECT_FALSE(fighter(2).getComponent<fight::AICombat>()->NoAttacksAIBool2);
+    // Back on the start marks (the bodies settle on the floor after the reset).
+    for (int n : {1, 2}) {
+        engine::Vector3 at = fighter(n).transform()->position();
+        engine::Vector3 mark = n == 1 ? t->StartPosPlayer1 : t->StartPosPlayer2;
+        EXPECT_NEAR(at.x, mark.x, 1e-3f) << n;
+        EXPECT_NEAR(at.z, mark.z, 1e-3f) << n;
+    }
+    runSeconds(3);
+    EXPECT_EQ(t->lesson(), c.lesson);
+    EXPECT_FALSE(shown("Boost"));
+    EXPECT_TRUE(t->Player1GO->activeSelf() && t->Player2GO->activeSelf());
+    EXPECT_FALSE(GameObject::Find("Canvas")->transform()->find("WinBoard")->gameObject()->activeSelf());
+    // Hits count again.
+    health->LifeFloat = -100;
+    health->GetLife2();
+    EXPECT_LT(health->life, health->StartLife);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialKnockout,
+                         ::testing::Values(KnockoutCase{"PlayerInBlocking", 0, 1, Lesson::Blocking},
+                                           KnockoutCase{"ComputerInRage", 3, 2, Lesson::Rage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tutorial's daze never ends by itself, so a meter that filled in an early lesson would
+// leave the player dazed for good and knocked out a few hits later: the meters count only in
+// the critical lesson, and only the computer's.
+TEST_F(Tutorial, OnlyTheComputersCriticalMeterCountsAndOnlyInTheCriticalLesson) {
+    open(0);
+    t->Start_Blocking_Event();
+    auto* player = fighter(1).getComponent<fight::HealthScript>();
+    auto* computer = fighter(2).getComponent<fight::HealthScript>();
+    for (int i = 0; i < 3 * player->MaxStepsCounter + 10; ++i) {
+        for (auto* h : {player, computer}) {
+            h->LifeFloat = -5;
+            h->GetLife2();
+        }
+        step();
+    }
+    EXPECT_EQ(player->CriticalCounter, 0);
+    EXPECT_FALSE(player->CriticalDamageBool || computer->CriticalDamageBool);
+    EXPECT_EQ(t->lesson(), Lesson::Blocking);
+    t->Start_Critical();
+    EXPECT_FALSE(computer->TutorialBool_Critical);
+    EXPECT_TRUE(player->TutorialBool_Critical);
+}
+
+// The ground-top lesson ends on its timer; a reversal contest the computer opened then must not
+// decide the next lesson's takedown: the fighters get up, the contest closes, and in the lesson
+// from below the computer's takedown holds the player on the ground.
+TEST_F(Tutorial, TheGroundTopLessonsEndClosesItsContest) {
+    open(0);
+    t->Start_Ground_Tackle_Event();
+    t->GroundCounter = 1;  // the lesson's own ground phase
+    auto* contest = t->MinibarGO->getComponent<fight::CornerMiniGame>();
+    fighter(2).getComponent<fight::Tackle>()->Submission2(0);  // the computer's reversal
+    ASSERT_TRUE(contest->PlayerGetTackledContinue);
+    t->FreezeSubmissionHints_FUNC();
+    ASSERT_TRUE(runUntil([&] { return shown("Submission_Hints_GO"); }, 4)) << errors();
+    press("Continue_WithSubmissions");
+    ASSERT_TRUE(runUntil([&] { return shown("Start_Ground_Bottom_Event"); }, 8)) << errors();
+    auto* ai = fighter(2).getComponent<fight::AICombat>();
+    EXPECT_FALSE(contest->PlayerGetTackledContinue || contest->AI_TackleDownBool ||
+                 contest->PlayerPlayer_On_Ground || contest->Player1_DMG_MiniGame);
+    EXPECT_FALSE(t->MinibarGO->activeSelf());
+    EXPECT_FALSE(ai->GroundBool2);
+    EXPECT_EQ(fighter(1).transform()->position(), t->StartPosPlayer1);
+
+    press("StartGroundBottom_Event");
+    ASSERT_TRUE(runUntil([&] { return shown("Ground_Bottom_Hints"); }, 10)) << errors();
+    press("Continue_Bottom_Ground");
+    runSeconds(3);
+    EXPECT_TRUE(ai->GroundBool2) << "the player still lies underneath";
+    EXPECT_EQ(t->lesson(), Lesson::GroundBottom);
+}
+
+// The lesson from below ends only with a won escape: a ground phase that ends some other way
+// (here the computer stands up) brings the computer's takedown again.
+TEST_F(Tutorial, TheLessonFromBelowGoesOnUntilTheEscape) {
+    open(0);
+    t->GroundCounter = 1;  // the ground-top lesson's phase
+    t->StartGroundBottom_Event();
+    ASSERT_TRUE(runUntil([&] { return shown("Ground_Bottom_Hints"); }, 10)) << errors();
+    press("Continue_Bottom_Ground");
+    EXPECT_EQ(t->GroundCounter, 2);
+    auto* ai = fighter(2).getComponent<fight::AICombat>();
+    fighter(1).getComponent<fight::Tackle>()->EndGround();
+    ASSERT_FALSE(ai->GroundBool2);
+    ASSERT_TRUE(runUntil([&] { return shown("Ground_Bottom_Hints"); }, 12)) << errors();
+    EXPECT_EQ(t->GroundCounter, 3) << "a second ground phase, with the bottom hint again";
+    EXPECT_EQ(t->lesson(), Lesson::GroundBottom);
+    EXPECT_FALSE(shown("Start_Specials_GO"));
 }
 
 TEST_F(Tutorial, TheHammersReversalComesOnce) {
@@ -449,34 +594,79 @@ TEST_F(Tutorial, TakedownAndGroundTopThroughTheControls) {
     EXPECT_EQ(S::GetInt("Silver"), 0) << "selection 2 pays no reward";
 }
 
-// The road's scripted player takes the ground part from its panel to the end panel.
-TEST_F(Tutorial, TheScriptedPlayerTakesTheGroundPart) {
-    open(2);
+// The road's scripted player takes each part of the tutorial from its first panel through the
+// controls to the end panel and out: the lessons in their order, the end panels, the reward for
+// the parts that end through the coins panel, and the exit to the creator on a first end.
+struct PartCase {
+    const char* name;
+    int selection;
+    const char* printed;
+    int silver;
+};
+class TutorialPart : public Tutorial, public ::testing::WithParamInterface<PartCase> {};
+
+TEST_P(TutorialPart, TheScriptedPlayerTakesItToTheEnd) {
+    const PartCase& c = GetParam();
+    open(c.selection);
     std::ostringstream out;
     GameObject::Create("TutorialPlayer")->addComponent<app::TutorialPlayer>()->configure(&out, 1);
-    ASSERT_TRUE(runUntil([&] { return shown("End_TutoriaL_GO"); }, 90))
+    ASSERT_TRUE(runUntil([] { return engine::SceneManager::GetActiveScene().name != "Tutorial"; },
+                         600))
         << out.str() << "\n" << errors() << "\nlesson " << static_cast<int>(t->lesson())
         << " scale " << engine::Time::timeScale();
-    step(2);
-    EXPECT_EQ(out.str(), "lesson done: takedown and ground top\n");
+    EXPECT_EQ(out.str(), c.printed);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Customization");
+    EXPECT_EQ(S::GetInt("Silver"), c.silver);
+    EXPECT_EQ(S::GetInt("CompletedTutorial"), c.silver > 0 ? 1 : 0);
+    EXPECT_EQ(S::GetInt("FirstTimeTutorialEnded"), 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(errors(), "");
 }
 
-// The whole tutorial, as the road plays it.
-TEST_F(Tutorial, TheScriptedPlayerTakesTheWholeTutorial) {
-    open(0);
-    std::ostringstream out;
-    GameObject::Create("TutorialPlayer")->addComponent<app::TutorialPlayer>()->configure(&out, 1);
-    ASSERT_TRUE(runUntil([&] { return shown("End_TutoriaL_GO"); }, 600))
-        << out.str() << "\n" << errors() << "\nlesson " << static_cast<int>(t->lesson())
-        << " scale " << engine::Time::timeScale() << "\n"
-        << [&] {
-               std::string w;
-               for (auto& line : log.lines(engine::LogLevel::Warning)) w += line + "\n";
-               return w.substr(0, 3000);
-           }();
-    step(2);
-    EXPECT_EQ(S::GetInt("Silver"), 2500);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Selections, TutorialPart,
+    ::testing::Values(
+        PartCase{"All", 0,
+                 "panel: welcome\n"
+                 "lesson done: small steps\n"
+                 "lesson done: big steps\n"
+                 "lesson done: punches\n"
+                 "lesson done: super moves\n"
+                 "lesson done: blocking\n"
+                 "lesson done: clinch\n"
+                 "lesson done: knee clinch\n"
+                 "lesson done: takedown and ground top\n"
+                 "lesson done: ground bottom\n"
+                 "lesson done: rage\n"
+                 "lesson done: critical\n"
+                 "panel: boost\n"
+                 "panel: coins\n"
+                 "reward: 2500 silver\n"
+                 "panel: end\n",
+                 2500},
+        PartCase{"StandUp", 1,
+                 "panel: welcome\n"
+                 "lesson done: small steps\n"
+                 "lesson done: big steps\n"
+                 "lesson done: punches\n"
+                 "lesson done: super moves\n"
+                 "lesson done: blocking\n"
+                 "lesson done: clinch\n"
+                 "panel: end\n",
+                 0},
+        PartCase{"Ground", 2,
+                 "lesson done: takedown and ground top\n"
+                 "panel: end\n",
+                 0},
+        PartCase{"RageCritical", 3,
+                 "lesson done: rage\n"
+                 "lesson done: critical\n"
+                 "panel: boost\n"
+                 "panel: coins\n"
+                 "reward: 2500 silver\n"
+                 "panel: end\n",
+                 2500}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the relay ----------------------------------------------------------------------------------
 

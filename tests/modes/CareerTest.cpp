@@ -352,6 +352,79 @@ TEST_F(CareerTest, BoxUnlocksTheClassFighterOwnedWithATenthOfItsTemplate) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The hints: the notice after a won stage, the ability hint after every tenth stage's box.
+
+TEST_F(CareerTest, EarnedNoticeShowsTheFightsSilverOnceAfterAWonStage) {
+    openCareer();
+    EXPECT_FALSE(child("Canvas", "Hints/AbillityEarned").activeSelf());
+    // What the result board leaves after a won career stage.
+    Settings::SetInt("ShowAbillity", 1);
+    Settings::SetInt("ShowCoins", 350);
+    engine().loadSceneNow("Career");
+    step(2);
+    ASSERT_TRUE(child("Canvas", "Hints/AbillityEarned").activeSelf());
+    EXPECT_EQ(object("Canvas/Hints/AbillityEarned/Coins_Text").getComponent<engine::Text>()->text(),
+              "350");
+    EXPECT_EQ(Settings::GetInt("ShowAbillity"), 0);
+    click("Canvas/Hints/AbillityEarned/CloseBtn");
+    EXPECT_FALSE(child("Canvas", "Hints/AbillityEarned").activeSelf());
+
+    engine().loadSceneNow("Career");
+    step(2);
+    EXPECT_FALSE(child("Canvas", "Hints/AbillityEarned").activeSelf());
+    EXPECT_EQ(errors(), "");
+}
+
+struct HintCase {
+    const char* name;
+    int won, opened;
+    int shownBefore;  // "Show_HintsCounter"; -1: never stored
+    bool hint;
+    int shownAfter;
+};
+
+class AbilityHintTest : public CareerTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(AbilityHintTest, ComesHalfASecondAfterCollectingTheBoxOfATenthStage) {
+    const HintCase& c = GetParam();
+    openCareer();
+    Saves::Save(stageKey("My_LW_Fighter"), c.won);
+    Saves::Save(boxKey("My_LW_Fighter"), c.opened);
+    if (c.shownBefore >= 0) Settings::SetInt("Show_HintsCounter", c.shownBefore);
+    engine().loadSceneNow("Career");
+    step(2);
+    // A rating prompt (5, 15, 40 stages won) is closed first.
+    if (GameObject::Find("Canvas/RateBanner/CloseBtn")) click("Canvas/RateBanner/CloseBtn");
+
+    click("Canvas/StageBoard/RewardBox");
+    // The box comes up and reveals its three rewards.
+    GameObject& boxGO = child("Canvas", "Unboxing");
+    auto* box = boxGO.getComponent<modes::Unboxing>();
+    ASSERT_TRUE(engine().runUntil([&] { return boxGO.activeSelf() && box->frame() >= 45; }, 600));
+    click("Canvas/Unboxing/CollectBtn");
+    GameObject& hint = child("Canvas", "Hints/AbillityHint");
+    runSeconds(0.4);
+    EXPECT_FALSE(hint.activeSelf());
+    runSeconds(0.2);
+    EXPECT_EQ(hint.activeSelf(), c.hint);
+    EXPECT_EQ(Settings::GetInt("Show_HintsCounter"), c.shownAfter);
+    if (c.hint) {
+        click("Canvas/Hints/AbillityHint/CloseBtn");
+        EXPECT_FALSE(hint.activeSelf());
+    }
+    EXPECT_EQ(errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, AbilityHintTest,
+                         ::testing::Values(HintCase{"Fifth", 5, 0, -1, false, 0},
+                                           HintCase{"Tenth", 10, 1, -1, true, 1},
+                                           HintCase{"Fifteenth", 15, 2, -1, false, 0},
+                                           HintCase{"Twentieth", 20, 3, 2, true, 3},
+                                           HintCase{"SixthTime", 30, 5, 5, true, 6},
+                                           HintCase{"PastTheLimit", 40, 7, 6, false, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------
 // Bad input: each is a warning and a usable board, and the stored value is left alone.
 
 struct BadCase {

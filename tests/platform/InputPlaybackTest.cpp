@@ -40,6 +40,8 @@ class InputRecorder : public Behaviour {
         }
         if (Input::GetKeyDown(KeyCode::Space)) line += " space down";
         if (Input::GetKeyUp(KeyCode::Space)) line += " space up";
+        if (Input::GetKeyDown(KeyCode::Q)) line += " q down";
+        if (Input::GetKeyUp(KeyCode::Q)) line += " q up";
         if (!Input::inputString().empty()) line += " typed " + Input::inputString();
         if (line.find(' ') != std::string::npos) calls().push_back(line);
     }
@@ -205,8 +207,8 @@ type ok
     step(6);
     EXPECT_EQ(take(),
               (Lines{"1: 1 Began 100,200", "2: 1 Stationary 100,200", "3: 1 Moved 150,200 +50,0",
-                     "4: 1 Ended 150,200 2 Began 10,10 space down typed ok",
-                     "5: 2 Ended 10,10 space up"}));
+                     "4: 1 Ended 150,200 97 Began 1497,540 2 Began 10,10 space down typed ok",
+                     "5: 97 Ended 1497,540 2 Ended 10,10 space up"}));
     EXPECT_TRUE(player().finished());
     EXPECT_EQ(player().finishedFrame(), 5) << "after the scheduled releases";
     EXPECT_TRUE(log.contains(LogLevel::Info, "finished at frame 5"));
@@ -219,7 +221,8 @@ TEST_F(PlaybackTest, SwipeMovesEvenlyAndWaitInSecondsUsesUnscaledTime) {
     step(9);
     EXPECT_EQ(take(), (Lines{"1: 1 Began 960,500", "2: 1 Moved 1060,600 +100,100",
                              "3: 1 Moved 1160,700 +100,100", "4: 1 Moved 1260,800 +100,100",
-                             "5: 1 Ended 1260,800", "8: space down", "9: space up"}))
+                             "5: 1 Ended 1260,800", "8: 97 Began 1497,540 space down",
+                             "9: 97 Ended 1497,540 space up"}))
         << "three frames of 1/60 s reach 0.05 s";
 }
 
@@ -278,7 +281,7 @@ TEST_F(PlaybackTest, LoadsAFileAndRefusesOneThatCannotBeRead) {
     player().load(path);
     EXPECT_EQ(player().source(), path.string());
     step(3);
-    EXPECT_EQ(take(), (Lines{"1: space down", "2: space up"}));
+    EXPECT_EQ(take(), (Lines{"1: 97 Began 1497,540 space down", "2: 97 Ended 1497,540 space up"}));
     EXPECT_TRUE(player().finished());
     {
         std::ofstream out(path);
@@ -333,7 +336,8 @@ TEST_F(PlaybackTest, RefusesAFolderAndAFileLargerThanAScriptGets) {
 // active; a scene that never comes ends the script at the time-out, with the line named.
 TEST_F(PlaybackTest, WaitSceneGoesOnInTheSceneOrStopsAtItsTimeOut) {
     load([] { GameObject::Create("Recorder")->addComponent<InputRecorder>(); });
-    player().play("wait-scene PlaybackSecond 5s\nkey down space\n", "scenes.txt");
+    // A key that maps to no finger (space would add the block's).
+    player().play("wait-scene PlaybackSecond 5s\nkey down q\n", "scenes.txt");
     step(10);
     EXPECT_EQ(take(), Lines{});
     EXPECT_EQ(player().waitingForScene(), "PlaybackSecond");
@@ -341,14 +345,14 @@ TEST_F(PlaybackTest, WaitSceneGoesOnInTheSceneOrStopsAtItsTimeOut) {
     long long loadedIn = engine().frameCount() + 1;
     step(3);
     // The load switches at the end of its frame; the key is down in the next one.
-    EXPECT_EQ(take(), Lines{std::to_string(loadedIn + 1) + ": space down"});
+    EXPECT_EQ(take(), Lines{std::to_string(loadedIn + 1) + ": q down"});
     EXPECT_TRUE(player().finished());
     EXPECT_EQ(player().errorCount(), 0);
 
     // Already there: no frame is lost.
-    player().play("wait-scene PlaybackSecond\nkey up space\n", "here.txt");
+    player().play("wait-scene PlaybackSecond\nkey up q\n", "here.txt");
     step();
-    EXPECT_EQ(take(), Lines{std::to_string(engine().frameCount()) + ": space up"});
+    EXPECT_EQ(take(), Lines{std::to_string(engine().frameCount()) + ": q up"});
 
     player().play("wait-scene Elsewhere 0.5s\npress space\n", "lost.txt");
     bool done = false;

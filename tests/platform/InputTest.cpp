@@ -265,6 +265,47 @@ TEST_F(InputTest, AxesSmoothTowardsTheirKeysAndSnapOnReversal) {
     EXPECT_THROW(Input::GetAxisRaw("horizontal"), std::invalid_argument) << "names are exact";
 }
 
+// Frames without events once everything has settled skip the input pass; what the game reads
+// must be the same as after a full pass, and the first event after them must be taken.
+TEST_F(InputTest, FramesWithoutEventsKeepTheStateAndTheNextEventIsTaken) {
+    load([] {});
+    queue().keyDown(KeyCode::D);
+    queue().mouseScroll(0, 2);
+    step();
+    queue().keyUp(KeyCode::D);
+    step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::D));
+    EXPECT_FALSE(Input::GetKey(KeyCode::D));
+    EXPECT_EQ(Input::mouseScrollDelta().y, 0.0f) << "a scroll lasts its frame";
+    // 0.05 up, then gravity at 0.05 a frame: back at exactly 0, then nothing moves.
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    step(5);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    queue().touchDown(4, 10, 20);
+    EXPECT_EQ(stepAndRead(), (Lines{"4 Began 10,20 +0,0"}));
+    EXPECT_EQ(stepAndRead(), (Lines{"4 Stationary 10,20 +0,0"}));
+    queue().touchUp(4);
+    EXPECT_EQ(stepAndRead(), (Lines{"4 Ended 10,20 +0,0"}));
+    EXPECT_EQ(stepAndRead(), Lines{});
+    EXPECT_EQ(stepAndRead(), Lines{});
+
+    queue().keyDown(KeyCode::Space);
+    step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    step(3);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space)) << "down for one frame only";
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    queue().keyUp(KeyCode::Space);
+    step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    step(2);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::anyKey());
+}
+
 TEST_F(InputTest, MouseButtonsScrollAndMouseAsTouch) {
     load([] {});
     queue().mouseMove(300, 400);

@@ -35,6 +35,11 @@ void VerifyStandIn::SetCanPlay(const std::string& number, int canPlay) {
     identities_[number].canPlay = canPlay;
 }
 
+void VerifyStandIn::ServeImage(const std::string& name, std::string body, std::string contentType) {
+    std::lock_guard lock(mutex_);
+    images_[name] = File{std::move(body), std::move(contentType)};
+}
+
 std::vector<Request> VerifyStandIn::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -99,6 +104,9 @@ bool fault(Fault f, httplib::Response& res, const std::atomic<bool>& stopping) {
 
 int VerifyStandIn::Start(int port) {
     auto& http = server_->http;
+    // One request a connection: a connection kept open by the client would hold Stop for the
+    // keep-alive time-out.
+    http.set_keep_alive_max_count(1);
     auto record = [this](const httplib::Request& req) {
         Request r{req.method, req.path, {}, req.body, {}, req.get_header_value("Authorization")};
         for (const auto& [k, v] : req.params) r.params[k] = v;
@@ -167,6 +175,18 @@ int VerifyStandIn::Start(int port) {
                                  {"last_online_timestamp", 0},
                                  {"duration_today", id.durationToday}};
                  res.set_content(j.dump(), "application/json;charset=utf-8");
+             });
+    http.Get(R"(/images/(.+))",
+             [this, record](const httplib::Request& req, httplib::Response& res) {
+                 record(req);
+                 std::lock_guard lock(mutex_);
+                 auto it = images_.find(req.matches[1].str());
+                 if (it == images_.end()) {
+                     res.status = 404;
+                     res.set_content("no such image", "text/plain");
+                     return;
+                 }
+                 res.set_content(it->second.body, it->second.contentType);
              });
     port_ = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) return port_;

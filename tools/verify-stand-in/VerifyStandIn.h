@@ -5,6 +5,7 @@
 //   GET  /lianzhuo/idcard?cardno=N&name=X             (header "Authorization: APPCODE <code>")
 //   POST /polymerization-tools/antiindulge/set-auth-status
 //   GET  /polymerization-tools/antiindulge/game-duration-today?gameid=5&cardid=N
+//   GET  /images/<name>                               (the files given to ServeImage; else 404)
 #include <atomic>
 #include <map>
 #include <memory>
@@ -61,6 +62,8 @@ class VerifyStandIn {
     // Changes the minutes a minor has played today (for a later poll).
     void SetDuration(const std::string& number, long long milliseconds);
     void SetCanPlay(const std::string& number, int canPlay);
+    // Serves `body` at /images/<name> with the content type given (for the texture download).
+    void ServeImage(const std::string& name, std::string body, std::string contentType);
 
     std::vector<Request> Requests() const;
     int Count(const std::string& path) const;
@@ -76,6 +79,10 @@ class VerifyStandIn {
     std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, Identity> identities_;
+    struct File {
+        std::string body, contentType;
+    };
+    std::map<std::string, File> images_;
     std::vector<Request> requests_;
     std::atomic<Fault> identityFault_{Fault::None}, playTimeFault_{Fault::None},
         recordFault_{Fault::None};

@@ -1,4 +1,4 @@
-#include "window/InputMapper.h"
+#include "platform/ui/InputMapper.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
@@ -7,27 +7,41 @@
 #include "platform/ui/VirtualJoystick.h"
 #include "platform/ui/Widgets.h"
 
-namespace window {
+namespace engine {
 
 namespace {
 
-using engine::KeyCode;
-using engine::Vector2;
+// After the input script (-1100), which sends its key lines here, and before the queue is
+// applied (InputSystem, -1000).
+EngineSystemRegistration<InputMapper> registration(-1090);
 
-bool editingText() { return engine::UiEvents::current().focused() != nullptr; }
+bool editingText() { return UiEvents::current().focused() != nullptr; }
 
 }  // namespace
 
-void InputMapper::attach(engine::InputSystem& input) { input.setMouseAsTouch(true); }
+InputMapper& InputMapper::current() { return Engine::current().system<InputMapper>(); }
 
-void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
-    engine::InputQueue& q = input.queue();
+void InputMapper::attach(InputSystem& input) { input.setMouseAsTouch(true); }
+
+void InputMapper::handle(const DeviceEvent& e) { handle(e, Engine::current().system<InputSystem>()); }
+
+void InputMapper::key(KeyCode key, bool down) {
+    DeviceEvent e;
+    e.kind = down ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp;
+    e.key = key;
+    handle(e);
+}
+
+void InputMapper::beginFrame() { update(Engine::current().system<InputSystem>()); }
+
+void InputMapper::handle(const DeviceEvent& e, InputSystem& input) {
+    InputQueue& q = input.queue();
     switch (e.kind) {
-        case WindowEvent::Kind::MouseMove:
+        case DeviceEvent::Kind::MouseMove:
             mouse_ = e.position;
             q.mouseMove(e.position.x, e.position.y);
             break;
-        case WindowEvent::Kind::MouseDown:
+        case DeviceEvent::Kind::MouseDown:
             if (e.button < 0 || e.button > 2) break;
             mouse_ = e.position;
             q.mouseMove(e.position.x, e.position.y);
@@ -38,7 +52,7 @@ void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
                 blockHold(true, input);
             }
             break;
-        case WindowEvent::Kind::MouseUp:
+        case DeviceEvent::Kind::MouseUp:
             if (e.button < 0 || e.button > 2) break;
             mouse_ = e.position;
             q.mouseMove(e.position.x, e.position.y);
@@ -49,10 +63,10 @@ void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
                 blockHold(spaceHeld_, input);
             }
             break;
-        case WindowEvent::Kind::Wheel:
+        case DeviceEvent::Kind::Wheel:
             q.mouseScroll(e.position.x, e.position.y);
             break;
-        case WindowEvent::Kind::KeyDown:
+        case DeviceEvent::Kind::KeyDown:
             if (e.repeat || e.key == KeyCode::None || held_.count(e.key)) break;
             held_.insert(e.key);
             q.keyDown(e.key);
@@ -62,7 +76,7 @@ void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
             }
             if (e.key == KeyCode::Escape && !editingText()) escape();
             break;
-        case WindowEvent::Kind::KeyUp:
+        case DeviceEvent::Kind::KeyUp:
             if (e.key == KeyCode::None || !held_.erase(e.key)) break;
             q.keyUp(e.key);
             if (e.key == KeyCode::Space) {
@@ -70,16 +84,16 @@ void InputMapper::handle(const WindowEvent& e, engine::InputSystem& input) {
                 blockHold(rightHeld_, input);
             }
             break;
-        case WindowEvent::Kind::Text:
+        case DeviceEvent::Kind::Text:
             if (!e.text.empty()) q.text(e.text);
             break;
-        case WindowEvent::Kind::FocusLost:
+        case DeviceEvent::Kind::FocusLost:
             releaseAll(input);
             break;
     }
 }
 
-void InputMapper::update(engine::InputSystem& input) {
+void InputMapper::update(InputSystem& input) {
     Vector2 dir(0, 0);
     if (!paused_ && !editingText()) {
         auto held = [&](KeyCode a, KeyCode b) { return held_.count(a) || held_.count(b); };
@@ -89,8 +103,8 @@ void InputMapper::update(engine::InputSystem& input) {
         if (held(KeyCode::S, KeyCode::DownArrow)) dir.y -= 1;
     }
     const bool shift = held_.count(KeyCode::LeftShift) || held_.count(KeyCode::RightShift);
-    engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
-    engine::InputQueue& q = input.queue();
+    VirtualJoystick* stick = VirtualJoystick::Get(kJoystickName);
+    InputQueue& q = input.queue();
     // The keys push the stick; a block held alone (space or the right button, the mouse's
     // finger up) holds it still, since the game blocks with the stick held and exactly one
     // more finger down.
@@ -121,8 +135,8 @@ namespace {
 // The game's own pause, as its pause buttons call it: the first live object with a component
 // that has the method takes the call. False when no scene has one.
 bool callGame(const char* method) {
-    engine::Engine& e = engine::Engine::current();
-    for (engine::GameObject* go : e.allObjects(false))
+    Engine& e = Engine::current();
+    for (GameObject* go : e.allObjects(false))
         for (const auto& c : go->components())
             if (c->isLive() && e.callMethod(*c, method, {})) return true;
     return false;
@@ -135,10 +149,10 @@ namespace {
 // A live, pressable button whose click calls `method` pressed as a click would press it.
 // False when the scene shows none.
 bool pressGameButton(const char* method) {
-    for (engine::GameObject* go : engine::Engine::current().allObjects(false))
-        for (engine::Button* b : go->getComponents<engine::Button>()) {
+    for (GameObject* go : Engine::current().allObjects(false))
+        for (Button* b : go->getComponents<Button>()) {
             if (!b->isLive() || !b->IsInteractable()) continue;
-            for (const engine::PersistentCall& call : b->onClick.persistentCalls())
+            for (const PersistentCall& call : b->onClick.persistentCalls())
                 if (call.method == method) {
                     b->onClick.invokeFrom(b, "onClick");
                     return true;
@@ -160,15 +174,15 @@ void InputMapper::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
-        scaleBeforePause_ = engine::Time::timeScale();
+        scaleBeforePause_ = Time::timeScale();
         pausedByGame_ = callGame("PauseGame");
-        if (!pausedByGame_) engine::Time::setTimeScale(0.0f);
+        if (!pausedByGame_) Time::setTimeScale(0.0f);
     } else if (!pausedByGame_ || !callGame("ReturnGame")) {
-        if (engine::Time::timeScale() == 0.0f) engine::Time::setTimeScale(scaleBeforePause_);
+        if (Time::timeScale() == 0.0f) Time::setTimeScale(scaleBeforePause_);
     }
 }
 
-void InputMapper::blockHold(bool held, engine::InputSystem& input) {
+void InputMapper::blockHold(bool held, InputSystem& input) {
     if (held == blockDown_) return;
     if (held) {
         Vector2 p = freeSpot();
@@ -179,8 +193,8 @@ void InputMapper::blockHold(bool held, engine::InputSystem& input) {
     blockDown_ = held;
 }
 
-void InputMapper::releaseAll(engine::InputSystem& input) {
-    engine::InputQueue& q = input.queue();
+void InputMapper::releaseAll(InputSystem& input) {
+    InputQueue& q = input.queue();
     for (KeyCode k : held_) q.keyUp(k);
     held_.clear();
     for (int b : buttons_) q.mouseUp(b);
@@ -194,19 +208,19 @@ void InputMapper::releaseAll(engine::InputSystem& input) {
 }
 
 Vector2 InputMapper::freeSpot() const {
-    float w = static_cast<float>(engine::Screen::width());
-    float h = static_cast<float>(engine::Screen::height());
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
     static const Vector2 shares[] = {{0.78f, 0.5f}, {0.88f, 0.3f},  {0.68f, 0.3f},
                                      {0.88f, 0.7f}, {0.68f, 0.7f},  {0.6f, 0.5f},
                                      {0.95f, 0.5f}, {0.75f, 0.12f}, {0.75f, 0.88f}};
-    const engine::VirtualJoystick* stick = engine::VirtualJoystick::Get(kJoystickName);
+    const VirtualJoystick* stick = VirtualJoystick::Get(kJoystickName);
     for (const Vector2& s : shares) {
         Vector2 p(s.x * w, s.y * h);
         if (stick && stick->isLive() && stick->area().Contains(p)) continue;
-        if (engine::UiEvents::current().widgetAt(p)) continue;
+        if (UiEvents::current().widgetAt(p)) continue;
         return p;
     }
     return {shares[0].x * w, shares[0].y * h};
 }
 
-}  // namespace window
+}  // namespace engine

@@ -1,6 +1,6 @@
-// Window input into the engine's queue, without a window: the mouse as the first finger, the
-// second finger that blocks, the keyboard's joystick finger, the pause key and lost focus.
-#ifdef MMA_HAVE_WINDOW
+// The keyboard and mouse into the engine's queue, without a window: the mouse as the first
+// finger, the second finger that blocks, the keyboard's joystick finger, the pause key, lost
+// focus, and an input script's keys taking the same road.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +8,12 @@
 
 #include "modes/pauseGame.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputMapper.h"
+#include "platform/ui/InputPlayback.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/VirtualJoystick.h"
 #include "tests/support/EngineFixture.h"
-#include "window/InputMapper.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using engine::GameObject;
 using engine::KeyCode;
 using engine::Rect;
 using engine::Vector2;
-using window::InputMapper;
-using window::WindowEvent;
+using engine::InputMapper;
+using WindowEvent = engine::DeviceEvent;
 
 class Clicks : public engine::Behaviour {
   public:
@@ -74,7 +75,7 @@ class InputMapperTest : public testing_support::EngineTest {
             f->addComponent<engine::Image>();
             field = f->addComponent<engine::InputField>();
         });
-        mapper.attach(input());
+        mapper().attach(input());
     }
     GameObject* placed(const char* name, GameObject* parent, Rect r) {
         GameObject* go = GameObject::Create(name, parent->transform());
@@ -86,16 +87,10 @@ class InputMapperTest : public testing_support::EngineTest {
         return go;
     }
     engine::InputSystem& input() { return engine().system<engine::InputSystem>(); }
-    void send(const WindowEvent& e) { mapper.handle(e, input()); }
-    // A frame as the window runs it: the keyboard's finger first, then the engine.
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            mapper.update(input());
-            step();
-        }
-    }
+    InputMapper& mapper() { return engine().system<InputMapper>(); }
+    void send(const WindowEvent& e) { mapper().handle(e, input()); }
+    void frame(int n = 1) { step(n); }
 
-    InputMapper mapper;
     engine::VirtualJoystick* stick = nullptr;
     engine::Button* button = nullptr;
     Clicks* clicks = nullptr;
@@ -160,15 +155,27 @@ TEST_F(InputMapperTest, SpaceOrTheRightButtonAddsASecondFingerThatPressesNothing
     frame();
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Space));
     frame();
-    EXPECT_TRUE(mapper.blockFingerDown());
+    EXPECT_TRUE(mapper().blockFingerDown());
     send(mouse(WindowEvent::Kind::MouseUp, 500, 100, 1));
     frame();
-    EXPECT_FALSE(mapper.blockFingerDown());
+    EXPECT_FALSE(mapper().blockFingerDown());
 }
 
 TEST_F(InputMapperTest, ABlockHeldAloneHoldsTheStickAtItsCentreSoTheGameBlocks) {
-    for (KeyCode k : {KeyCode::Space}) {
-        send(key(WindowEvent::Kind::KeyDown, k));
+    struct Case {
+        const char* what;
+        WindowEvent hold, release;
+    };
+    // The right button is pressed where the mouse stands, on no widget and off the stick.
+    const Case cases[] = {
+        {"space", key(WindowEvent::Kind::KeyDown, KeyCode::Space),
+         key(WindowEvent::Kind::KeyUp, KeyCode::Space)},
+        {"right button", mouse(WindowEvent::Kind::MouseDown, 500, 100, 1),
+         mouse(WindowEvent::Kind::MouseUp, 500, 100, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        send(c.hold);
         frame(2);
         // Two fingers: the block's on the right, the keyboard's on the stick, which stays put.
         EXPECT_EQ(engine::Input::touchCount(), 2);
@@ -187,7 +194,7 @@ TEST_F(InputMapperTest, ABlockHeldAloneHoldsTheStickAtItsCentreSoTheGameBlocks) 
         frame(2);
         EXPECT_NEAR(stick->x(), 0.0f, 1e-5f);
         EXPECT_TRUE(stick->isHeld()) << "still blocking";
-        send(key(WindowEvent::Kind::KeyUp, k));
+        send(c.release);
         frame(3);
         EXPECT_EQ(engine::Input::touchCount(), 0);
         EXPECT_FALSE(stick->isHeld());
@@ -235,7 +242,7 @@ TEST_F(InputMapperTest, EscapePausesUnlessATextIsBeingEdited) {
     engine::Time::setTimeScale(0.75f);
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
-    EXPECT_TRUE(mapper.paused());
+    EXPECT_TRUE(mapper().paused());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::Escape));
     // Held keys repeat without a second press.
@@ -244,7 +251,7 @@ TEST_F(InputMapperTest, EscapePausesUnlessATextIsBeingEdited) {
     frame();
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
-    EXPECT_FALSE(mapper.paused());
+    EXPECT_FALSE(mapper().paused());
     EXPECT_EQ(engine::Time::timeScale(), 0.75f);
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
     frame();
@@ -256,11 +263,11 @@ TEST_F(InputMapperTest, EscapePausesUnlessATextIsBeingEdited) {
     ASSERT_TRUE(field->isFocused());
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Space));
     frame();
-    EXPECT_FALSE(mapper.blockFingerDown());
+    EXPECT_FALSE(mapper().blockFingerDown());
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Space));
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
-    EXPECT_FALSE(mapper.paused());
+    EXPECT_FALSE(mapper().paused());
     EXPECT_FALSE(field->isFocused());
 }
 
@@ -270,14 +277,14 @@ TEST_F(InputMapperTest, EscapeCallsTheGamesPauseWhereTheSceneHasOne) {
     engine::Time::setTimeScale(0.75f);
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
-    EXPECT_TRUE(mapper.paused());
+    EXPECT_TRUE(mapper().paused());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
     frame();
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
     // The game's resume: back to full speed, as its resume button does.
-    EXPECT_FALSE(mapper.paused());
+    EXPECT_FALSE(mapper().paused());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
@@ -303,7 +310,7 @@ TEST_F(InputMapperTest, EscapePressesTheGamesPauseButtonAndThenItsPanelsResume) 
     frame();
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_FALSE(mapper.paused()) << "the game's panel shows, not the window's pause";
+    EXPECT_FALSE(mapper().paused()) << "the game's panel shows, not the window's pause";
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
@@ -314,7 +321,7 @@ TEST_F(InputMapperTest, EscapePressesTheGamesPauseButtonAndThenItsPanelsResume) 
     send(key(WindowEvent::Kind::KeyUp, KeyCode::Escape));
     send(key(WindowEvent::Kind::KeyDown, KeyCode::Escape));
     frame();
-    EXPECT_TRUE(mapper.paused());
+    EXPECT_TRUE(mapper().paused());
     EXPECT_FALSE(panel->activeSelf());
 }
 
@@ -336,4 +343,3 @@ TEST_F(InputMapperTest, LosingFocusLiftsEveryFingerKeyAndButton) {
 
 }  // namespace
 
-#endif

@@ -1,0 +1,98 @@
+#include "match/CageSeeThrough.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+
+namespace match {
+
+namespace {
+
+using engine::Vector3;
+
+// Heights over a fighter's feet whose view is kept clear: shins, hips, head.
+constexpr float kSampleHeights[] = {0.3f, 0.95f, 1.6f};
+
+// Whether the segment a..b crosses the unit cube about the origin (slab test).
+bool segmentHitsUnitCube(const Vector3& a, const Vector3& b) {
+    float from = 0, to = 1;
+    const float start[3] = {a.x, a.y, a.z};
+    const float span[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(span[i]) < 1e-9f) {
+            if (start[i] < -0.5f || start[i] > 0.5f) return false;
+            continue;
+        }
+        float t1 = (-0.5f - start[i]) / span[i], t2 = (0.5f - start[i]) / span[i];
+        if (t1 > t2) std::swap(t1, t2);
+        from = std::max(from, t1);
+        to = std::min(to, t2);
+        if (from > to) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) const {
+    const engine::Transform* box = part.gameObject()->transform();
+    const Vector3 localEye = box->inverseTransformPoint(eye);
+    for (const engine::Handle<engine::GameObject>& fighter : {Player1, Player2}) {
+        if (!fighter) continue;
+        const Vector3 feet = fighter->transform()->position() + FeetOffset;
+        for (float h : kSampleHeights)
+            if (segmentHitsUnitCube(localEye,
+                                    box->inverseTransformPoint(feet + Vector3(0, h, 0))))
+                return true;
+    }
+    return false;
+}
+
+void CageSeeThrough::LateUpdate() {
+    const engine::Camera* camera = engine::Camera::active();
+    faded_.resize(Parts.size());
+    for (size_t i = 0; i < Parts.size(); ++i) {
+        engine::Renderer* part = Parts[i].get();
+        Fade& f = faded_[i];
+        if (!part) continue;
+        const bool blocks =
+            camera && part->isVisible() && Blocks(*part, camera->transform()->position());
+        if (blocks && !f.copy) {
+            // A see-through copy of the part's material; the material itself stays untouched.
+            engine::Material* original = part->sharedMaterial();
+            if (!original) continue;
+            f.original = original;
+            f.copy = std::make_shared<engine::Material>(*original);
+            f.copy->setName(original->name());
+            engine::Color c = original->HasProperty(engine::Material::kMainColor)
+                                  ? original->color()
+                                  : engine::Color(1, 1, 1, 1);
+            c.a = std::min(FadedAlpha, c.a);
+            f.copy->setColor(c);
+            part->setSharedMaterial(f.copy.get());
+        } else if (!blocks && f.copy) {
+            // Back to its own material, unless the game gave it another meanwhile.
+            if (part->sharedMaterial() == f.copy.get()) part->setSharedMaterial(f.original);
+            f = Fade{};
+        }
+    }
+}
+
+bool CageSeeThrough::IsFaded(size_t part) const {
+    return part < faded_.size() && faded_[part].copy != nullptr;
+}
+
+void CageSeeThrough::Reflect(engine::ClassBuilder<CageSeeThrough>& c) {
+    c.field("FeetOffset", &CageSeeThrough::FeetOffset)
+        .field("FadedAlpha", &CageSeeThrough::FadedAlpha);
+}
+
+ENGINE_REGISTER(CageSeeThrough);
+
+}  // namespace match
