@@ -159,10 +159,29 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
+namespace {
+
+// The cameras allCameras() lists, in its order, without making the list (game code asks for the
+// main and the active camera every frame).
+template <class F>
+void forEachLiveCamera(F&& f) {
+    const detail::ComponentRoster* roster = detail::peekRenderRoster(detail::RosterKind::Camera);
+    if (!roster) return;
+    for (Component* c : roster->items()) {
+        if (!detail::listable(*c)) continue;
+        auto* camera = static_cast<Camera*>(c);
+        if (camera->isLive()) f(camera);
+    }
+}
+
+}  // namespace
+
 Camera* Camera::main() {
-    for (Camera* c : allCameras())
-        if (c->compareTag("MainCamera")) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    forEachLiveCamera([&](Camera* c) {
+        if (!found && c->compareTag("MainCamera")) found = c;
+    });
+    return found;
 }
 
 std::vector<Camera*> Camera::drawOrder() {
@@ -173,9 +192,16 @@ std::vector<Camera*> Camera::drawOrder() {
     return out;
 }
 
+// The last of drawOrder(): of the highest depth, the latest to become live (of equals, the
+// later listed).
 Camera* Camera::active() {
-    std::vector<Camera*> order = drawOrder();
-    return order.empty() ? nullptr : order.back();
+    Camera* top = nullptr;
+    forEachLiveCamera([&](Camera* c) {
+        if (!top ||
+            !(c->depth != top->depth ? c->depth < top->depth : c->liveOrder_ < top->liveOrder_))
+            top = c;
+    });
+    return top;
 }
 
 ENGINE_REGISTER(Camera);

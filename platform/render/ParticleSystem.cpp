@@ -139,8 +139,6 @@ class ParticleUpdater : public EngineSystem {
             detail::peekRenderRoster(detail::RosterKind::ParticleSystem);
         if (!roster || roster->items().empty()) return;
         Engine& engine = Engine::current();
-        const auto roster = detail::renderRoster(detail::RosterKind::ParticleSystem);
-        if (!roster) return;
         const std::vector<Component*>& items = roster->items();
         for (size_t i = 0; i < items.size(); ++i) {
             if (!detail::listable(*items[i])) continue;

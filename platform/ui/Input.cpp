@@ -271,6 +271,7 @@ void InputSystem::beginFrame() {
         if (!apply(e, changes, false)) carried_.push_back(std::move(e));
     for (auto& e : fresh_)
         if (!apply(e, changes, true)) carried_.push_back(std::move(e));
+    const bool noEvents = waiting_.empty() && fresh_.empty();
     waiting_.clear();
     fresh_.clear();
 
@@ -302,7 +303,7 @@ void InputSystem::beginFrame() {
     };
     moveAxis(horizontal_, rawHorizontal());
     moveAxis(vertical_, rawVertical());
-    quiet_ = waiting.empty() && fresh.empty() && carried_.empty() && touches_.empty() &&
+    quiet_ = noEvents && carried_.empty() && touches_.empty() &&
              touchChanged_.empty() && held_.empty() && horizontal_.value == 0 &&
              vertical_.value == 0;
 

@@ -544,15 +544,22 @@ TEST_F(Cameras, OfEqualDepthsTheOneSwitchedOnLastDraws) {
 }
 
 TEST_F(Cameras, MainIsTheEnabledCameraTaggedMainCamera) {
-    Camera *untagged = nullptr, *mainCam = nullptr;
+    Camera *untagged = nullptr, *mainCam = nullptr, *second = nullptr;
     load([&] {
         untagged = camera("Other", 5);
         mainCam = camera("Main Camera", 0);
         mainCam->gameObject()->setTag("MainCamera");
+        second = camera("Second Main", 7, false);
+        second->gameObject()->setTag("MainCamera");
     });
     EXPECT_EQ(Camera::main(), mainCam);
     EXPECT_EQ(Camera::active(), untagged);
+    second->setEnabled(true);
+    EXPECT_EQ(Camera::main(), mainCam) << "the first listed of the tagged ones";
+    EXPECT_EQ(Camera::active(), second);
     mainCam->setEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    second->setEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
