@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -42,15 +43,18 @@ bool segmentHitsUnitCube(const Vector3& a, const Vector3& b) {
 
 bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) const {
     const engine::Transform* box = part.gameObject()->transform();
-    const Vector3 localEye = box->inverseTransformPoint(eye);
+    // The eye and every sample point in the box's frame, in one walk up its parents.
+    Vector3 points[1 + 2 * std::size(kSampleHeights)];
+    size_t n = 0;
+    points[n++] = eye;
     for (const engine::Handle<engine::GameObject>& fighter : {Player1, Player2}) {
         if (!fighter) continue;
         const Vector3 feet = fighter->transform()->position() + FeetOffset;
-        for (float h : kSampleHeights)
-            if (segmentHitsUnitCube(localEye,
-                                    box->inverseTransformPoint(feet + Vector3(0, h, 0))))
-                return true;
+        for (float h : kSampleHeights) points[n++] = feet + Vector3(0, h, 0);
     }
+    box->inverseTransformPoints(points, n);
+    for (size_t i = 1; i < n; ++i)
+        if (segmentHitsUnitCube(points[0], points[i])) return true;
     return false;
 }
 

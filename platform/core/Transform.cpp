@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -158,6 +159,26 @@ Vector3 Transform::inverseTransformPoint(const Vector3& p) const {
     Vector3 local = parent_ ? parent_->inverseTransformPoint(p) : p;
     return mul(inv(localScale_), Quaternion::Inverse(localRotation_) * (local - localPosition_));
 }
+void Transform::inverseTransformPoints(Vector3* points, size_t count) const {
+    // The chain from the root down to this one, as inverseTransformPoint recurses.
+    const Transform* chain[32];
+    size_t depth = 0;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (depth == std::size(chain)) {  // deeper than any scene: one point at a time
+            for (size_t i = 0; i < count; ++i) points[i] = inverseTransformPoint(points[i]);
+            return;
+        }
+        chain[depth++] = t;
+    }
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        const Quaternion turn = Quaternion::Inverse(t->localRotation_);
+        const Vector3 scale = inv(t->localScale_);
+        for (size_t i = 0; i < count; ++i)
+            points[i] = mul(scale, turn * (points[i] - t->localPosition_));
+    }
+}
+
 Vector3 Transform::transformDirection(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::inverseTransformDirection(const Vector3& d) const {
     return Quaternion::Inverse(rotation()) * d;

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale of a GameObject, local to its parent, and
 // the ordered list of its children. World values are derived from the parent chain.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,8 @@ class Transform : public Component {
 
     Vector3 transformPoint(const Vector3& p) const;
     Vector3 inverseTransformPoint(const Vector3& p) const;
+    // Each point as inverseTransformPoint gives it, bit for bit, walking the parents once.
+    void inverseTransformPoints(Vector3* points, size_t count) const;
     Vector3 transformDirection(const Vector3& d) const;
     Vector3 inverseTransformDirection(const Vector3& d) const;
     Vector3 transformVector(const Vector3& v) const;

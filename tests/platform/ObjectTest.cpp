@@ -1,6 +1,8 @@
 // Objects, handles, finding, instantiating and calls by name.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
@@ -159,6 +161,39 @@ TEST_F(Objects, SetParentKeepsOrSetsWorldPose) {
     EXPECT_FALSE(c->gameObject()->activeInHierarchy());
     c->setParent(nullptr);
     EXPECT_TRUE(c->gameObject()->activeInHierarchy());
+}
+
+TEST_F(Objects, ManyPointsIntoALocalFrameAsOneAtATime) {
+    Transform* leaf = nullptr;
+    load([&] {
+        auto* a = GameObject::Create("A");
+        a->transform()->setPosition(Vector3(1, -2, 3));
+        a->transform()->setLocalEulerAngles(Vector3(10, 200, -30));
+        a->transform()->setLocalScale(Vector3(2, 0.5f, 3));
+        auto* b = GameObject::Create("B", a->transform());
+        b->transform()->setLocalPosition(Vector3(0.25f, 4, -1));
+        b->transform()->setLocalEulerAngles(Vector3(0, 45, 90));
+        b->transform()->setLocalScale(Vector3(1, 0, -2));  // a flat axis reads as 0
+        auto* c = GameObject::Create("C", b->transform());
+        c->transform()->setLocalPosition(Vector3(-3, 0.5f, 7));
+        leaf = c->transform();
+    });
+    Vector3 points[] = {{0, 0, 0}, {1, 2, 3}, {-5.5f, 0.125f, 9}, {1e4f, -1e-3f, 0.3f}};
+    Vector3 one[std::size(points)];
+    for (size_t i = 0; i < std::size(points); ++i) one[i] = leaf->inverseTransformPoint(points[i]);
+    leaf->inverseTransformPoints(points, std::size(points));
+    for (size_t i = 0; i < std::size(points); ++i) {
+        EXPECT_EQ(points[i].x, one[i].x) << i;
+        EXPECT_EQ(points[i].y, one[i].y) << i;
+        EXPECT_EQ(points[i].z, one[i].z) << i;
+    }
+    // A root: just its own frame; and no points at all.
+    Transform* root = leaf->root();
+    Vector3 p = {2, 4, 6};
+    const Vector3 expected = root->inverseTransformPoint(p);
+    root->inverseTransformPoints(&p, 1);
+    EXPECT_EQ(p, expected);
+    leaf->inverseTransformPoints(nullptr, 0);
 }
 
 TEST_F(Objects, WorldPoseThroughRotatedAndScaledParents) {
