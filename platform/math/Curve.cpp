@@ -1,6 +1,8 @@
 #include "platform/math/Curve.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,9 +30,18 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
     if (!std::is_sorted(keys_.begin(), keys_.end(), earlier))
         std::stable_sort(keys_.begin(), keys_.end(), earlier);
+    keysChanged();
 }
 
-float AnimationCurve::Evaluate(float time) const {
+void AnimationCurve::keysChanged() {
+    auto zeroOrStep = [](float slope) { return slope == 0.0f || !std::isfinite(slope); };
+    zero_ = std::all_of(keys_.begin(), keys_.end(), [&](const Keyframe& k) {
+        return std::bit_cast<uint32_t>(k.value) == 0 && zeroOrStep(k.inTangent) &&
+               zeroOrStep(k.outTangent);
+    });
+}
+
+float AnimationCurve::evaluateKeys(float time) const {
     if (keys_.empty()) return 0.0f;
     if (!(time > keys_.front().time)) return keys_.front().value;
     if (!(time < keys_.back().time)) return keys_.back().value;
@@ -66,12 +77,15 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key, earlier);
     if (at != keys_.end() && at->time == key.time) return -1;
     at = keys_.insert(at, key);
-    return static_cast<int>(at - keys_.begin());
+    const int index = static_cast<int>(at - keys_.begin());
+    keysChanged();
+    return index;
 }
 
 void AnimationCurve::RemoveKey(int index) {
     if (index < 0 || index >= length()) throw std::out_of_range("AnimationCurve key index");
     keys_.erase(keys_.begin() + index);
+    keysChanged();
 }
 
 const Keyframe& AnimationCurve::operator[](int index) const {

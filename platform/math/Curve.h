@@ -29,7 +29,7 @@ class AnimationCurve {
 
     // 0 for an empty curve, the key's value for a single key, the first or last key's value
     // before or after the keys.
-    float Evaluate(float time) const;
+    float Evaluate(float time) const { return zero_ ? 0.0f : evaluateKeys(time); }
 
     // Inserts in time order and returns the new key's index, or -1 (and adds nothing) when a key
     // already sits at that time. AddKey(time, value) adds flat tangents.
@@ -49,8 +49,16 @@ class AnimationCurve {
                                     float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
+    // Whether Evaluate gives +0 for every time: every key's value is +0 and every slope is
+    // zero or a step, so each term of a segment's cubic is a zero and the last one +0.
+    bool isZero() const { return zero_; }
+
   private:
+    float evaluateKeys(float time) const;
+    void keysChanged();
+
     std::vector<Keyframe> keys_;
+    bool zero_ = true;
     // The key after the segment the last evaluation fell in: a playing clip mostly asks for
     // the same segment again or the next one.
     mutable size_t nextHint_ = 1;

@@ -149,6 +149,12 @@ float Mathf::Sin(float radians) {
 float Mathf::Cos(float radians) {
     return static_cast<float>(std::cos(static_cast<double>(radians)));
 }
+void Mathf::SinCos(float radians, float& sin, float& cos) {
+    double s = 0.0, c = 0.0;
+    ::sincos(static_cast<double>(radians), &s, &c);
+    sin = static_cast<float>(s);
+    cos = static_cast<float>(c);
+}
 float Mathf::Tan(float radians) {
     return static_cast<float>(std::tan(static_cast<double>(radians)));
 }

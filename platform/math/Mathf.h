@@ -77,6 +77,9 @@ struct Mathf {
     static float Log10(float f);
     static float Sin(float radians);
     static float Cos(float radians);
+    // Sin and Cos of one angle in one call (the C library shares the argument reduction): the
+    // same bits as the two calls.
+    static void SinCos(float radians, float& sin, float& cos);
     static float Tan(float radians);
     static float Asin(float f);
     static float Acos(float f);

@@ -76,7 +76,9 @@ Quaternion Quaternion::normalized() const {
 
 Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
     const float half = degrees * Mathf::Deg2Rad * 0.5f;
-    return {Mathf::Sin(half), Mathf::Cos(half)};
+    HalfTurn turn;
+    Mathf::SinCos(half, turn.sin, turn.cos);
+    return turn;
 }
 
 Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {

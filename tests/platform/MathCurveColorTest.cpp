@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -106,6 +108,48 @@ TEST(AnimationCurve, AnyOrderOfTimesGivesTheSameValues) {
     EXPECT_EQ(curve.Evaluate(4.5f), 30.0f) << "after the last key";
     curve.AddKey(Keyframe(3, 0, 0, 0));
     EXPECT_NEAR(curve.Evaluate(2.5f), 15, 1e-5f) << "Hermite from (2, 30) out 0 to (3, 0) in 0";
+}
+
+TEST(AnimationCurve, ZeroCurvesGivePositiveZeroAndOthersTheirKeys) {
+    // Keys all +0 with flat or step slopes give +0 at every time (the sign bit too); a -0 key,
+    // a sloped key or a key added later makes the keys count again.
+    const float inf = Mathf::Infinity, nan = std::nanf("");
+    struct Case {
+        const char* name;
+        std::vector<Keyframe> keys;
+        bool zero;
+    };
+    const Case cases[] = {
+        {"empty", {}, true},
+        {"flat", {Keyframe(0, 0), Keyframe(0.4f, 0), Keyframe(1, 0)}, true},
+        {"steps", {Keyframe(0, 0, 0, inf), Keyframe(0.5f, 0, -inf, nan), Keyframe(1, 0)}, true},
+        {"negative zero slopes", {Keyframe(0, 0, -0.0f, -0.0f), Keyframe(1, 0, -0.0f, 0)}, true},
+        {"negative zero key", {Keyframe(0, 0), Keyframe(1, -0.0f)}, false},
+        {"sloped", {Keyframe(0, 0, 0, 1), Keyframe(1, 0)}, false},
+        {"tiny value", {Keyframe(0, 0), Keyframe(1, 1e-30f)}, false},
+    };
+    const float times[] = {-1.0f, 0.0f, 1e-30f, 0.25f, 0.4f, 0.5f, 0.999f, 1.0f, 7.0f, nan};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimationCurve curve(c.keys);
+        EXPECT_EQ(curve.isZero(), c.zero);
+        if (!c.zero) continue;
+        for (float t : times) EXPECT_EQ(std::bit_cast<uint32_t>(curve.Evaluate(t)), 0u) << t;
+    }
+    // Slope 2 leaving the first key, flat arrival: 2 * (u^3 - 2u^2 + u) at u = 0.5.
+    AnimationCurve sloped{Keyframe(0, 0, 0, 2), Keyframe(1, 0, 0, 0)};
+    EXPECT_FLOAT_EQ(sloped.Evaluate(0.5f), 0.25f);
+
+    AnimationCurve edited{Keyframe(0, 0), Keyframe(1, 0)};
+    ASSERT_TRUE(edited.isZero());
+    ASSERT_EQ(edited.AddKey(0.5f, 4.0f), 1);
+    EXPECT_FALSE(edited.isZero());
+    EXPECT_EQ(edited.Evaluate(0.5f), 4.0f);
+    // (0, 0) to (0.5, 4), flat ends: 4 * (3u^2 - 2u^3) at u = 0.5 is 2.
+    EXPECT_FLOAT_EQ(edited.Evaluate(0.25f), 2.0f);
+    edited.RemoveKey(1);
+    EXPECT_TRUE(edited.isZero());
+    EXPECT_EQ(std::bit_cast<uint32_t>(edited.Evaluate(0.5f)), 0u);
 }
 
 TEST(Color, NamedColoursAndArithmetic) {

@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 #include "platform/math/Mathf.h"
 
@@ -181,6 +184,41 @@ TEST(Mathf, Transcendentals) {
     EXPECT_FLOAT_EQ(Mathf::Log(8.0f, 2.0f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::Log10(1000.0f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::Log(Mathf::Exp(2.0f)), 2.0f);
+}
+
+TEST(Mathf, SinCosGivesTheBitsOfSinAndCos) {
+    // Rotations keep these bits: every float from -8 to 8 a few hundred apart (every half
+    // turn of a rotation curve lies there), random bit patterns and the special values.
+    auto same = [](float radians) {
+        float s = 2.0f, c = 2.0f;
+        Mathf::SinCos(radians, s, c);
+        const float sin = Mathf::Sin(radians), cos = Mathf::Cos(radians);
+        return std::memcmp(&s, &sin, sizeof s) == 0 && std::memcmp(&c, &cos, sizeof c) == 0;
+    };
+    long long differ = 0;
+    uint32_t top = 0;
+    const float eight = 8.0f;
+    std::memcpy(&top, &eight, sizeof top);
+    for (uint32_t u = 0; u <= top; u += 251) {
+        float f = 0.0f;
+        std::memcpy(&f, &u, sizeof f);
+        differ += !same(f) + !same(-f);
+    }
+    std::mt19937 bitsOf(22);
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t u = bitsOf();
+        float f = 0.0f;
+        std::memcpy(&f, &u, sizeof f);
+        differ += !same(f);
+    }
+    EXPECT_EQ(differ, 0);
+    for (float f : {0.0f, -0.0f, Mathf::PI, 1e30f, Mathf::Infinity, Mathf::NegativeInfinity,
+                    std::nanf("")})
+        EXPECT_TRUE(same(f)) << f;
+    float s = 0.0f, c = 0.0f;
+    Mathf::SinCos(Mathf::PI / 6.0f, s, c);
+    EXPECT_FLOAT_EQ(s, 0.5f);
+    EXPECT_FLOAT_EQ(c, 0.8660254f);
 }
 
 // Worked numbers from the formula, step by step in single precision. First step from 0 to 10
