@@ -11,19 +11,38 @@
 
 namespace engine {
 
+bool TransformCurves::AxesTimes::check(const AnimationCurve (&axes)[3]) {
+    if (axes[0].keysId() != ids[0] || axes[1].keysId() != ids[1] || axes[2].keysId() != ids[2]) {
+        for (int i = 0; i < 3; ++i) ids[i] = axes[i].keysId();
+        same = AnimationCurve::SameTimes(axes);
+    }
+    return same;
+}
+
+void TransformCurves::evaluate(const AnimationCurve (&axes)[3], AxesTimes& times, float time,
+                               float out[3]) const {
+    if (times.check(axes)) {
+        AnimationCurve::EvaluateAxes(axes, time, out);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) out[i] = axes[i].Evaluate(time);
+}
+
 Vector3 TransformCurves::positionAt(float time) const {
-    return {position[0].Evaluate(time), position[1].Evaluate(time), position[2].Evaluate(time)};
+    float p[3];
+    evaluate(position, positionTimes_, time, p);
+    return {p[0], p[1], p[2]};
 }
 
 Quaternion TransformCurves::rotationAt(float time) const {
-    const float x = rotation[0].Evaluate(time), y = rotation[1].Evaluate(time),
-                z = rotation[2].Evaluate(time);
+    float angles[3];
+    evaluate(rotation, rotationTimes_, time, angles);
+    const float x = angles[0], y = angles[1], z = angles[2];
     const uint32_t bits[3] = {std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y),
                               std::bit_cast<uint32_t>(z)};
     if (hasLast_ && bits[0] == lastAngles_[0] && bits[1] == lastAngles_[1] &&
         bits[2] == lastAngles_[2])
         return lastRotation_;
-    const float angles[3] = {x, y, z};
     for (int i = 0; i < 3; ++i)
         if (!hasLast_ || bits[i] != lastAngles_[i]) {
             lastTurns_[i] = Quaternion::HalfTurn::Of(angles[i]);

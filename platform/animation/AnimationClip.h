@@ -43,6 +43,17 @@ struct TransformCurves {
     Quaternion rotationAt(float time) const;
 
   private:
+    // Whether a property's three axes have their keys at the same times (evaluated together
+    // then), as of the axes' keys ids.
+    struct AxesTimes {
+        uint64_t ids[3] = {0, 0, 0};
+        bool same = false;
+        bool check(const AnimationCurve (&axes)[3]);
+    };
+    void evaluate(const AnimationCurve (&axes)[3], AxesTimes& times, float time,
+                  float out[3]) const;
+    mutable AxesTimes positionTimes_, rotationTimes_;
+
     // The last angles turned into a rotation and the result: most bones hold still or repeat
     // a pose, so the conversion is skipped when the angles are bit for bit the same. Of the
     // angles that did change, most axes still hold theirs: each keeps its last half turn.

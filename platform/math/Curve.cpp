@@ -1,6 +1,7 @@
 #include "platform/math/Curve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cmath>
@@ -12,15 +13,22 @@ namespace {
 
 bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
-float hermite(float t, float p0, float m0, float m1, float p1) {
+// The cubic Hermite weights of the two values and the two tangents at t.
+struct Weights {
+    float a, b, c, d;
+};
+
+Weights weightsAt(float t) {
     float t2 = t * t;
     float t3 = t2 * t;
-    float a = 2.0f * t3 - 3.0f * t2 + 1.0f;
-    float b = t3 - 2.0f * t2 + t;
-    float c = t3 - t2;
-    float d = -2.0f * t3 + 3.0f * t2;
-    return a * p0 + b * m0 + c * m1 + d * p1;
+    return {2.0f * t3 - 3.0f * t2 + 1.0f, t3 - 2.0f * t2 + t, t3 - t2, -2.0f * t3 + 3.0f * t2};
 }
+
+float hermite(const Weights& w, float p0, float m0, float m1, float p1) {
+    return w.a * p0 + w.b * m0 + w.c * m1 + w.d * p1;
+}
+
+std::atomic<uint64_t> lastKeysId{0};
 
 }  // namespace
 
@@ -33,7 +41,33 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
     keysChanged();
 }
 
+AnimationCurve::AnimationCurve(AnimationCurve&& other) noexcept
+    : keys_(std::move(other.keys_)),
+      keysId_(other.keysId_),
+      zero_(other.zero_),
+      nextHint_(other.nextHint_) {
+    other.clear();
+}
+
+AnimationCurve& AnimationCurve::operator=(AnimationCurve&& other) noexcept {
+    if (this == &other) return *this;
+    keys_ = std::move(other.keys_);
+    keysId_ = other.keysId_;
+    zero_ = other.zero_;
+    nextHint_ = other.nextHint_;
+    other.clear();
+    return *this;
+}
+
+void AnimationCurve::clear() {
+    keys_.clear();
+    keysId_ = 0;
+    zero_ = true;
+    nextHint_ = 1;
+}
+
 void AnimationCurve::keysChanged() {
+    keysId_ = keys_.empty() ? 0 : ++lastKeysId;
     auto zeroOrStep = [](float slope) { return slope == 0.0f || !std::isfinite(slope); };
     zero_ = std::all_of(keys_.begin(), keys_.end(), [&](const Keyframe& k) {
         return std::bit_cast<uint32_t>(k.value) == 0 && zeroOrStep(k.inTangent) &&
@@ -41,12 +75,8 @@ void AnimationCurve::keysChanged() {
     });
 }
 
-float AnimationCurve::evaluateKeys(float time) const {
-    if (keys_.empty()) return 0.0f;
-    if (!(time > keys_.front().time)) return keys_.front().value;
-    if (!(time < keys_.back().time)) return keys_.back().value;
-
-    // The first key after `time` (there is one, and one before it).
+size_t AnimationCurve::keyAfter(float time) const {
+    // There is one, and one before it.
     size_t next = nextHint_;
     const size_t n = keys_.size();
     if (!(next < n && keys_[next].time > time && !(keys_[next - 1].time > time))) {
@@ -58,6 +88,15 @@ float AnimationCurve::evaluateKeys(float time) const {
                 keys_.begin());
         nextHint_ = next;
     }
+    return next;
+}
+
+float AnimationCurve::evaluateKeys(float time) const {
+    if (keys_.empty()) return 0.0f;
+    if (!(time > keys_.front().time)) return keys_.front().value;
+    if (!(time < keys_.back().time)) return keys_.back().value;
+
+    const size_t next = keyAfter(time);
     const Keyframe& rhs = keys_[next];
     const Keyframe& lhs = keys_[next - 1];
     float dx = rhs.time - lhs.time;
@@ -70,7 +109,57 @@ float AnimationCurve::evaluateKeys(float time) const {
         m1 = rhs.inTangent * dx;
     }
     if (!std::isfinite(m0) || !std::isfinite(m1)) return lhs.value;
-    return hermite(t, lhs.value, m0, m1, rhs.value);
+    return hermite(weightsAt(t), lhs.value, m0, m1, rhs.value);
+}
+
+bool AnimationCurve::SameTimes(const AnimationCurve (&axes)[3]) {
+    const std::vector<Keyframe>& first = axes[0].keys_;
+    for (int i = 1; i < 3; ++i) {
+        const std::vector<Keyframe>& other = axes[i].keys_;
+        if (other.size() != first.size()) return false;
+        for (size_t k = 0; k < first.size(); ++k)
+            if (std::bit_cast<uint32_t>(other[k].time) != std::bit_cast<uint32_t>(first[k].time))
+                return false;
+    }
+    return true;
+}
+
+void AnimationCurve::EvaluateAxes(const AnimationCurve (&axes)[3], float time, float out[3]) {
+    // The steps of evaluateKeys, with the branches on times and the weights taken once.
+    const std::vector<Keyframe>& keys = axes[0].keys_;
+    if (keys.empty()) {
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    if (!(time > keys.front().time)) {
+        for (int i = 0; i < 3; ++i) out[i] = axes[i].keys_.front().value;
+        return;
+    }
+    if (!(time < keys.back().time)) {
+        for (int i = 0; i < 3; ++i) out[i] = axes[i].keys_.back().value;
+        return;
+    }
+    const size_t next = axes[0].keyAfter(time);
+    const float dx = keys[next].time - keys[next - 1].time;
+    const float t = dx != 0.0f ? (time - keys[next - 1].time) / dx : 0.0f;
+    const Weights w = weightsAt(t);
+    for (int i = 0; i < 3; ++i) {
+        if (axes[i].zero_) {
+            out[i] = 0.0f;
+            continue;
+        }
+        const Keyframe& lhs = axes[i].keys_[next - 1];
+        const Keyframe& rhs = axes[i].keys_[next];
+        float m0 = 0.0f;
+        float m1 = 0.0f;
+        if (dx != 0.0f) {
+            m0 = lhs.outTangent * dx;
+            m1 = rhs.inTangent * dx;
+        }
+        out[i] = !std::isfinite(m0) || !std::isfinite(m1)
+                     ? lhs.value
+                     : hermite(w, lhs.value, m0, m1, rhs.value);
+    }
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {

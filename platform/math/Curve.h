@@ -1,6 +1,7 @@
 #pragma once
 // Keyframed float curves: cubic Hermite between keys, constant outside the key range.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -26,6 +27,11 @@ class AnimationCurve {
     // Keys are sorted by time (stable: keys sharing a time keep their order).
     AnimationCurve(std::initializer_list<Keyframe> keys);
     explicit AnimationCurve(std::vector<Keyframe> keys);
+    AnimationCurve(const AnimationCurve&) = default;
+    AnimationCurve& operator=(const AnimationCurve&) = default;
+    // The curve moved from is left empty.
+    AnimationCurve(AnimationCurve&& other) noexcept;
+    AnimationCurve& operator=(AnimationCurve&& other) noexcept;
 
     // 0 for an empty curve, the key's value for a single key, the first or last key's value
     // before or after the keys.
@@ -53,11 +59,24 @@ class AnimationCurve {
     // zero or a step, so each term of a segment's cubic is a zero and the last one +0.
     bool isZero() const { return zero_; }
 
+    // Names this set of keys: curves with the same id hold the same keys (copies of one
+    // another); any change of keys gives a new id. 0 for no keys.
+    uint64_t keysId() const { return keysId_; }
+    // Whether the three curves' keys sit at the same times, bit for bit (a vector's axes).
+    static bool SameTimes(const AnimationCurve (&axes)[3]);
+    // Evaluates three curves whose keys sit at the same times (SameTimes), sharing the key
+    // search and the cubic's weights: out[i] is axes[i].Evaluate(time), bit for bit.
+    static void EvaluateAxes(const AnimationCurve (&axes)[3], float time, float out[3]);
+
   private:
     float evaluateKeys(float time) const;
+    // The key after `time`, for a time strictly inside the keys.
+    size_t keyAfter(float time) const;
     void keysChanged();
+    void clear();
 
     std::vector<Keyframe> keys_;
+    uint64_t keysId_ = 0;
     bool zero_ = true;
     // The key after the segment the last evaluation fell in: a playing clip mostly asks for
     // the same segment again or the next one.

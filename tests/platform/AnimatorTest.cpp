@@ -274,6 +274,30 @@ TEST_F(AnimatorTest, ClipRotationIsTheEulerTurnOfItsAnglesWhateverWasAskedBefore
     }
 }
 
+TEST_F(AnimatorTest, EditedCopiesOfClipCurvesFollowTheirNewKeys) {
+    // The axes of a clip's curves share their key times and are evaluated together; a copy
+    // whose axes are then keyed apart reads each axis from its own keys.
+    auto clip = AnimationClip::FromJson(JsonValue::parse(R"({
+      "name": "Swing", "length": 2,
+      "curves": [
+        {"path": "Arm", "property": "rotation", "keys": [[0, 0, 30, 0], [1, 90, 30, 0], [2, 0, 30, 0]]},
+        {"path": "Arm", "property": "position", "keys": [[0, 0, 0, 0], [2, 4, 2, 0]]}
+      ]})"));
+    TransformCurves arm = clip->curves().at(0);
+    EXPECT_EQ(arm.positionAt(1.0f), Vector3(2, 1, 0));
+    EXPECT_LT(Quaternion::Angle(arm.rotationAt(0.5f), Quaternion::Euler(45, 30, 0)), 0.01f);
+
+    arm.rotation[1] = AnimationCurve{Keyframe(0, 0, 0, 120), Keyframe(0.5f, 60, 120, 0)};
+    arm.position[0].AddKey(1.0f, 10.0f);
+    const Quaternion got = arm.rotationAt(0.5f);
+    EXPECT_LT(Quaternion::Angle(got, Quaternion::Euler(45, 60, 0)), 0.01f);
+    const Quaternion fresh = Quaternion::Euler(arm.rotation[0].Evaluate(0.5f),
+                                               arm.rotation[1].Evaluate(0.5f), 0);
+    EXPECT_EQ(std::memcmp(&got, &fresh, sizeof got), 0);
+    EXPECT_EQ(arm.positionAt(1.0f), Vector3(10, 1, 0));
+    EXPECT_EQ(clip->curves().at(0).positionAt(1.0f), Vector3(2, 1, 0)) << "the clip keeps its own";
+}
+
 TEST_F(AnimatorTest, BadContentIsReportedAndSkipped) {
     struct Case {
         const char* what;

@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -150,6 +152,75 @@ TEST(AnimationCurve, ZeroCurvesGivePositiveZeroAndOthersTheirKeys) {
     edited.RemoveKey(1);
     EXPECT_TRUE(edited.isZero());
     EXPECT_EQ(std::bit_cast<uint32_t>(edited.Evaluate(0.5f)), 0u);
+}
+
+TEST(AnimationCurve, AxesSharingKeyTimesEvaluateAsEachAlone) {
+    // A vector's axes keyed at the same times: x linear 0 -> 10 -> 30, y stepping 1, 5, 9
+    // (held before the next key), z all zero; asked together and each alone.
+    const float inf = Mathf::Infinity;
+    const AnimationCurve axes[3] = {
+        AnimationCurve{Keyframe(0, 0, 0, 10), Keyframe(1, 10, 10, 20), Keyframe(2, 30, 20, 0)},
+        AnimationCurve{Keyframe(0, 1, 0, inf), Keyframe(1, 5, 0, inf), Keyframe(2, 9, 0, 0)},
+        AnimationCurve{Keyframe(0, 0), Keyframe(1, 0), Keyframe(2, 0)}};
+    ASSERT_TRUE(AnimationCurve::SameTimes(axes));
+    struct Case {
+        float t, x, y;
+    };
+    const Case cases[] = {{-1, 0, 1}, {0, 0, 1}, {0.5f, 5, 1}, {1, 10, 5},
+                          {1.5f, 20, 5}, {2, 30, 9}, {3, 30, 9}};
+    for (const Case& c : cases) {
+        float out[3] = {-1, -1, -1};
+        AnimationCurve::EvaluateAxes(axes, c.t, out);
+        EXPECT_NEAR(out[0], c.x, 1e-5f) << c.t;
+        EXPECT_EQ(out[1], c.y) << c.t;
+        EXPECT_EQ(std::bit_cast<uint32_t>(out[2]), 0u) << c.t;
+    }
+    // Bit for bit what each curve gives alone, forwards, backwards and at odd times.
+    std::vector<float> times = {std::nanf(""), -0.0f, 1e-30f, 0.999999f, 1.0000001f, inf};
+    for (int i = -10; i <= 260; ++i) times.push_back(static_cast<float>(i) * 0.0103f);
+    for (int i = 260; i >= -10; i -= 7) times.push_back(static_cast<float>(i) * 0.0091f);
+    int differ = 0;
+    for (float t : times) {
+        float out[3];
+        AnimationCurve::EvaluateAxes(axes, t, out);
+        for (int a = 0; a < 3; ++a) {
+            const float alone = axes[a].Evaluate(t);
+            differ += std::memcmp(&alone, &out[a], sizeof alone) != 0;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+
+    const AnimationCurve shifted[3] = {axes[0], AnimationCurve{Keyframe(0, 1), Keyframe(1.5f, 5)},
+                                       axes[2]};
+    EXPECT_FALSE(AnimationCurve::SameTimes(shifted));
+    const AnimationCurve fewer[3] = {axes[0], axes[1], AnimationCurve{Keyframe(0, 0)}};
+    EXPECT_FALSE(AnimationCurve::SameTimes(fewer));
+}
+
+TEST(AnimationCurve, KeysIdNamesOneSetOfKeys) {
+    AnimationCurve curve{Keyframe(0, 1), Keyframe(1, 2)};
+    const uint64_t first = curve.keysId();
+    EXPECT_NE(first, 0u);
+    AnimationCurve copy = curve;
+    EXPECT_EQ(copy.keysId(), first) << "a copy holds the same keys";
+    copy.AddKey(0.5f, 3);
+    EXPECT_NE(copy.keysId(), first);
+    EXPECT_EQ(curve.keysId(), first);
+    const uint64_t added = copy.keysId();
+    copy.RemoveKey(1);
+    EXPECT_NE(copy.keysId(), added);
+    EXPECT_NE(copy.keysId(), first) << "the same keys again, but made anew";
+
+    AnimationCurve moved = std::move(curve);
+    EXPECT_EQ(moved.keysId(), first);
+    EXPECT_EQ(moved.Evaluate(1.0f), 2.0f);
+    EXPECT_EQ(curve.keysId(), 0u);  // NOLINT(bugprone-use-after-move): left empty on purpose
+    EXPECT_EQ(curve.length(), 0);
+    EXPECT_EQ(curve.Evaluate(0.5f), 0.0f);
+    copy = std::move(moved);
+    EXPECT_EQ(copy.keysId(), first);
+    EXPECT_EQ(copy.Evaluate(0.0f), 1.0f);
+    EXPECT_EQ(AnimationCurve().keysId(), 0u);
 }
 
 TEST(Color, NamedColoursAndArithmetic) {
