@@ -198,6 +198,9 @@ void Animator::resetParameters() {
     parameterLayers_.clear();
     anyStateHolding_.clear();
     anyStateDue_ = ~0ull;
+    parameterStateLayers_.clear();
+    stateHolding_.clear();
+    stateDue_ = ~0ull;
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) {
         ParamValue v;
@@ -209,11 +212,21 @@ void Animator::resetParameters() {
     parameterLayers_.assign(params_.size(), 0);
     const auto& layers = controller_->layers();
     anyStateHolding_.resize(layers.size());
-    for (size_t l = 0; l < layers.size() && l < 64; ++l)
+    parameterStateLayers_.assign(params_.size(), 0);
+    stateHolding_.resize(layers.size());
+    auto reads = [&](std::vector<unsigned long long>& byParameter, size_t layer,
+                     const AnimatorStateTransition& t) {
+        for (const AnimatorCondition& c : t.conditions)
+            if (c.parameterIndex >= 0 && static_cast<size_t>(c.parameterIndex) < params_.size())
+                byParameter[static_cast<size_t>(c.parameterIndex)] |= 1ull << layer;
+    };
+    for (size_t l = 0; l < layers.size() && l < 64; ++l) {
         for (const AnimatorStateTransition& t : layers[l].anyStateTransitions)
-            for (const AnimatorCondition& c : t.conditions)
-                if (c.parameterIndex >= 0 && static_cast<size_t>(c.parameterIndex) < params_.size())
-                    parameterLayers_[static_cast<size_t>(c.parameterIndex)] |= 1ull << l;
+            reads(parameterLayers_, l, t);
+        for (const AnimatorState& state : layers[l].states)
+            for (const AnimatorStateTransition& t : state.transitions)
+                reads(parameterStateLayers_, l, t);
+    }
 }
 
 void Animator::writeParameter(size_t index, const ParamValue& value) {
@@ -223,6 +236,7 @@ void Animator::writeParameter(size_t index, const ParamValue& value) {
         return;
     v = value;
     anyStateDue_ |= parameterLayers_.at(index);
+    stateDue_ |= parameterStateLayers_.at(index);
 }
 
 void Animator::resetStates(bool keepWeights) {
@@ -628,6 +642,13 @@ bool Animator::conditionsHold(const AnimatorStateTransition& t) const {
     return true;
 }
 
+bool Animator::readsKnownParameters(const AnimatorStateTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions)
+        if (c.parameterIndex < 0 || static_cast<size_t>(c.parameterIndex) >= params_.size())
+            return false;
+    return true;
+}
+
 namespace {
 
 // Whether the playhead passed the exit time in this advance. Below 1 the exit time recurs on
@@ -663,14 +684,27 @@ void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& lay
         return;
     }
     const AnimatorState& state = layer.states.at(static_cast<size_t>(run.current.state));
-    for (const AnimatorStateTransition& t : state.transitions) {
+    // Conditions only read parameters: which hold is kept while the state and the parameters
+    // its layer's transitions read stay as they were. Exit times are checked every time.
+    StateHolding& held = stateHolding_.at(index);
+    if (!bit || (stateDue_ & bit) || held.state != run.current.state) {
+        held.transitions.clear();
+        for (size_t i = 0; i < state.transitions.size(); ++i) {
+            const AnimatorStateTransition& t = state.transitions[i];
+            if (!readsKnownParameters(t) || conditionsHold(t))
+                held.transitions.push_back(static_cast<int>(i));
+        }
+        held.state = run.current.state;
+        stateDue_ &= ~bit;
+    }
+    for (int i : held.transitions) {
+        const AnimatorStateTransition& t = state.transitions[static_cast<size_t>(i)];
         if (t.hasExitTime &&
             !exitTimeReached(t.exitTime, crossing.from, crossing.to, crossing.closed))
             continue;
-        if (conditionsHold(t)) {
-            takeTransition(run, layer, t);
-            return;
-        }
+        if (!readsKnownParameters(t) && !conditionsHold(t)) continue;
+        takeTransition(run, layer, t);
+        return;
     }
 }
 

@@ -179,6 +179,7 @@ class Animator : public Component {
     Crossing advance(Playback& p, const AnimatorState& state, float dt, bool collectEvents);
     void collectEvents(const AnimatorState& state, double t0, double t1, bool closed);
     bool conditionsHold(const AnimatorStateTransition& t) const;
+    bool readsKnownParameters(const AnimatorStateTransition& t) const;
     void checkTransitions(size_t layerIndex, const AnimatorControllerLayer& layer,
                           const Crossing& crossing);
     void takeTransition(LayerRun& run, const AnimatorControllerLayer& layer,
@@ -195,8 +196,8 @@ class Animator : public Component {
     void resetStates(bool keepWeights = false);
     int parameterFor(std::string_view name, AnimatorControllerParameterType type,
                      bool triggerToo) const;
-    // Stores a parameter's value; a change marks the layers whose any-state transitions
-    // read it for checking again.
+    // Stores a parameter's value; a change marks the layers whose transitions read it for
+    // checking again.
     void writeParameter(size_t index, const ParamValue& value);
     bool validLayer(int layer) const;
     AnimatorStateInfo infoFor(int layer, const Playback& p) const;
@@ -216,6 +217,17 @@ class Animator : public Component {
     std::vector<unsigned long long> parameterLayers_;
     unsigned long long anyStateDue_ = ~0ull;
     std::vector<std::vector<int>> anyStateHolding_;
+    // The same for the transitions out of each layer's current state: per parameter, the
+    // layers whose state transitions read it; the layers due a check; and per layer the state
+    // checked and its transitions whose conditions held (a transition reading a parameter the
+    // controller lacks is listed, and checked when reached, as it throws).
+    struct StateHolding {
+        int state = -1;
+        std::vector<int> transitions;
+    };
+    std::vector<unsigned long long> parameterStateLayers_;
+    unsigned long long stateDue_ = ~0ull;
+    std::vector<StateHolding> stateHolding_;
     std::vector<LayerRun> layers_;
     std::vector<int> consumedTriggers_;
     std::vector<Binding> bindings_;

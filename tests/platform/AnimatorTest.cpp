@@ -517,6 +517,61 @@ TEST_F(AnimatorTest, AnyStateConditionsStillHoldingFireWheneverTheStateAllowsIt)
     EXPECT_EQ(state(), "Stand") << "Rebind returns Combo to 0";
 }
 
+TEST_F(AnimatorTest, StateTransitionsFollowEveryParameterAndStateChange) {
+    // Stand (an empty one-second state) leaves for Walk at half its time when Go is 1, at
+    // once for Block while Guard is up or for Walk when Go is 2; Walk and Block go back.
+    auto ctrl = controllerFrom(R"({
+      "parameters": [{"name": "Go", "type": "int"}, {"name": "Guard", "type": "bool"}],
+      "layers": [{"defaultState": "Stand", "states": [
+        {"name": "Stand", "transitions": [
+          {"to": "Walk", "exitTime": 0.5,
+           "conditions": [{"parameter": "Go", "mode": "equals", "threshold": 1}]},
+          {"to": "Block", "conditions": [{"parameter": "Guard", "mode": "true"}]},
+          {"to": "Walk", "conditions": [{"parameter": "Go", "mode": "equals", "threshold": 2}]}]},
+        {"name": "Walk", "transitions": [
+          {"to": "Stand", "conditions": [{"parameter": "Go", "mode": "equals", "threshold": 0}]}]},
+        {"name": "Block", "transitions": [
+          {"to": "Stand", "conditions": [{"parameter": "Guard", "mode": "false"}]}]}]}]})");
+    buildFighter(ctrl);
+    step(2);
+    EXPECT_EQ(state(), "Stand");
+    animator->SetInteger("Go", 2);
+    step();
+    EXPECT_EQ(state(), "Walk");
+    animator->SetInteger("Go", 0);
+    step();
+    EXPECT_EQ(state(), "Stand") << "back, Stand entered at time 0";
+
+    // Go 1 holds from now on; the exit time is reached on the advance from 0.375 to 0.5,
+    // the fourth evaluation, with nothing written meanwhile.
+    animator->SetInteger("Go", 1);
+    step(3);
+    EXPECT_EQ(state(), "Stand");
+    step();
+    EXPECT_EQ(state(), "Walk");
+
+    animator->SetInteger("Go", 0);
+    step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetBool("Guard", true);
+    animator->SetBool("Guard", false);
+    step();
+    EXPECT_EQ(state(), "Stand") << "written and written back";
+    animator->SetBool("Guard", true);
+    step();
+    EXPECT_EQ(state(), "Block");
+    animator->Play("Stand");
+    step();
+    EXPECT_EQ(state(), "Block") << "played Stand, left it again while Guard is up";
+    animator->SetBool("Guard", false);
+    step();
+    EXPECT_EQ(state(), "Stand");
+    animator->SetInteger("Go", 2);
+    animator->Rebind();
+    step(2);
+    EXPECT_EQ(state(), "Stand") << "Rebind returns Go to 0";
+}
+
 TEST_F(AnimatorTest, IsInStateAnswersAsTheCurrentStateInfo) {
     buildFighter();
     step();
