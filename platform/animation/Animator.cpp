@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -732,7 +733,9 @@ void Animator::takeTransition(LayerRun& run, const AnimatorControllerLayer& laye
 
 void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight) {
     const LayerRun& run = layers_[layerIndex];
-    Blend* blends = &blends_.at(layerIndex * pose_.size());
+    const size_t n = pose_.size();
+    Blend* blends = &blends_.at(layerIndex * n);
+    LayerSample* samples = layerSamples_.data();
     const float progress =
         run.transition ? Mathf::Clamp01(static_cast<float>(run.elapsed / run.transition->duration))
                        : 0.0f;
@@ -746,17 +749,20 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
         const auto& curves = s.clip->curves();
         // Curves added to the clip after the controller was built are not bound.
         const size_t count = std::min(curves.size(), s.curveBindings.size());
+        const unsigned char posBit = to ? kPosTo : kPosFrom, rotBit = to ? kRotTo : kRotFrom;
         for (size_t j = 0; j < count; ++j) {
-            const size_t b = static_cast<size_t>(s.curveBindings.at(j));
-            if (layerMask_.at(b) == 0) touched_.push_back(static_cast<int>(b));
+            const size_t b = static_cast<size_t>(s.curveBindings[j]);
+            if (b >= n) throw std::out_of_range("Animator: curve bound past the bindings");
+            LayerSample& out = samples[b];
+            if (out.mask == 0) touched_.push_back(static_cast<int>(b));
             const TransformCurves& c = curves[j];
             if (c.hasPosition) {
-                layerPosition_.at(b) += c.positionAt(t) * share;
-                layerMask_.at(b) |= to ? kPosTo : kPosFrom;
+                out.position += c.positionAt(t) * share;
+                out.mask |= posBit;
             }
             if (c.hasRotation) {
-                (to ? layerRotationTo_ : layerRotationFrom_).at(b) = c.rotationAt(t);
-                layerMask_.at(b) |= to ? kRotTo : kRotFrom;
+                (to ? out.rotationTo : out.rotationFrom) = c.rotationAt(t);
+                out.mask |= rotBit;
             }
         }
     };
@@ -765,34 +771,34 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
 
     for (int bi : touched_) {
         const size_t b = static_cast<size_t>(bi);
-        const unsigned char mask = layerMask_.at(b);
+        LayerSample& in = samples[b];
+        const unsigned char mask = in.mask;
         // In a cross-fade, the side that does not animate a property passes on what the
         // layers below made of it (the rest pose on the first layer).
         if (mask & (kPosFrom | kPosTo)) {
-            Vector3 p = layerPosition_.at(b);
+            Vector3 p = in.position;
+            Vector3& pose = pose_[b];
             if (run.transition) {
-                if (!(mask & kPosFrom)) p += pose_.at(b) * (1.0f - progress);
-                if (!(mask & kPosTo)) p += pose_.at(b) * progress;
+                if (!(mask & kPosFrom)) p += pose * (1.0f - progress);
+                if (!(mask & kPosTo)) p += pose * progress;
             }
-            pose_.at(b) = Vector3::LerpUnclamped(pose_.at(b), p, weight);
+            pose = Vector3::LerpUnclamped(pose, p, weight);
         }
         if (mask & (kRotFrom | kRotTo)) {
-            const Quaternion from =
-                mask & kRotFrom ? layerRotationFrom_.at(b) : poseRotation_.at(b);
-            const Quaternion to = mask & kRotTo ? layerRotationTo_.at(b) : poseRotation_.at(b);
-            Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
+            Quaternion& below = poseRotation_[b];
+            const Quaternion& from = mask & kRotFrom ? in.rotationFrom : below;
+            const Quaternion& to = mask & kRotTo ? in.rotationTo : below;
+            const Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
             Blend& blend = blends[b];
-            Quaternion& below = poseRotation_.at(b);
             if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
                   sameBits(blend.below, below) && sameBits(blend.layer, r))) {
                 blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
             }
             below = blend.result;
         }
-        layerPosition_.at(b) = Vector3::zero;
-        layerRotationFrom_.at(b) = Quaternion::identity;
-        layerRotationTo_.at(b) = Quaternion::identity;
-        layerMask_.at(b) = 0;
+        // The rotations are read only where the mask says this layer wrote them.
+        in.position = Vector3::zero;
+        in.mask = 0;
     }
     touched_.clear();
 }
@@ -802,12 +808,7 @@ void Animator::applyPose() {
     if (n == 0) return;
     pose_.assign(n, Vector3::zero);
     poseRotation_.assign(n, Quaternion::identity);
-    if (layerPosition_.size() != n) {
-        layerPosition_.assign(n, Vector3::zero);
-        layerRotationFrom_.assign(n, Quaternion::identity);
-        layerRotationTo_.assign(n, Quaternion::identity);
-        layerMask_.assign(n, 0);
-    }
+    if (layerSamples_.size() != n) layerSamples_.assign(n, LayerSample{});
     if (blends_.size() != n * layers_.size()) blends_.assign(n * layers_.size(), Blend{});
     const auto& defs = controller_->layers();
     for (size_t i = 0; i < layers_.size(); ++i) {

@@ -247,9 +247,14 @@ class Animator : public Component {
     AnimationEvent eventCopy_;  // the event being dispatched
     std::vector<Vector3> pose_;
     std::vector<Quaternion> poseRotation_;
-    std::vector<Vector3> layerPosition_;
-    std::vector<Quaternion> layerRotationFrom_, layerRotationTo_;
-    std::vector<unsigned char> layerMask_;
+    // Per binding, what the layer being sampled made of it: the position offsets of both
+    // sides summed by their shares, each side's rotation, and which of these it wrote.
+    struct LayerSample {
+        Vector3 position;
+        Quaternion rotationFrom, rotationTo;
+        unsigned char mask = 0;
+    };
+    std::vector<LayerSample> layerSamples_;
     std::vector<int> touched_;
     // Per layer and binding, the last blend of the layer's rotation over the pose below and
     // its result: a bone holding its pose blends the same rotations again, bit for bit.
