@@ -77,8 +77,8 @@ struct Mathf {
     static float Log10(float f);
     static float Sin(float radians);
     static float Cos(float radians);
-    // Sin and Cos of one angle in one call (the C library shares the argument reduction): the
-    // same bits as the two calls.
+    // Sin and Cos of one angle in one call, the same bits as the two calls: small angles from
+    // a short series where its float is certain, the rest from the C library's sincos.
     static void SinCos(float radians, float& sin, float& cos);
     static float Tan(float radians);
     static float Asin(float f);
