@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Math.h"
-#include "platform/core/Object.h"
 
 namespace engine {
 

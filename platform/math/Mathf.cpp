@@ -153,8 +153,8 @@ namespace {
 
 // Sin and cos of |x| <= pi/4 from their Taylor series to x^15 and x^16: within 2^-50 of the
 // true values there, as is the C library's double. Where everything within 2^-44 of the sum
-// rounds to one float, that float is also the library's result rounded; otherwise (about one
-// angle in 10,000) false, and the library is asked.
+// rounds to one float, that float is also the library's result rounded; otherwise (rarely)
+// false, and the library is asked.
 bool seriesSinCos(double x, float& sin, float& cos) {
     const double z = x * x;
     const double s =
@@ -172,15 +172,16 @@ bool seriesSinCos(double x, float& sin, float& cos) {
                   z * (-1.0 / 720.0 +
                        z * (1.0 / 40320.0 +
                             z * (-1.0 / 3628800.0 +
-                                 z * (1.0 / 479001600.0 +
-                                      z * (-1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
+                                 z * (1.0 / 479001600.0 + z * (-1.0 / 87178291200.0 +
+                                                               z * (1.0 / 20922789888000.0))))))));
+    // Rounding keeps order: when both ends of the interval give one float, so does all of it.
     const double sinMargin = std::fabs(s) * 0x1p-44, cosMargin = c * 0x1p-44;
-    const float fs = static_cast<float>(s), fc = static_cast<float>(c);
-    if (static_cast<float>(s - sinMargin) != fs || static_cast<float>(s + sinMargin) != fs ||
-        static_cast<float>(c - cosMargin) != fc || static_cast<float>(c + cosMargin) != fc)
+    const float sinLow = static_cast<float>(s - sinMargin),
+                cosLow = static_cast<float>(c - cosMargin);
+    if (sinLow != static_cast<float>(s + sinMargin) || cosLow != static_cast<float>(c + cosMargin))
         return false;
-    sin = fs;
-    cos = fc;
+    sin = sinLow;
+    cos = cosLow;
     return true;
 }
 
