@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
@@ -195,6 +195,7 @@ void Animator::Rebind() {
 
 void Animator::resetParameters() {
     params_.clear();
+    nameSlots_.fill(NameSlot{});
     consumedTriggers_.clear();
     parameterLayers_.clear();
     anyStateHolding_.clear();
@@ -302,12 +303,23 @@ int Animator::parameterFor(std::string_view name, AnimatorControllerParameterTyp
         Log::Warning("Animator is not playing an AnimatorController");
         return -1;
     }
-    int i = controller_->findParameter(name);
+    const auto& defs = controller_->parameters();
+    NameSlot& slot = nameSlots_[((reinterpret_cast<uintptr_t>(name.data()) >> 3) ^ name.size()) &
+                                (nameSlots_.size() - 1)];
+    int i = -1;
+    if (slot.data == name.data() && slot.size == name.size() && slot.index >= 0 &&
+        static_cast<size_t>(slot.index) < defs.size() &&
+        defs[static_cast<size_t>(slot.index)].name == name) {
+        i = slot.index;
+    } else {
+        i = controller_->findParameter(name);
+        if (i >= 0) slot = {name.data(), name.size(), i};
+    }
     if (i < 0) {
         Log::Warning("Parameter '" + std::string(name) + "' does not exist.");
         return -1;
     }
-    auto actual = controller_->parameters().at(static_cast<size_t>(i)).type;
+    auto actual = defs.at(static_cast<size_t>(i)).type;
     if (actual != type && !(triggerToo && actual == AnimatorControllerParameterType::Trigger)) {
         Log::Warning("Parameter '" + std::string(name) + "' is " + typeWord(actual) + ", not " +
                      typeWord(type) + ".");

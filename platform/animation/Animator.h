@@ -13,6 +13,7 @@
 //   the method (disabled ones included).
 // - Re-activating the object (or re-enabling the animator) restarts every layer from its
 //   entry state; parameters and layer weights keep their values. Rebind() resets them too.
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -210,6 +211,14 @@ class Animator : public Component {
     Vector3 lookAtPosition_;
 
     std::vector<ParamValue> params_;
+    // Parameter indices by where the caller's name lies (game code passes the same literals
+    // frame after frame); a slot is used only when its parameter's name still reads the same.
+    struct NameSlot {
+        const char* data = nullptr;
+        size_t size = 0;
+        int index = -1;
+    };
+    mutable std::array<NameSlot, 32> nameSlots_{};
     // Any-state transitions only read parameters, so which of a layer's hold is kept until
     // one of those parameters changes: per parameter, the layers (bit n for layer n, beyond
     // 63 always checked) whose any-state conditions read it; the layers due a check; and per

@@ -392,6 +392,37 @@ TEST_F(AnimatorTest, ParametersStartAtDefaultsAndWarnOnUnknownNames) {
     EXPECT_EQ(animator->GetInteger("Attack"), 7) << "a write of the wrong type does nothing";
 }
 
+TEST_F(AnimatorTest, ANameBufferReusedForAnotherNameReachesThatParameter) {
+    // Names are remembered by where they lie; a buffer rewritten in place with another name of
+    // the same length, or an unknown one, still reaches the parameter it now names.
+    buildFighter();
+    std::string name = "BlockUp";
+    const char* where = name.data();
+    animator->SetBool(name, true);
+    name.replace(0, 7, "Injured");
+    ASSERT_EQ(name.data(), where);
+    animator->SetBool(name, false);
+    EXPECT_TRUE(animator->GetBool("BlockUp"));
+    EXPECT_FALSE(animator->GetBool("Injured"));
+    name.replace(0, 7, "Nothing");
+    animator->SetBool(name, true);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Parameter 'Nothing' does not exist."));
+    name.replace(0, 7, "BlockUp");
+    EXPECT_TRUE(animator->GetBool(name));
+
+    // A new controller with the same names in another order.
+    animator->setRuntimeAnimatorController(controllerFrom(R"({
+      "parameters": [{"name": "Injured", "type": "float"}, {"name": "BlockUp", "type": "int"}],
+      "layers": [{"states": [{"name": "Idle"}]}]})"));
+    log.clear();
+    animator->SetInteger(name, 4);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+    EXPECT_EQ(animator->GetInteger("BlockUp"), 4);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Injured"), 0.0f);
+    animator->SetBool(name, true);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Parameter 'BlockUp' is an int, not a bool."));
+}
+
 TEST_F(AnimatorTest, ParameterWritesTakeEffectAtTheNextEvaluation) {
     buildFighter();
     step();
