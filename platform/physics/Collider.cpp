@@ -1,7 +1,9 @@
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/Engine.h"
@@ -266,6 +268,18 @@ bool boxBox(const ColliderShape& s1, const ColliderShape& s2, ContactInfo* out) 
     return true;
 }
 
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool sameBits(const Vector3& a, const Vector3& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+bool sameShape(const ColliderShape& s, const ColliderShape& t) {
+    return s.kind == t.kind && sameBits(s.a, t.a) && sameBits(s.b, t.b) &&
+           sameBits(s.radius, t.radius) && sameBits(s.center, t.center) &&
+           sameBits(s.rotation.x, t.rotation.x) && sameBits(s.rotation.y, t.rotation.y) &&
+           sameBits(s.rotation.z, t.rotation.z) && sameBits(s.rotation.w, t.rotation.w) &&
+           sameBits(s.halfExtents, t.halfExtents);
+}
+
 bool raySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, float& t) {
     Vector3 m = o - c;
     float b = dot(m, d);
@@ -424,26 +438,79 @@ void Collider::onLostLive() {
     if (world_) world_->remove(*this);
 }
 
-ColliderShape SphereCollider::worldShape() const {
+ColliderShape Collider::worldShape() const {
+    Vector3 point = center, scale = Vector3::one;
+    Quaternion rotation = Quaternion::identity;
+    if (Transform* t = transform()) t->worldPose(center, point, rotation, scale);
+    return shapeAt(point, rotation, scale);
+}
+
+bool Collider::updateStepShape() {
+    static_assert(sizeof(KeptPose) == 10 * sizeof(float), "compared as bytes: no padding");
+    uint32_t settings[6];
+    settings[0] = std::bit_cast<uint32_t>(center.x);
+    settings[1] = std::bit_cast<uint32_t>(center.y);
+    settings[2] = std::bit_cast<uint32_t>(center.z);
+    shapeSettings(settings + 3);
+    bool same = hasStepShape_;
+    if (std::memcmp(settings, stepInputs_.settings, sizeof settings) != 0) {
+        same = false;
+        std::memcpy(stepInputs_.settings, settings, sizeof settings);
+    }
+    // The chain is compared and kept in one walk.
+    size_t depth = 0;
+    for (const Transform* t = transform(); t; t = t->parent(), ++depth) {
+        if (depth == kKeptPoses) {  // too deep to keep: worked out every step
+            same = false;
+            break;
+        }
+        const KeptPose now{t->localPosition(), t->localRotation(), t->localScale()};
+        KeptPose& kept = stepInputs_.poses[depth];
+        if (std::memcmp(&now, &kept, sizeof now) != 0) {
+            same = false;
+            kept = now;
+        }
+    }
+    if (depth != stepInputs_.depth) {
+        same = false;
+        stepInputs_.depth = depth;
+    }
+    if (same) return false;  // the same inputs make the same shape
+    const ColliderShape shape = worldShape();
+    const bool moved = !hasStepShape_ || !sameShape(stepShape_, shape);
+    if (moved) {
+        stepShape_ = shape;
+        stepBounds_ = shape.bounds();
+    }
+    hasStepShape_ = true;
+    return moved;
+}
+
+ColliderShape SphereCollider::shapeAt(const Vector3& point, const Quaternion& rotation,
+                                      const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;
-    Transform* t = transform();
-    s.center = t ? t->transformPoint(center) : center;
-    Vector3 sc = t ? absScale(t->lossyScale()) : Vector3::one;
+    s.center = point;
+    Vector3 sc = absScale(scale);
     s.radius = std::fabs(radius) * std::max({sc.x, sc.y, sc.z});
     s.a = s.b = s.center;
-    s.rotation = t ? t->rotation() : Quaternion::identity;
+    s.rotation = rotation;
     return s;
 }
 
-ColliderShape CapsuleCollider::worldShape() const {
+void SphereCollider::shapeSettings(uint32_t out[3]) const {
+    out[0] = std::bit_cast<uint32_t>(radius);
+    out[1] = out[2] = 0;
+}
+
+ColliderShape CapsuleCollider::shapeAt(const Vector3& point, const Quaternion& rotation,
+                                       const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Capsule;
-    Transform* t = transform();
     int axis = Mathf::Clamp(direction, 0, 2);
-    s.center = t ? t->transformPoint(center) : center;
-    s.rotation = t ? t->rotation() : Quaternion::identity;
-    Vector3 sc = t ? absScale(t->lossyScale()) : Vector3::one;
+    s.center = point;
+    s.rotation = rotation;
+    Vector3 sc = absScale(scale);
     float axisScale = component(sc, axis);
     float sideScale = std::max(component(sc, (axis + 1) % 3), component(sc, (axis + 2) % 3));
     s.radius = std::fabs(radius) * sideScale;
@@ -454,16 +521,27 @@ ColliderShape CapsuleCollider::worldShape() const {
     return s;
 }
 
-ColliderShape BoxCollider::worldShape() const {
+void CapsuleCollider::shapeSettings(uint32_t out[3]) const {
+    out[0] = std::bit_cast<uint32_t>(radius);
+    out[1] = std::bit_cast<uint32_t>(height);
+    out[2] = static_cast<uint32_t>(direction);
+}
+
+ColliderShape BoxCollider::shapeAt(const Vector3& point, const Quaternion& rotation,
+                                   const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Box;
-    Transform* t = transform();
-    s.center = t ? t->transformPoint(center) : center;
-    s.rotation = t ? t->rotation() : Quaternion::identity;
-    Vector3 sc = t ? t->lossyScale() : Vector3::one;
-    s.halfExtents = absScale(Vector3::Scale(size, sc)) * 0.5f;
+    s.center = point;
+    s.rotation = rotation;
+    s.halfExtents = absScale(Vector3::Scale(size, scale)) * 0.5f;
     s.a = s.b = s.center;
     return s;
+}
+
+void BoxCollider::shapeSettings(uint32_t out[3]) const {
+    out[0] = std::bit_cast<uint32_t>(size.x);
+    out[1] = std::bit_cast<uint32_t>(size.y);
+    out[2] = std::bit_cast<uint32_t>(size.z);
 }
 
 }  // namespace engine

@@ -119,14 +119,17 @@ class PhysicsWorld : public EngineSystem {
         // same way at the next step.
         ContactInfo info;
     };
+    // A live collider as this step's pairs read it.
     struct Entry {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
-        GameObject* object = nullptr;
-        ColliderShape shape;
-        Bounds bounds;
-        int layer = 0;
-        bool moved = true;  // its shape is not the last step's, bit for bit
+        const ColliderShape* shape = nullptr;  // the collider's step shape
+        Vector3 lo, hi;                        // its bounds' corners
+        uint32_t layerBit = 0;                 // its layer's bit (none out of range)
+        uint32_t ignoredLayers = 0;            // the layers its layer ignores
+        bool trigger = false;
+        bool dynamic = false;  // on a non-kinematic body
+        bool moved = true;     // its shape is not the last step's, bit for bit
     };
     void add(Collider& c);
     void remove(Collider& c);
@@ -138,7 +141,6 @@ class PhysicsWorld : public EngineSystem {
     void deliver();
     void deliverSide(const ContactEvent& e, bool sideA);
     bool live(const Collider* c) const;
-    bool layersCollide(int a, int b) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -150,9 +152,6 @@ class PhysicsWorld : public EngineSystem {
     std::vector<ContactEvent> events_;
     size_t eventCount_ = 0;
     std::vector<Entry> entries_;
-    // Of the contact being delivered, the first receiverCount_ (slots kept likewise).
-    std::vector<Handle<Behaviour>> receivers_;
-    size_t receiverCount_ = 0;
     std::array<uint32_t, 32> ignoredLayers_{};
     long long steps_ = 0;
     bool delivering_ = false;
