@@ -127,10 +127,35 @@ SegmentBoxClosest closestSegmentBox(const Vector3& a, const Vector3& b, const Ve
     consider(a, clampToBox(a, h));
     consider(b, clampToBox(b, h));
     if ((b - a).sqrMagnitude() <= kTiny) return best;
+    // An edge whose gap to the segment's extent is already farther than the best pair cannot
+    // give a nearer one, so it is passed over. The gap is cut by far more than the rounding
+    // of the points closestSegmentSegment finds can make up: the edge's point lies on it
+    // exactly, the segment's within a few ulps of its extent.
+    float lo[3], hi[3], slack[3];
+    for (int i = 0; i < 3; ++i) {
+        lo[i] = std::min(component(a, i), component(b, i));
+        hi[i] = std::max(component(a, i), component(b, i));
+        slack[i] = 1e-4f * (std::fabs(component(a, i)) + std::fabs(component(b, i)) +
+                            component(h, i));
+    }
+    auto beyond = [&](float gap, int i) { return std::max(0.0f, gap - slack[i]); };
+    // Gap to the plane at coordinate c of axis i, and to the span -h..h of axis i.
+    auto toPlane = [&](float c, int i) {
+        return beyond(std::max({0.0f, lo[i] - c, c - hi[i]}), i);
+    };
+    auto toSpan = [&](int i) {
+        float hi_ = component(h, i);
+        return beyond(std::max({0.0f, lo[i] - hi_, -hi_ - hi[i]}), i);
+    };
     for (int axis = 0; axis < 3; ++axis) {
         int j = (axis + 1) % 3, k = (axis + 2) % 3;
+        const float alongAxis = toSpan(axis);
         for (int sj = -1; sj <= 1; sj += 2)
             for (int sk = -1; sk <= 1; sk += 2) {
+                const float gj = toPlane(sj * component(h, j), j);
+                const float gk = toPlane(sk * component(h, k), k);
+                if ((alongAxis * alongAxis + gj * gj + gk * gk) > best.distanceSq * 1.001f)
+                    continue;
                 Vector3 e0, e1;
                 setComponent(e0, axis, -component(h, axis));
                 setComponent(e1, axis, component(h, axis));

@@ -1266,6 +1266,13 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
          C(0.8f, 6, 0, {1.6f, 0, 1.6f}, {0, 45, 0}), false},
         {"turned capsule at a box edge", B({2, 2, 2}, o),
          C(0.9f, 6, 0, {1.6f, 0, 1.6f}, {0, 45, 0}), true},
+        // Its axis passes the edge at x = z = 1 at 0.6 times root 2 (0.8485): depth 0.0515.
+        {"turned capsule over a box edge, by its depth", B({2, 2, 2}, o),
+         C(0.9f, 6, 0, {1.6f, 0, 1.6f}, {0, 45, 0}), true, 0.9f - 0.6f * std::sqrt(2.0f),
+         {-0.70710678f, 0, -0.70710678f}},
+        // Along the edge at x = y = 1, off it by (0.2, 0.4): the edge is nearer than either end.
+        {"capsule along a box edge, by its depth", B({2, 2, 2}, o), C(0.5f, 4, 2, {1.2f, 1.4f, 0}), true,
+         0.5f - 0.44721359f, {-0.4472136f, -0.8944272f, 0}},
         {"capsule through a box",
          B({2, 2, 2}, o),
          C(0.5f, 6, 1, {0.5f, 0, 0}),
