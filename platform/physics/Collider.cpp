@@ -193,7 +193,7 @@ bool roundBoxLocal(const Vector3& a, const Vector3& b, float r, const Vector3& h
     auto tryAxis = [&](Vector3 axis) {
         float len2 = axis.sqrMagnitude();
         if (len2 <= 1e-10f) return;
-        axis = axis / std::sqrt(len2);
+        if (len2 != 1.0f) axis = axis / std::sqrt(len2);  // a unit axis divides by 1 exactly
         float boxR = h.x * std::fabs(axis.x) + h.y * std::fabs(axis.y) + h.z * std::fabs(axis.z);
         float roundR = std::fabs(dot(seg, axis)) * 0.5f + r;
         float dist = dot(mid, axis);
