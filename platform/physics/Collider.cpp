@@ -172,19 +172,22 @@ SegmentBoxClosest closestSegmentBox(const Vector3& a, const Vector3& b, const Ve
 }
 
 // A round shape (segment a-b, radius r) against the box, in the box's frame. The normal
-// points from the box towards the round shape.
+// points from the box towards the round shape. Without `info`, only whether they touch.
 bool roundBoxLocal(const Vector3& a, const Vector3& b, float r, const Vector3& h,
-                   ContactInfo& out) {
+                   ContactInfo* info) {
     float tEnter = 0;
     if (!segmentMeetsBox(a, b, h, tEnter)) {
         SegmentBoxClosest c = closestSegmentBox(a, b, h);
         if (c.distanceSq > r * r) return false;
+        if (!info) return true;
         float d = std::sqrt(c.distanceSq);
-        out.normal = d > 0 ? (c.onSegment - c.onBox) / d : Vector3(0, 1, 0);
-        out.depth = r - d;
-        out.point = c.onBox;
+        info->normal = d > 0 ? (c.onSegment - c.onBox) / d : Vector3(0, 1, 0);
+        info->depth = r - d;
+        info->point = c.onBox;
         return true;
     }
+    if (!info) return true;
+    ContactInfo& out = *info;
     // The axis runs through the box: push out along the axis of least overlap, from the
     // box's faces and the axis crossed with each of them.
     Vector3 seg = b - a, mid = (a + b) * 0.5f;
@@ -243,7 +246,7 @@ bool roundRound(const ColliderShape& s1, const ColliderShape& s2, ContactInfo* o
 bool roundBox(const ColliderShape& round, const ColliderShape& box, ContactInfo* out) {
     ContactInfo local;
     if (!roundBoxLocal(toBoxFrame(box, round.a), toBoxFrame(box, round.b), round.radius,
-                       box.halfExtents, local))
+                       box.halfExtents, out ? &local : nullptr))
         return false;
     if (out) {
         out->normal = box.rotation * local.normal;

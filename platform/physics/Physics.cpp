@@ -102,6 +102,7 @@ void PhysicsWorld::add(Collider& c) {
 
 void PhysicsWorld::remove(Collider& c) {
     if (c.world_ != this) return;
+    if (pendingInfos_ > 0) workOutPendingInfos(&c);
     eraseItem(colliders_, &c);
     std::erase_if(contacts_, [&](const Contact& item) { return item.a == &c || item.b == &c; });
     c.world_ = nullptr;
@@ -213,9 +214,19 @@ void PhysicsWorld::findContacts() {
     auto velocityOf = [](const Rigidbody* b) {
         return dynamicBody(b) ? b->velocity : Vector3::zero;
     };
+    pendingInfos_ = 0;
+    // `pending`: the info is still to be worked out from the colliders' step shapes.
     auto addEvent = [&](ContactPhase phase, bool trigger, Collider* a, Rigidbody* bodyA,
-                        Collider* b, Rigidbody* bodyB, const ContactInfo& info) {
+                        Collider* b, Rigidbody* bodyB, const ContactInfo& info,
+                        bool pending = false) {
         if (eventCount_ == events_.size()) events_.emplace_back();
+        if (eventCount_ >= eventInfoPending_.size()) {
+            eventInfoPending_.resize(eventCount_ + 1);
+            eventColliders_.resize(eventCount_ + 1);
+        }
+        eventInfoPending_[eventCount_] = pending;
+        eventColliders_[eventCount_] = {a, b};
+        pendingInfos_ += pending;
         ContactEvent& e = events_[eventCount_++];
         e.phase = phase;
         e.trigger = trigger;
@@ -257,10 +268,20 @@ void PhysicsWorld::findContacts() {
             endUntouched(key);
             const bool wasTouching = last < contacts_.size() && contacts_[last].key == key;
             ContactInfo info;
-            if (wasTouching && !a.moved && !b.moved)
+            bool pending = false;
+            if (wasTouching && !a.moved && !b.moved) {
                 info = contacts_[last].info;
-            else if (!ColliderShape::Contact(*a.shape, *b.shape, &info))
+                pending = contacts_[last].infoPending;
+                if (pending && !trigger) {  // became solid: its push needs the info
+                    ColliderShape::Contact(*a.shape, *b.shape, &info);
+                    pending = false;
+                }
+            } else if (trigger) {
+                if (!ColliderShape::Contact(*a.shape, *b.shape)) continue;
+                pending = true;
+            } else if (!ColliderShape::Contact(*a.shape, *b.shape, &info)) {
                 continue;  // a contact it leaves ends when the merge passes it
+            }
 
             ContactPhase phase = ContactPhase::Enter;
             if (wasTouching) {
@@ -268,18 +289,35 @@ void PhysicsWorld::findContacts() {
                 if (contacts_[last].trigger != trigger) {
                     // Became a trigger (or solid) while touching: the old contact ends.
                     addEvent(ContactPhase::Exit, contacts_[last].trigger, a.collider, a.body,
-                             b.collider, b.body, info);
+                             b.collider, b.body, info, pending);
                     phase = ContactPhase::Enter;
                 }
                 ++last;
             }
-            nextContacts_.push_back({key, a.collider, b.collider, trigger, info});
-            addEvent(phase, trigger, a.collider, a.body, b.collider, b.body, info);
+            nextContacts_.push_back({key, a.collider, b.collider, trigger, info, pending});
+            addEvent(phase, trigger, a.collider, a.body, b.collider, b.body, info, pending);
         }
     }
     endUntouched({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
     contacts_.swap(nextContacts_);
     events_.resize(eventCount_);
+}
+
+const std::vector<ContactEvent>& PhysicsWorld::lastStepEvents() const {
+    if (pendingInfos_ > 0) workOutPendingInfos(nullptr);
+    return events_;
+}
+
+void PhysicsWorld::workOutPendingInfos(const Collider* of) const {
+    for (size_t i = 0; i < events_.size() && pendingInfos_ > 0; ++i) {
+        if (!eventInfoPending_[i]) continue;
+        const Collider* a = eventColliders_[i][0];
+        const Collider* b = eventColliders_[i][1];
+        if (of && a != of && b != of) continue;
+        ColliderShape::Contact(a->stepShape_, b->stepShape_, &events_[i].info);
+        eventInfoPending_[i] = 0;
+        --pendingInfos_;
+    }
 }
 
 void PhysicsWorld::separate() {

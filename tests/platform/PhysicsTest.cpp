@@ -948,6 +948,63 @@ TEST_F(PhysicsTest, ContactFollowsChangesUpTheParentsAndInTheSettings) {
     });
 }
 
+// Where a trigger contact touches is the step's, whatever happens to its colliders before the
+// events are read. Spheres of 0.5 at x 0 and 0.8: depth 0.2, the normal from B to A, the point
+// halfway between the surfaces at x 0.4.
+TEST_F(PhysicsTest, WhereATriggerTouchedIsTheStepsWhenReadAfterwards) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* b)> afterStep;
+    };
+    const Case cases[] = {
+        {"read at once", [](GameObject*) {}},
+        {"B moved away", [](GameObject* b) { b->transform()->setPosition({5, 0, 0}); }},
+        {"B switched off", [](GameObject* b) { b->getComponent<Collider>()->setEnabled(false); }},
+        {"B destroyed at once", [](GameObject* b) { Engine::current().destroyImmediate(b); }},
+        {"another scene loaded", [&](GameObject*) { load([] {}, "Other"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* b = nullptr;
+        load([&] {
+            auto* a = object("A");
+            body(a, true);
+            sphere(a, 0.5f, true);
+            b = object("B", {0.8f, 0, 0});
+            sphere(b, 0.5f);
+        });
+        step(2);  // entered, then stays unmoved
+        c.afterStep(b);
+        ASSERT_EQ(world().lastStepEvents().size(), 1u);
+        const ContactEvent& e = world().lastStepEvents().front();
+        EXPECT_EQ(e.phase, ContactPhase::Stay);
+        EXPECT_NEAR(e.info.depth, 0.2f, 1e-5f);
+        expectNear(e.info.normal, {-1, 0, 0});
+        expectNear(e.info.point, {0.4f, 0, 0});
+    }
+
+    // A trigger turned solid while neither side moves: the collision gets the same contact, and
+    // the push takes the moving body out by the depth, to x -0.2.
+    ContactProbe* probe = nullptr;
+    SphereCollider* aSphere = nullptr;
+    GameObject* a = nullptr;
+    load([&] {
+        a = object("A");
+        body(a, false);
+        aSphere = sphere(a, 0.5f, true);
+        probe = a->addComponent<ContactProbe>();
+        sphere(object("B", {0.8f, 0, 0}), 0.5f);
+    });
+    step(2);
+    take();
+    aSphere->isTrigger = false;
+    step();
+    EXPECT_EQ(take(), (Lines{"A.TriggerExit(B)", "A.CollisionEnter(B)"}));
+    expectNear(probe->last.normal, {-1, 0, 0});
+    expectNear(probe->last.point, {0.4f, 0, 0});
+    expectNear(a->transform()->position(), {-0.2f, 0, 0});
+}
+
 TEST_F(PhysicsTest, CallsReachReceiversAddedOrDestroyedWhileTouching) {
     GameObject *a = nullptr, *b = nullptr;
     load([&] {
