@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -39,7 +40,48 @@ bool segmentHitsUnitCube(const Vector3& a, const Vector3& b) {
     return true;
 }
 
+bool same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool same(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 }  // namespace
+
+void CageSeeThrough::WorldBounds(const engine::Transform& box, Bounds& bounds) {
+    if (bounds.depth > 0) {
+        size_t level = 0;
+        const engine::Transform* t = &box;
+        for (; t && level < bounds.depth; t = t->parent(), ++level)
+            if (t != bounds.chain[level] || !same(t->localPosition(), bounds.position[level]) ||
+                !same(t->localRotation(), bounds.rotation[level]) ||
+                !same(t->localScale(), bounds.scale[level]))
+                break;
+        if (!t && level == bounds.depth) return;
+    }
+    bounds.depth = 0;
+    size_t depth = 0;
+    for (const engine::Transform* t = &box; t; t = t->parent(), ++depth) {
+        if (depth == Bounds::kDepth) {
+            depth = 0;  // too deep to keep: worked out every time
+            break;
+        }
+        bounds.chain[depth] = t;
+        bounds.position[depth] = t->localPosition();
+        bounds.rotation[depth] = t->localRotation();
+        bounds.scale[depth] = t->localScale();
+    }
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    bounds.min = Vector3(inf, inf, inf);
+    bounds.max = Vector3(-inf, -inf, -inf);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p = box.transformPoint(Vector3(corner & 1 ? 0.5f : -0.5f,
+                                                     corner & 2 ? 0.5f : -0.5f,
+                                                     corner & 4 ? 0.5f : -0.5f));
+        bounds.min = Vector3::Min(bounds.min, p);
+        bounds.max = Vector3::Max(bounds.max, p);
+    }
+    bounds.depth = depth;
+}
 
 bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) const {
     const engine::Transform* box = part.gameObject()->transform();
@@ -61,12 +103,33 @@ bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) co
 void CageSeeThrough::LateUpdate() {
     const engine::Camera* camera = engine::Camera::active();
     faded_.resize(Parts.size());
+    bounds_.resize(Parts.size());
+    // Every sight line runs inside the bounds of the eye and the fighters' sample points: a
+    // part whose bounds miss those hides nothing.
+    Vector3 eye, seenMin, seenMax;
+    if (camera) {
+        eye = seenMin = seenMax = camera->transform()->position();
+        for (const engine::Handle<engine::GameObject>& fighter : {Player1, Player2}) {
+            if (!fighter) continue;
+            const Vector3 feet = fighter->transform()->position() + FeetOffset;
+            for (float h : kSampleHeights) {
+                seenMin = Vector3::Min(seenMin, feet + Vector3(0, h, 0));
+                seenMax = Vector3::Max(seenMax, feet + Vector3(0, h, 0));
+            }
+        }
+    }
     for (size_t i = 0; i < Parts.size(); ++i) {
         engine::Renderer* part = Parts[i].get();
         Fade& f = faded_[i];
         if (!part) continue;
-        const bool blocks =
-            camera && part->isVisible() && Blocks(*part, camera->transform()->position());
+        bool blocks = false;
+        if (camera && part->isVisible()) {
+            Bounds& b = bounds_[i];
+            WorldBounds(*part->gameObject()->transform(), b);
+            blocks = b.min.x <= seenMax.x && b.max.x >= seenMin.x && b.min.y <= seenMax.y &&
+                     b.max.y >= seenMin.y && b.min.z <= seenMax.z && b.max.z >= seenMin.z &&
+                     Blocks(*part, eye);
+        }
         if (blocks && !f.copy) {
             // A see-through copy of the part's material; the material itself stays untouched.
             engine::Material* original = part->sharedMaterial();

@@ -43,7 +43,20 @@ class CageSeeThrough : public engine::Behaviour {
         engine::Material* original = nullptr;  // the part's material while it is faded
         std::shared_ptr<engine::Material> copy;  // the see-through copy it shows instead
     };
+    // A part's box bounds in the world, kept while its transform and its parents' hold their
+    // local pose (the cage stands still, so they are worked out once).
+    struct Bounds {
+        static constexpr size_t kDepth = 6;
+        const engine::Transform* chain[kDepth] = {};
+        engine::Vector3 position[kDepth], scale[kDepth];
+        engine::Quaternion rotation[kDepth];
+        size_t depth = 0;  // 0: not kept (never worked out, or a deeper part)
+        engine::Vector3 min, max;
+    };
+    // The part's world bounds, from `bounds` when its pose holds.
+    static void WorldBounds(const engine::Transform& box, Bounds& bounds);
     std::vector<Fade> faded_;
+    std::vector<Bounds> bounds_;
 };
 
 }  // namespace match

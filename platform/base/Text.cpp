@@ -103,6 +103,22 @@ std::string FormatNumber(float value, int decimals) {
     if (decimals < 0) decimals = 0;
     const auto places = static_cast<size_t>(decimals);
 
+    // Whole numbers below 2^23 (a meter's text, every frame): every integer and every half
+    // there is a float, so the shortest decimal has the value's whole part and reaches its
+    // half exactly when the value does.
+    if (places == 0 && std::fabs(value) < 8388608.0f) {
+        const float magnitude = std::fabs(value);
+        const float whole = std::floor(magnitude);
+        auto n = static_cast<long>(whole);
+        if (magnitude - whole >= 0.5f) ++n;
+        char digits[16];
+        char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        std::string out;
+        if (value < 0 && n != 0) out += '-';
+        out.append(digits, end);
+        return out;
+    }
+
     // The shortest decimal digits that read back as this float, with their exponent. (The
     // fixed format would print every binary digit of large values: 1e20f as 100000002004...)
     char buffer[64];

@@ -79,6 +79,7 @@ void ParticleSystem::emitNow(int count) {
     int room = std::max(0, main_.maxParticles - particleCount());
     int n = std::min(std::max(0, count), room);
     double death = clock_ + static_cast<double>(std::max(0.0f, main_.startLifetime));
+    if (n > 0 && !deaths_.empty() && death < deaths_.back()) deathsInOrder_ = false;
     deaths_.insert(deaths_.end(), static_cast<size_t>(n), death);
 }
 
@@ -86,7 +87,16 @@ void ParticleSystem::advance(float dt) {
     if (state_ == State::Paused || dt <= 0) return;
     double step = static_cast<double>(dt) * std::max(0.0f, main_.simulationSpeed);
     clock_ += step;
-    std::erase_if(deaths_, [&](double death) { return death <= clock_ + kTimeTolerance; });
+    const double now = clock_ + kTimeTolerance;
+    if (deathsInOrder_) {
+        // Particles die in the order they were made while their lifetime holds: the first few.
+        auto alive = std::find_if(deaths_.begin(), deaths_.end(),
+                                  [now](double death) { return death > now; });
+        deaths_.erase(deaths_.begin(), alive);
+    } else {
+        std::erase_if(deaths_, [now](double death) { return death <= now; });
+        deathsInOrder_ = std::is_sorted(deaths_.begin(), deaths_.end());
+    }
     if (state_ != State::Playing) return;
 
     double span = step;  // emitting time within this frame

@@ -101,6 +101,7 @@ class ParticleSystem : public Component {
     double clock_ = 0;            // simulated seconds, for particle lifetimes
     double emitCarry_ = 0;        // fraction of a particle owed to the next frame
     std::vector<double> deaths_;  // clock times at which the particles alive die
+    bool deathsInOrder_ = true;   // deaths_ is sorted (the lifetime did not shrink)
     std::shared_ptr<detail::ComponentRoster> roster_;
 };
 

@@ -166,6 +166,14 @@ TEST_F(CageSeeThroughTest, APostBetweenTheCameraAndAFighterFades) {
     EXPECT_FALSE(cage.Blocks(*post, eye->transform()->position()));
     EXPECT_FALSE(cage.IsFaded(0));
     EXPECT_EQ(post->sharedMaterial(), own);
+    // The post moved into the new sight line fades again: its bounds follow it.
+    post->transform()->setPosition({3.2f, 1.5f, 5.0f});
+    step();
+    EXPECT_TRUE(cage.IsFaded(0));
+    // So does its parent, the cage, carrying it back out of the way.
+    post->transform()->parent()->setPosition({-3, 0, 0});
+    step();
+    EXPECT_FALSE(cage.IsFaded(0));
 }
 
 }  // namespace

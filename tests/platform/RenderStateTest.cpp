@@ -686,6 +686,37 @@ TEST_F(Particles, ANonLoopingSystemStopsAfterItsDurationInScaledTime) {
     EXPECT_FALSE(once->isPlaying()) << "10 frames + 25 at double speed pass the duration";
 }
 
+TEST_F(Particles, EachParticleLivesItsOwnLifetimeWhenTheLifetimeChanges) {
+    ParticleSystem* p = nullptr;
+    load([&] {
+        p = system("Sweat", 10.0f, false, false);
+        p->emission().enabled = false;
+    });
+    p->Play();
+    p->main().startLifetime = 1.0f;
+    p->Emit(3);  // die at 1 s
+    p->main().startLifetime = 0.25f;
+    p->Emit(2);  // die at 0.25 s, before the first three
+    p->main().startLifetime = 2.0f;
+    p->Emit(1);  // dies at 2 s
+    step(10);    // 1/6 s
+    EXPECT_EQ(p->particleCount(), 6);
+    step(6);     // 16/60 s: the two short ones are gone
+    EXPECT_EQ(p->particleCount(), 4);
+    p->main().startLifetime = 0.5f;
+    p->Emit(2);  // die at 46/60 s
+    step(29);    // 45/60 s
+    EXPECT_EQ(p->particleCount(), 6);
+    step();
+    EXPECT_EQ(p->particleCount(), 4);
+    step(13);    // 59/60 s
+    EXPECT_EQ(p->particleCount(), 4);
+    step();      // 1 s: the first three are gone too
+    EXPECT_EQ(p->particleCount(), 1);
+    step(60);
+    EXPECT_EQ(p->particleCount(), 0);
+}
+
 TEST_F(Particles, PlayOnAwakeAndActivation) {
     ParticleSystem *awake = nullptr, *later = nullptr, *manual = nullptr;
     load([&] {
