@@ -171,8 +171,8 @@ void Transform::worldPose(const Vector3& p, Vector3& point, Quaternion& rotation
     // transformPoint works from this one up; rotation() and lossyScale() from the root down.
     point = p;
     for (size_t i = 0; i < depth; ++i)
-        point = chain[i]->localRotation_ * mul(chain[i]->localScale_, point) +
-                chain[i]->localPosition_;
+        point =
+            chain[i]->localRotation_ * mul(chain[i]->localScale_, point) + chain[i]->localPosition_;
     rotation = chain[depth - 1]->localRotation_;
     scale = chain[depth - 1]->localScale_;
     for (size_t i = depth - 1; i-- > 0;) {

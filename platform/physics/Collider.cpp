@@ -135,8 +135,8 @@ SegmentBoxClosest closestSegmentBox(const Vector3& a, const Vector3& b, const Ve
     for (int i = 0; i < 3; ++i) {
         lo[i] = std::min(component(a, i), component(b, i));
         hi[i] = std::max(component(a, i), component(b, i));
-        slack[i] = 1e-4f * (std::fabs(component(a, i)) + std::fabs(component(b, i)) +
-                            component(h, i));
+        slack[i] =
+            1e-4f * (std::fabs(component(a, i)) + std::fabs(component(b, i)) + component(h, i));
     }
     auto beyond = [&](float gap, int i) { return std::max(0.0f, gap - slack[i]); };
     // Gap to the plane at coordinate c of axis i, and to the span -h..h of axis i.
