@@ -155,6 +155,31 @@ Vector3 Transform::transformPoint(const Vector3& p) const {
     Vector3 local = localRotation_ * mul(localScale_, p) + localPosition_;
     return parent_ ? parent_->transformPoint(local) : local;
 }
+void Transform::worldPose(const Vector3& p, Vector3& point, Quaternion& rotation,
+                          Vector3& scale) const {
+    const Transform* chain[32];
+    size_t depth = 0;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (depth == std::size(chain)) {  // deeper than any scene: the walks one by one
+            point = transformPoint(p);
+            rotation = this->rotation();
+            scale = lossyScale();
+            return;
+        }
+        chain[depth++] = t;
+    }
+    // transformPoint works from this one up; rotation() and lossyScale() from the root down.
+    point = p;
+    for (size_t i = 0; i < depth; ++i)
+        point =
+            chain[i]->localRotation_ * mul(chain[i]->localScale_, point) + chain[i]->localPosition_;
+    rotation = chain[depth - 1]->localRotation_;
+    scale = chain[depth - 1]->localScale_;
+    for (size_t i = depth - 1; i-- > 0;) {
+        rotation = rotation * chain[i]->localRotation_;
+        scale = mul(scale, chain[i]->localScale_);
+    }
+}
 Vector3 Transform::inverseTransformPoint(const Vector3& p) const {
     Vector3 local = parent_ ? parent_->inverseTransformPoint(p) : p;
     return mul(inv(localScale_), Quaternion::Inverse(localRotation_) * (local - localPosition_));

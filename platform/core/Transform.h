@@ -56,6 +56,9 @@ class Transform : public Component {
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();
 
+    // transformPoint(p), rotation() and lossyScale() at once, bit for bit as those give them,
+    // walking the parents once.
+    void worldPose(const Vector3& p, Vector3& point, Quaternion& rotation, Vector3& scale) const;
     Vector3 transformPoint(const Vector3& p) const;
     Vector3 inverseTransformPoint(const Vector3& p) const;
     // Each point as inverseTransformPoint gives it, bit for bit, walking the parents once.

@@ -1,7 +1,9 @@
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/Engine.h"
@@ -125,10 +127,35 @@ SegmentBoxClosest closestSegmentBox(const Vector3& a, const Vector3& b, const Ve
     consider(a, clampToBox(a, h));
     consider(b, clampToBox(b, h));
     if ((b - a).sqrMagnitude() <= kTiny) return best;
+    // An edge whose gap to the segment's extent is already farther than the best pair cannot
+    // give a nearer one, so it is passed over. The gap is cut by far more than the rounding
+    // of the points closestSegmentSegment finds can make up: the edge's point lies on it
+    // exactly, the segment's within a few ulps of its extent.
+    float lo[3], hi[3], slack[3];
+    for (int i = 0; i < 3; ++i) {
+        lo[i] = std::min(component(a, i), component(b, i));
+        hi[i] = std::max(component(a, i), component(b, i));
+        slack[i] =
+            1e-4f * (std::fabs(component(a, i)) + std::fabs(component(b, i)) + component(h, i));
+    }
+    auto beyond = [&](float gap, int i) { return std::max(0.0f, gap - slack[i]); };
+    // Gap to the plane at coordinate c of axis i, and to the span -h..h of axis i.
+    auto toPlane = [&](float c, int i) {
+        return beyond(std::max({0.0f, lo[i] - c, c - hi[i]}), i);
+    };
+    auto toSpan = [&](int i) {
+        float hi_ = component(h, i);
+        return beyond(std::max({0.0f, lo[i] - hi_, -hi_ - hi[i]}), i);
+    };
     for (int axis = 0; axis < 3; ++axis) {
         int j = (axis + 1) % 3, k = (axis + 2) % 3;
+        const float alongAxis = toSpan(axis);
         for (int sj = -1; sj <= 1; sj += 2)
             for (int sk = -1; sk <= 1; sk += 2) {
+                const float gj = toPlane(sj * component(h, j), j);
+                const float gk = toPlane(sk * component(h, k), k);
+                if ((alongAxis * alongAxis + gj * gj + gk * gk) > best.distanceSq * 1.001f)
+                    continue;
                 Vector3 e0, e1;
                 setComponent(e0, axis, -component(h, axis));
                 setComponent(e1, axis, component(h, axis));
@@ -145,19 +172,22 @@ SegmentBoxClosest closestSegmentBox(const Vector3& a, const Vector3& b, const Ve
 }
 
 // A round shape (segment a-b, radius r) against the box, in the box's frame. The normal
-// points from the box towards the round shape.
+// points from the box towards the round shape. Without `info`, only whether they touch.
 bool roundBoxLocal(const Vector3& a, const Vector3& b, float r, const Vector3& h,
-                   ContactInfo& out) {
+                   ContactInfo* info) {
     float tEnter = 0;
     if (!segmentMeetsBox(a, b, h, tEnter)) {
         SegmentBoxClosest c = closestSegmentBox(a, b, h);
         if (c.distanceSq > r * r) return false;
+        if (!info) return true;
         float d = std::sqrt(c.distanceSq);
-        out.normal = d > 0 ? (c.onSegment - c.onBox) / d : Vector3(0, 1, 0);
-        out.depth = r - d;
-        out.point = c.onBox;
+        info->normal = d > 0 ? (c.onSegment - c.onBox) / d : Vector3(0, 1, 0);
+        info->depth = r - d;
+        info->point = c.onBox;
         return true;
     }
+    if (!info) return true;
+    ContactInfo& out = *info;
     // The axis runs through the box: push out along the axis of least overlap, from the
     // box's faces and the axis crossed with each of them.
     Vector3 seg = b - a, mid = (a + b) * 0.5f;
@@ -166,7 +196,7 @@ bool roundBoxLocal(const Vector3& a, const Vector3& b, float r, const Vector3& h
     auto tryAxis = [&](Vector3 axis) {
         float len2 = axis.sqrMagnitude();
         if (len2 <= 1e-10f) return;
-        axis = axis / std::sqrt(len2);
+        if (len2 != 1.0f) axis = axis / std::sqrt(len2);  // a unit axis divides by 1 exactly
         float boxR = h.x * std::fabs(axis.x) + h.y * std::fabs(axis.y) + h.z * std::fabs(axis.z);
         float roundR = std::fabs(dot(seg, axis)) * 0.5f + r;
         float dist = dot(mid, axis);
@@ -216,7 +246,7 @@ bool roundRound(const ColliderShape& s1, const ColliderShape& s2, ContactInfo* o
 bool roundBox(const ColliderShape& round, const ColliderShape& box, ContactInfo* out) {
     ContactInfo local;
     if (!roundBoxLocal(toBoxFrame(box, round.a), toBoxFrame(box, round.b), round.radius,
-                       box.halfExtents, local))
+                       box.halfExtents, out ? &local : nullptr))
         return false;
     if (out) {
         out->normal = box.rotation * local.normal;
@@ -264,6 +294,18 @@ bool boxBox(const ColliderShape& s1, const ColliderShape& s2, ContactInfo* out) 
         out->point = (p1 + p2) * 0.5f;
     }
     return true;
+}
+
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool sameBits(const Vector3& a, const Vector3& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+bool sameShape(const ColliderShape& s, const ColliderShape& t) {
+    return s.kind == t.kind && sameBits(s.a, t.a) && sameBits(s.b, t.b) &&
+           sameBits(s.radius, t.radius) && sameBits(s.center, t.center) &&
+           sameBits(s.rotation.x, t.rotation.x) && sameBits(s.rotation.y, t.rotation.y) &&
+           sameBits(s.rotation.z, t.rotation.z) && sameBits(s.rotation.w, t.rotation.w) &&
+           sameBits(s.halfExtents, t.halfExtents);
 }
 
 bool raySphere(const Vector3& o, const Vector3& d, const Vector3& c, float r, float& t) {
@@ -424,26 +466,79 @@ void Collider::onLostLive() {
     if (world_) world_->remove(*this);
 }
 
-ColliderShape SphereCollider::worldShape() const {
+ColliderShape Collider::worldShape() const {
+    Vector3 point = center, scale = Vector3::one;
+    Quaternion rotation = Quaternion::identity;
+    if (Transform* t = transform()) t->worldPose(center, point, rotation, scale);
+    return shapeAt(point, rotation, scale);
+}
+
+bool Collider::updateStepShape() {
+    static_assert(sizeof(KeptPose) == 10 * sizeof(float), "compared as bytes: no padding");
+    uint32_t settings[6];
+    settings[0] = std::bit_cast<uint32_t>(center.x);
+    settings[1] = std::bit_cast<uint32_t>(center.y);
+    settings[2] = std::bit_cast<uint32_t>(center.z);
+    shapeSettings(settings + 3);
+    bool same = hasStepShape_;
+    if (std::memcmp(settings, stepInputs_.settings, sizeof settings) != 0) {
+        same = false;
+        std::memcpy(stepInputs_.settings, settings, sizeof settings);
+    }
+    // The chain is compared and kept in one walk.
+    size_t depth = 0;
+    for (const Transform* t = transform(); t; t = t->parent(), ++depth) {
+        if (depth == kKeptPoses) {  // too deep to keep: worked out every step
+            same = false;
+            break;
+        }
+        const KeptPose now{t->localPosition(), t->localRotation(), t->localScale()};
+        KeptPose& kept = stepInputs_.poses[depth];
+        if (std::memcmp(&now, &kept, sizeof now) != 0) {
+            same = false;
+            kept = now;
+        }
+    }
+    if (depth != stepInputs_.depth) {
+        same = false;
+        stepInputs_.depth = depth;
+    }
+    if (same) return false;  // the same inputs make the same shape
+    const ColliderShape shape = worldShape();
+    const bool moved = !hasStepShape_ || !sameShape(stepShape_, shape);
+    if (moved) {
+        stepShape_ = shape;
+        stepBounds_ = shape.bounds();
+    }
+    hasStepShape_ = true;
+    return moved;
+}
+
+ColliderShape SphereCollider::shapeAt(const Vector3& point, const Quaternion& rotation,
+                                      const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;
-    Transform* t = transform();
-    s.center = t ? t->transformPoint(center) : center;
-    Vector3 sc = t ? absScale(t->lossyScale()) : Vector3::one;
+    s.center = point;
+    Vector3 sc = absScale(scale);
     s.radius = std::fabs(radius) * std::max({sc.x, sc.y, sc.z});
     s.a = s.b = s.center;
-    s.rotation = t ? t->rotation() : Quaternion::identity;
+    s.rotation = rotation;
     return s;
 }
 
-ColliderShape CapsuleCollider::worldShape() const {
+void SphereCollider::shapeSettings(uint32_t out[3]) const {
+    out[0] = std::bit_cast<uint32_t>(radius);
+    out[1] = out[2] = 0;
+}
+
+ColliderShape CapsuleCollider::shapeAt(const Vector3& point, const Quaternion& rotation,
+                                       const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Capsule;
-    Transform* t = transform();
     int axis = Mathf::Clamp(direction, 0, 2);
-    s.center = t ? t->transformPoint(center) : center;
-    s.rotation = t ? t->rotation() : Quaternion::identity;
-    Vector3 sc = t ? absScale(t->lossyScale()) : Vector3::one;
+    s.center = point;
+    s.rotation = rotation;
+    Vector3 sc = absScale(scale);
     float axisScale = component(sc, axis);
     float sideScale = std::max(component(sc, (axis + 1) % 3), component(sc, (axis + 2) % 3));
     s.radius = std::fabs(radius) * sideScale;
@@ -454,16 +549,27 @@ ColliderShape CapsuleCollider::worldShape() const {
     return s;
 }
 
-ColliderShape BoxCollider::worldShape() const {
+void CapsuleCollider::shapeSettings(uint32_t out[3]) const {
+    out[0] = std::bit_cast<uint32_t>(radius);
+    out[1] = std::bit_cast<uint32_t>(height);
+    out[2] = static_cast<uint32_t>(direction);
+}
+
+ColliderShape BoxCollider::shapeAt(const Vector3& point, const Quaternion& rotation,
+                                   const Vector3& scale) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Box;
-    Transform* t = transform();
-    s.center = t ? t->transformPoint(center) : center;
-    s.rotation = t ? t->rotation() : Quaternion::identity;
-    Vector3 sc = t ? t->lossyScale() : Vector3::one;
-    s.halfExtents = absScale(Vector3::Scale(size, sc)) * 0.5f;
+    s.center = point;
+    s.rotation = rotation;
+    s.halfExtents = absScale(Vector3::Scale(size, scale)) * 0.5f;
     s.a = s.b = s.center;
     return s;
+}
+
+void BoxCollider::shapeSettings(uint32_t out[3]) const {
+    out[0] = std::bit_cast<uint32_t>(size.x);
+    out[1] = std::bit_cast<uint32_t>(size.y);
+    out[2] = std::bit_cast<uint32_t>(size.z);
 }
 
 }  // namespace engine

@@ -5,10 +5,13 @@
 // active in the hierarchy): it joins when it becomes live and leaves, dropping its
 // contacts without exit calls, when it stops being live. Its world shape is read from
 // the transform (position, rotation, lossy scale) at every physics step and query, so
-// moving a transform moves the collider from the next step on.
+// moving a transform moves the collider from the next step on. A step works the shape out
+// again only when the collider's settings or a local pose up its chain of parents changed.
 //
 // The collider's rigid body is the Rigidbody on its own object or on the nearest
 // ancestor; colliders of one rigid body never touch each other.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -91,7 +94,7 @@ class Collider : public Component {
     // Found again only after a component was added or destroyed or a parent set.
     Rigidbody* attachedRigidbody() const;
     // The shape where the transform puts it now.
-    virtual ColliderShape worldShape() const = 0;
+    ColliderShape worldShape() const;
     Bounds bounds() const { return worldShape().bounds(); }
     Vector3 closestPoint(const Vector3& point) const { return worldShape().closestPoint(point); }
     // True while it takes part in the physics world.
@@ -100,9 +103,31 @@ class Collider : public Component {
   protected:
     void onBecameLive() override;
     void onLostLive() override;
+    // The shape of the collider whose `center` the transform takes to `point`, under the
+    // transform's world rotation and lossy scale.
+    virtual ColliderShape shapeAt(const Vector3& point, const Quaternion& rotation,
+                                  const Vector3& scale) const = 0;
+    // The bits of the shape's own settings besides `center` (unused words 0).
+    virtual void shapeSettings(uint32_t out[3]) const = 0;
 
   private:
     friend class PhysicsWorld;
+    // What the shape is made of, bit for bit: the settings, then the local poses of the
+    // transform and its parents (a deeper chain is not kept).
+    static constexpr size_t kKeptPoses = 16;
+    struct KeptPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    struct ShapeInputs {
+        uint32_t settings[6] = {};
+        size_t depth = 0;
+        KeptPose poses[kKeptPoses];
+    };
+    // The shape for this step, worked out again only when its inputs changed. Returns whether
+    // it differs from the last step's, bit for bit.
+    bool updateStepShape();
     PhysicsWorld* world_ = nullptr;
     mutable Rigidbody* body_ = nullptr;
     mutable unsigned long long bodyFoundAt_ = ~0ull;  // detail::hierarchyChanges then
@@ -110,7 +135,9 @@ class Collider : public Component {
     // take this collider's trigger or collision calls (its object's, then those of its body's
     // object), as of the hierarchy change count in receiversFoundAt_ and for that body and hook.
     ColliderShape stepShape_;
+    Bounds stepBounds_;
     bool hasStepShape_ = false;
+    ShapeInputs stepInputs_;
     std::vector<Handle<Behaviour>> receivers_;
     unsigned long long receiversFoundAt_ = ~0ull;
     const Rigidbody* receiversBody_ = nullptr;
@@ -120,7 +147,11 @@ class Collider : public Component {
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;  // scaled by the largest scale component
-    ColliderShape worldShape() const override;
+
+  protected:
+    ColliderShape shapeAt(const Vector3& point, const Quaternion& rotation,
+                          const Vector3& scale) const override;
+    void shapeSettings(uint32_t out[3]) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -128,13 +159,21 @@ class CapsuleCollider : public Collider {
     float radius = 0.5f;  // scaled by the larger of the two scale components off the axis
     float height = 2.0f;  // end to end, caps included; scaled by the axis' scale component
     int direction = 1;    // the axis: 0 x, 1 y, 2 z (other values read as the nearest)
-    ColliderShape worldShape() const override;
+
+  protected:
+    ColliderShape shapeAt(const Vector3& point, const Quaternion& rotation,
+                          const Vector3& scale) const override;
+    void shapeSettings(uint32_t out[3]) const override;
 };
 
 class BoxCollider : public Collider {
   public:
     Vector3 size{1, 1, 1};  // local size, scaled component by component
-    ColliderShape worldShape() const override;
+
+  protected:
+    ColliderShape shapeAt(const Vector3& point, const Quaternion& rotation,
+                          const Vector3& scale) const override;
+    void shapeSettings(uint32_t out[3]) const override;
 };
 
 }  // namespace engine

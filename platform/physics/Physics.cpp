@@ -1,7 +1,6 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -53,18 +52,6 @@ Vector3 withoutFrozenRotation(const Rigidbody& body, Vector3 w) {
 
 bool isZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool sameBits(const Vector3& a, const Vector3& b) {
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
-bool sameShape(const ColliderShape& s, const ColliderShape& t) {
-    return s.kind == t.kind && sameBits(s.a, t.a) && sameBits(s.b, t.b) &&
-           sameBits(s.radius, t.radius) && sameBits(s.center, t.center) &&
-           sameBits(s.rotation.x, t.rotation.x) && sameBits(s.rotation.y, t.rotation.y) &&
-           sameBits(s.rotation.z, t.rotation.z) && sameBits(s.rotation.w, t.rotation.w) &&
-           sameBits(s.halfExtents, t.halfExtents);
-}
-
 // Points `h` at `p`, making a new reference only when it names another object.
 template <class T>
 void pointAt(Handle<T>& h, T* p) {
@@ -115,6 +102,7 @@ void PhysicsWorld::add(Collider& c) {
 
 void PhysicsWorld::remove(Collider& c) {
     if (c.world_ != this) return;
+    if (pendingInfos_ > 0) workOutPendingInfos(&c);
     eraseItem(colliders_, &c);
     std::erase_if(contacts_, [&](const Contact& item) { return item.a == &c || item.b == &c; });
     c.world_ = nullptr;
@@ -160,8 +148,6 @@ bool PhysicsWorld::layerCollisionIgnored(int layerA, int layerB) const {
     if (!layerInRange(layerA) || !layerInRange(layerB)) return false;
     return (ignoredLayers_.at(static_cast<size_t>(layerA)) >> layerB) & 1u;
 }
-
-bool PhysicsWorld::layersCollide(int a, int b) const { return !layerCollisionIgnored(a, b); }
 
 // ---------------------------------------------------------------------------
 // The step
@@ -214,30 +200,43 @@ void PhysicsWorld::findContacts() {
         Entry& e = entries_[i];
         e.collider = c;
         e.body = c->attachedRigidbody();
-        e.object = c->gameObject();
-        e.shape = c->worldShape();
-        e.bounds = e.shape.bounds();
-        e.layer = e.object->layer();
-        e.moved = !c->hasStepShape_ || !sameShape(c->stepShape_, e.shape);
-        c->stepShape_ = e.shape;
-        c->hasStepShape_ = true;
+        e.moved = c->updateStepShape();
+        e.shape = &c->stepShape_;
+        e.lo = c->stepBounds_.min();
+        e.hi = c->stepBounds_.max();
+        const int layer = c->gameObject()->layer();
+        const bool inRange = layerInRange(layer);
+        e.layerBit = inRange ? 1u << layer : 0u;
+        e.ignoredLayers = inRange ? ignoredLayers_[static_cast<size_t>(layer)] : 0u;
+        e.trigger = c->isTrigger;
+        e.dynamic = dynamicBody(e.body);
     }
     auto velocityOf = [](const Rigidbody* b) {
         return dynamicBody(b) ? b->velocity : Vector3::zero;
     };
-    auto addEvent = [&](ContactPhase phase, bool trigger, const Entry& a, const Entry& b,
-                        const ContactInfo& info) {
+    pendingInfos_ = 0;
+    // `pending`: the info is still to be worked out from the colliders' step shapes.
+    auto addEvent = [&](ContactPhase phase, bool trigger, Collider* a, Rigidbody* bodyA,
+                        Collider* b, Rigidbody* bodyB, const ContactInfo& info,
+                        bool pending = false) {
         if (eventCount_ == events_.size()) events_.emplace_back();
+        if (eventCount_ >= eventInfoPending_.size()) {
+            eventInfoPending_.resize(eventCount_ + 1);
+            eventColliders_.resize(eventCount_ + 1);
+        }
+        eventInfoPending_[eventCount_] = pending;
+        eventColliders_[eventCount_] = {a, b};
+        pendingInfos_ += pending;
         ContactEvent& e = events_[eventCount_++];
         e.phase = phase;
         e.trigger = trigger;
-        pointAt(e.a, a.collider);
-        pointAt(e.b, b.collider);
-        pointAt(e.bodyA, a.body);
-        pointAt(e.bodyB, b.body);
+        pointAt(e.a, a);
+        pointAt(e.b, b);
+        pointAt(e.bodyA, bodyA);
+        pointAt(e.bodyB, bodyB);
         e.info = info;
-        e.velocityA = velocityOf(a.body);
-        e.velocityB = velocityOf(b.body);
+        e.velocityA = velocityOf(bodyA);
+        e.velocityB = velocityOf(bodyB);
     };
 
     // Pairs are visited in key order (colliders are listed by instance id), so this step's
@@ -248,9 +247,8 @@ void PhysicsWorld::findContacts() {
     auto endUntouched = [&](const PairKey& before) {
         for (; last < contacts_.size() && contacts_[last].key < before; ++last) {
             const Contact& c = contacts_[last];
-            Entry ea{c.a, c.a->attachedRigidbody(), c.a->gameObject(), {}, {}, 0};
-            Entry eb{c.b, c.b->attachedRigidbody(), c.b->gameObject(), {}, {}, 0};
-            addEvent(ContactPhase::Exit, c.trigger, ea, eb, ContactInfo{});
+            addEvent(ContactPhase::Exit, c.trigger, c.a, c.a->attachedRigidbody(), c.b,
+                     c.b->attachedRigidbody(), ContactInfo{});
         }
     };
     const size_t n = entries_.size();
@@ -258,40 +256,68 @@ void PhysicsWorld::findContacts() {
         const Entry& a = entries_[i];
         for (size_t j = i + 1; j < n; ++j) {
             const Entry& b = entries_[j];
-            if (!a.body && !b.body) continue;  // two static colliders never report
-            if (a.body == b.body) continue;    // parts of one body
-            if (!layersCollide(a.layer, b.layer)) continue;
-            bool trigger = a.collider->isTrigger || b.collider->isTrigger;
-            if (!trigger && !reportKinematicContacts && !dynamicBody(a.body) &&
-                !dynamicBody(b.body))
-                continue;
-            if (!a.bounds.intersects(b.bounds)) continue;
+            // Parts of one body, or two static colliders (which never report).
+            if (a.body == b.body) continue;
+            if (!(a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&
+                  a.lo.z <= b.hi.z && a.hi.z >= b.lo.z))
+                continue;  // bounds apart
+            if ((a.ignoredLayers & b.layerBit) != 0) continue;
+            const bool trigger = a.trigger || b.trigger;
+            if (!trigger && !reportKinematicContacts && !a.dynamic && !b.dynamic) continue;
             PairKey key{a.collider->instanceId(), b.collider->instanceId()};
             endUntouched(key);
             const bool wasTouching = last < contacts_.size() && contacts_[last].key == key;
             ContactInfo info;
-            if (wasTouching && !a.moved && !b.moved)
+            bool pending = false;
+            if (wasTouching && !a.moved && !b.moved) {
                 info = contacts_[last].info;
-            else if (!ColliderShape::Contact(a.shape, b.shape, &info))
+                pending = contacts_[last].infoPending;
+                if (pending && !trigger) {  // became solid: its push needs the info
+                    ColliderShape::Contact(*a.shape, *b.shape, &info);
+                    pending = false;
+                }
+            } else if (trigger) {
+                if (!ColliderShape::Contact(*a.shape, *b.shape)) continue;
+                pending = true;
+            } else if (!ColliderShape::Contact(*a.shape, *b.shape, &info)) {
                 continue;  // a contact it leaves ends when the merge passes it
+            }
 
             ContactPhase phase = ContactPhase::Enter;
             if (wasTouching) {
                 phase = ContactPhase::Stay;
                 if (contacts_[last].trigger != trigger) {
                     // Became a trigger (or solid) while touching: the old contact ends.
-                    addEvent(ContactPhase::Exit, contacts_[last].trigger, a, b, info);
+                    addEvent(ContactPhase::Exit, contacts_[last].trigger, a.collider, a.body,
+                             b.collider, b.body, info, pending);
                     phase = ContactPhase::Enter;
                 }
                 ++last;
             }
-            nextContacts_.push_back({key, a.collider, b.collider, trigger, info});
-            addEvent(phase, trigger, a, b, info);
+            nextContacts_.push_back({key, a.collider, b.collider, trigger, info, pending});
+            addEvent(phase, trigger, a.collider, a.body, b.collider, b.body, info, pending);
         }
     }
     endUntouched({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
     contacts_.swap(nextContacts_);
     events_.resize(eventCount_);
+}
+
+const std::vector<ContactEvent>& PhysicsWorld::lastStepEvents() const {
+    if (pendingInfos_ > 0) workOutPendingInfos(nullptr);
+    return events_;
+}
+
+void PhysicsWorld::workOutPendingInfos(const Collider* of) const {
+    for (size_t i = 0; i < events_.size() && pendingInfos_ > 0; ++i) {
+        if (!eventInfoPending_[i]) continue;
+        const Collider* a = eventColliders_[i][0];
+        const Collider* b = eventColliders_[i][1];
+        if (of && a != of && b != of) continue;
+        ColliderShape::Contact(a->stepShape_, b->stepShape_, &events_[i].info);
+        eventInfoPending_[i] = 0;
+        --pendingInfos_;
+    }
 }
 
 void PhysicsWorld::separate() {
@@ -333,7 +359,7 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
 
     const unsigned hook = e.trigger ? HookTrigger : HookCollision;
     // The receivers, found again only once components were added or destroyed (or for another
-    // body or hook), are copied out: a handler may free the collider.
+    // body or hook).
     Rigidbody* body = (sideA ? e.bodyA : e.bodyB).get();
     if (me->receiversFoundAt_ != detail::hierarchyChanges || me->receiversBody_ != body ||
         me->receiversHook_ != hook) {
@@ -350,19 +376,13 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
         me->receiversBody_ = body;
         me->receiversHook_ = hook;
     }
-    // Deliveries do not nest (a handler cannot run a step), so one list serves them all.
-    receiverCount_ = 0;
-    for (const Handle<Behaviour>& found : me->receivers_) {
-        if (receiverCount_ == receivers_.size()) receivers_.emplace_back();
-        pointAt(receivers_[receiverCount_++], found.raw());
-    }
-
+    // Only this delivery writes the list and deliveries do not nest (a handler cannot run a
+    // step), so it holds while the collider stays live, which is checked before each call.
     Engine& engine = Engine::current();
-    for (size_t i = 0, n = receiverCount_; i < n; ++i) {
-        const Handle<Behaviour>& receiver = receivers_[i];
+    for (size_t i = 0, n = me->receivers_.size(); i < n; ++i) {
         Collider* o = other.get();
         if (!live(self.get()) || !live(o)) return;
-        Behaviour* r = receiver.get();
+        Behaviour* r = me->receivers_[i].get();
         if (!r) continue;
         if (!e.trigger) {
             Collision collision;

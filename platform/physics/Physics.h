@@ -103,7 +103,7 @@ class PhysicsWorld : public EngineSystem {
     bool touching(const Collider* a, const Collider* b) const;
     // Every event of the last step in delivery order, collision stay and exit included
     // (no hook receives those).
-    const std::vector<ContactEvent>& lastStepEvents() const { return events_; }
+    const std::vector<ContactEvent>& lastStepEvents() const;
     long long stepCount() const { return steps_; }
 
   private:
@@ -116,17 +116,21 @@ class PhysicsWorld : public EngineSystem {
         Collider* b = nullptr;
         bool trigger = false;
         // Where they touched: a pair neither of which moved (bit for bit) since touches the
-        // same way at the next step.
+        // same way at the next step. A trigger contact's is worked out only when asked for.
         ContactInfo info;
+        bool infoPending = false;
     };
+    // A live collider as this step's pairs read it.
     struct Entry {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
-        GameObject* object = nullptr;
-        ColliderShape shape;
-        Bounds bounds;
-        int layer = 0;
-        bool moved = true;  // its shape is not the last step's, bit for bit
+        const ColliderShape* shape = nullptr;  // the collider's step shape
+        Vector3 lo, hi;                        // its bounds' corners
+        uint32_t layerBit = 0;                 // its layer's bit (none out of range)
+        uint32_t ignoredLayers = 0;            // the layers its layer ignores
+        bool trigger = false;
+        bool dynamic = false;  // on a non-kinematic body
+        bool moved = true;     // its shape is not the last step's, bit for bit
     };
     void add(Collider& c);
     void remove(Collider& c);
@@ -138,7 +142,6 @@ class PhysicsWorld : public EngineSystem {
     void deliver();
     void deliverSide(const ContactEvent& e, bool sideA);
     bool live(const Collider* c) const;
-    bool layersCollide(int a, int b) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -147,12 +150,16 @@ class PhysicsWorld : public EngineSystem {
     // This step's events are the first eventCount_ while it is worked out; the vector is cut
     // to them before delivery. Slots keep their handles from step to step: the same pairs
     // mostly touch again, and a handle to the same object is not made again.
-    std::vector<ContactEvent> events_;
+    mutable std::vector<ContactEvent> events_;
     size_t eventCount_ = 0;
+    // No hook reads where trigger contacts touch, so a trigger event's info is worked out from
+    // its colliders' step shapes only when the events are asked for, or when one of the two
+    // leaves the world (its shape goes with it): the events whose flag is set.
+    mutable std::vector<uint8_t> eventInfoPending_;
+    std::vector<std::array<const Collider*, 2>> eventColliders_;
+    mutable size_t pendingInfos_ = 0;
+    void workOutPendingInfos(const Collider* of) const;  // null: every pending one
     std::vector<Entry> entries_;
-    // Of the contact being delivered, the first receiverCount_ (slots kept likewise).
-    std::vector<Handle<Behaviour>> receivers_;
-    size_t receiverCount_ = 0;
     std::array<uint32_t, 32> ignoredLayers_{};
     long long steps_ = 0;
     bool delivering_ = false;

@@ -1,7 +1,10 @@
 // Objects, handles, finding, instantiating and calls by name.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -194,6 +197,55 @@ TEST_F(Objects, ManyPointsIntoALocalFrameAsOneAtATime) {
     root->inverseTransformPoints(&p, 1);
     EXPECT_EQ(p, expected);
     leaf->inverseTransformPoints(nullptr, 0);
+}
+
+TEST_F(Objects, WorldPoseInOneWalkAsTheWalksOneByOne) {
+    // A turned, scaled (one axis flat, one mirrored) three-level chain, and a chain deeper than
+    // the one walk keeps (it falls back to the walks one by one).
+    Transform *leaf = nullptr, *deep = nullptr;
+    load([&] {
+        auto* a = GameObject::Create("A");
+        a->transform()->setPosition(Vector3(1, -2, 3));
+        a->transform()->setLocalEulerAngles(Vector3(10, 200, -30));
+        a->transform()->setLocalScale(Vector3(2, 0.5f, 3));
+        auto* b = GameObject::Create("B", a->transform());
+        b->transform()->setLocalPosition(Vector3(0.25f, 4, -1));
+        b->transform()->setLocalEulerAngles(Vector3(0, 45, 90));
+        b->transform()->setLocalScale(Vector3(1, 0, -2));
+        auto* c = GameObject::Create("C", b->transform());
+        c->transform()->setLocalPosition(Vector3(-3, 0.5f, 7));
+        c->transform()->setLocalEulerAngles(Vector3(-70, 5, 33));
+        leaf = c->transform();
+        Transform* t = GameObject::Create("Deep0")->transform();
+        for (int i = 1; i < 40; ++i) {
+            t = GameObject::Create("Deep" + std::to_string(i), t)->transform();
+            t->setLocalPosition(Vector3(0.1f * static_cast<float>(i), 1, -0.5f));
+            t->setLocalEulerAngles(Vector3(0, 7.0f * static_cast<float>(i), 3));
+            t->setLocalScale(Vector3(1.01f, 0.99f, 1));
+        }
+        deep = t;
+    });
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (Transform* t : {leaf, leaf->parent(), leaf->root(), deep}) {
+        SCOPED_TRACE(t->gameObject()->name());
+        for (const Vector3 p : {Vector3(0, 0, 0), Vector3(1, 2, 3), Vector3(-5.5f, 0.125f, 9)}) {
+            Vector3 point, scale;
+            Quaternion rotation;
+            t->worldPose(p, point, rotation, scale);
+            const Vector3 wantPoint = t->transformPoint(p), wantScale = t->lossyScale();
+            const Quaternion wantRotation = t->rotation();
+            EXPECT_EQ(bits(point.x), bits(wantPoint.x));
+            EXPECT_EQ(bits(point.y), bits(wantPoint.y));
+            EXPECT_EQ(bits(point.z), bits(wantPoint.z));
+            EXPECT_EQ(bits(rotation.x), bits(wantRotation.x));
+            EXPECT_EQ(bits(rotation.y), bits(wantRotation.y));
+            EXPECT_EQ(bits(rotation.z), bits(wantRotation.z));
+            EXPECT_EQ(bits(rotation.w), bits(wantRotation.w));
+            EXPECT_EQ(bits(scale.x), bits(wantScale.x));
+            EXPECT_EQ(bits(scale.y), bits(wantScale.y));
+            EXPECT_EQ(bits(scale.z), bits(wantScale.z));
+        }
+    }
 }
 
 TEST_F(Objects, WorldPoseThroughRotatedAndScaledParents) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -496,6 +497,46 @@ TEST_F(PhysicsTest, HandlerSwitchingOffItsOwnObjectStopsTheRestOfItsDelivery) {
     EXPECT_EQ(world().colliders().size(), 2u);
 }
 
+// A handler ends its own collider inside its delivery: destroyed at once (kept until the scene
+// unloads), or freed with its list of receivers by a scene loaded at once. The receivers after
+// the handler are not called, and the calls of its other contacts are dropped.
+TEST_F(PhysicsTest, HandlerEndingItsOwnObjectAtOnceStopsTheRestOfItsDelivery) {
+    class SelfDestroyer : public Behaviour {
+      public:
+        bool loadsScene = false;
+        void OnTriggerEnter(Collider* other) override {
+            record(this, "Destroy", other);
+            if (loadsScene)
+                Engine::current().loadSceneNow("Empty", [] {});  // frees this one too
+            else
+                Engine::current().destroyImmediate(gameObject());
+        }
+    };
+    for (bool loadsScene : {false, true}) {
+        SCOPED_TRACE(loadsScene ? "a scene loaded at once" : "destroyed at once");
+        load([&] {
+            auto* x = object("X");
+            sphere(x, 0.5f);
+            x->addComponent<ContactProbe>();
+            auto* doomed = object("Doomed", {0.5f, 0, 0});
+            body(doomed, true);
+            sphere(doomed, 0.5f, true);
+            doomed->addComponent<SelfDestroyer>()->loadsScene = loadsScene;
+            doomed->addComponent<ContactProbe>();  // after the destroyer: never called
+            auto* y = object("Y", {0.5f, 0.5f, 0});
+            sphere(y, 0.5f);
+            y->addComponent<ContactProbe>();
+        });
+        take();
+        step();
+        // X's side first (X was made first), then Doomed's, which ends its own and Y's contact.
+        EXPECT_EQ(take(), (Lines{"X.TriggerEnter(Doomed)", "Doomed.Destroy(X)"}));
+        step(2);
+        EXPECT_EQ(take(), Lines{});
+        EXPECT_EQ(world().contactCount(), 0);
+    }
+}
+
 TEST_F(PhysicsTest, ExceptionInOneHandlerIsLoggedAndTheOthersStillRun) {
     load([] {
         auto* a = object("A");
@@ -800,6 +841,168 @@ TEST_F(PhysicsTest, ContactFollowsEveryChangeOfEitherShape) {
         expectNear(e.info.normal, {-1, 0, 0});
         expectNear(e.info.point, {s.pointX, 0, 0});
     }
+}
+
+// A collider's shape is worked out again only when something it is made of changed: every
+// transform up its chain, its centre and its own settings. Each step here changes one of them
+// (or nothing) and reads the contact of a trigger sphere at the origin (radius 0.5) with it.
+TEST_F(PhysicsTest, ContactFollowsChangesUpTheParentsAndInTheSettings) {
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool touching;
+        float depth, pointX;  // the normal is -x throughout
+    };
+    auto run = [&](const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.change);
+            s.apply();
+            step();
+            ASSERT_EQ(world().contactCount(), s.touching ? 1 : 0);
+            if (!s.touching) continue;
+            const ContactEvent& e = world().lastStepEvents().back();
+            EXPECT_NEAR(e.info.depth, s.depth, 1e-5f);
+            expectNear(e.info.normal, {-1, 0, 0});
+            expectNear(e.info.point, {s.pointX, 0, 0});
+        }
+    };
+    auto triggerSphere = [] {
+        auto* a = object("A");
+        body(a, true);
+        sphere(a, 0.5f, true);
+    };
+
+    // A box on a leaf under two parents: its centre's world x is c, its half size along x h;
+    // the sphere's centre stays outside it, so the depth is 0.5 - (c - h) and the point on the
+    // box face is at c - h.
+    GameObject *root = nullptr, *mid = nullptr;
+    BoxCollider* boxed = nullptr;
+    load([&] {
+        triggerSphere();
+        root = object("Root", {0.8f, 0, 0});
+        mid = object("Mid", {}, root->transform());
+        boxed = box(object("Leaf", {}, mid->transform()), {1, 1, 1});
+    });
+    run({
+        {"first step: c 0.8, h 0.5", [] {}, true, 0.2f, 0.3f},
+        {"nothing", [] {}, true, 0.2f, 0.3f},
+        {"middle moved: c 0.9", [&] { mid->transform()->setLocalPosition({0.1f, 0, 0}); }, true,
+         0.1f, 0.4f},
+        {"root scaled by 0.5: c 0.85, h 0.25",
+         [&] { root->transform()->setLocalScale({0.5f, 0.5f, 0.5f}); }, false, 0, 0},
+        {"centre at -0.4: c 0.65", [&] { boxed->center = {-0.4f, 0, 0}; }, true, 0.1f, 0.4f},
+        {"size 2 along x: h 0.5", [&] { boxed->size = {2, 1, 1}; }, true, 0.35f, 0.15f},
+        {"middle turned half round: the centre to the other side, c 1.05",
+         [&] { mid->transform()->setLocalEulerAngles({0, 180, 0}); }, false, 0, 0},
+        {"root moved to 0.5: c 0.75", [&] { root->transform()->setLocalPosition({0.5f, 0, 0}); },
+         true, 0.25f, 0.25f},
+    });
+
+    // A capsule (radius r, height l) at x 1.2 along an axis: its segment runs 1.2 +- (l/2 - r)
+    // along that axis. Along x the near end is at d = 1.2 - (l/2 - r): depth 0.5 + r - d, the
+    // point halfway between the surfaces, (0.5 + d - r) / 2.
+    CapsuleCollider* capsuled = nullptr;
+    load([&] {
+        triggerSphere();
+        capsuled = capsule(object("Capsule", {1.2f, 0, 0}), 0.2f, 0.4f, 1);
+    });
+    run({
+        {"standing, a sphere of 0.2 at 1.2", [] {}, false, 0, 0},
+        {"lying along x, 1.6 long: d 0.6",
+         [&] {
+             capsuled->direction = 0;
+             capsuled->height = 1.6f;
+         },
+         true, 0.1f, 0.45f},
+        {"along z", [&] { capsuled->direction = 2; }, false, 0, 0},
+        {"along x, radius 0.45, 2 long: d 0.65",
+         [&] {
+             capsuled->direction = 0;
+             capsuled->radius = 0.45f;
+             capsuled->height = 2;
+         },
+         true, 0.3f, 0.35f},
+    });
+
+    // A box at the end of a chain of 40 (deeper than the chain a collider keeps), each level
+    // 0.02 along x: its centre is at the root's x + 0.8.
+    GameObject* deepRoot = nullptr;
+    std::vector<Transform*> levels;
+    load([&] {
+        triggerSphere();
+        deepRoot = object("DeepRoot");
+        Transform* t = deepRoot->transform();
+        for (int i = 0; i < 40; ++i) {
+            t = object("Level", {0.02f, 0, 0}, t)->transform();
+            levels.push_back(t);
+        }
+        box(t->gameObject(), {1, 1, 1});
+    });
+    run({
+        {"c 0.8", [] {}, true, 0.2f, 0.3f},
+        {"root moved: c 0.9", [&] { deepRoot->transform()->setLocalPosition({0.1f, 0, 0}); }, true,
+         0.1f, 0.4f},
+        {"nothing", [] {}, true, 0.1f, 0.4f},
+        {"level 20 back by 0.08: c 0.8", [&] { levels[20]->setLocalPosition({-0.08f, 0, 0}); },
+         true, 0.2f, 0.3f},
+    });
+}
+
+// Where a trigger contact touches is the step's, whatever happens to its colliders before the
+// events are read. Spheres of 0.5 at x 0 and 0.8: depth 0.2, the normal from B to A, the point
+// halfway between the surfaces at x 0.4.
+TEST_F(PhysicsTest, WhereATriggerTouchedIsTheStepsWhenReadAfterwards) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* b)> afterStep;
+    };
+    const Case cases[] = {
+        {"read at once", [](GameObject*) {}},
+        {"B moved away", [](GameObject* b) { b->transform()->setPosition({5, 0, 0}); }},
+        {"B switched off", [](GameObject* b) { b->getComponent<Collider>()->setEnabled(false); }},
+        {"B destroyed at once", [](GameObject* b) { Engine::current().destroyImmediate(b); }},
+        {"another scene loaded", [&](GameObject*) { load([] {}, "Other"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* b = nullptr;
+        load([&] {
+            auto* a = object("A");
+            body(a, true);
+            sphere(a, 0.5f, true);
+            b = object("B", {0.8f, 0, 0});
+            sphere(b, 0.5f);
+        });
+        step(2);  // entered, then stays unmoved
+        c.afterStep(b);
+        ASSERT_EQ(world().lastStepEvents().size(), 1u);
+        const ContactEvent& e = world().lastStepEvents().front();
+        EXPECT_EQ(e.phase, ContactPhase::Stay);
+        EXPECT_NEAR(e.info.depth, 0.2f, 1e-5f);
+        expectNear(e.info.normal, {-1, 0, 0});
+        expectNear(e.info.point, {0.4f, 0, 0});
+    }
+
+    // A trigger turned solid while neither side moves: the collision gets the same contact, and
+    // the push takes the moving body out by the depth, to x -0.2.
+    ContactProbe* probe = nullptr;
+    SphereCollider* aSphere = nullptr;
+    GameObject* a = nullptr;
+    load([&] {
+        a = object("A");
+        body(a, false);
+        aSphere = sphere(a, 0.5f, true);
+        probe = a->addComponent<ContactProbe>();
+        sphere(object("B", {0.8f, 0, 0}), 0.5f);
+    });
+    step(2);
+    take();
+    aSphere->isTrigger = false;
+    step();
+    EXPECT_EQ(take(), (Lines{"A.TriggerExit(B)", "A.CollisionEnter(B)"}));
+    expectNear(probe->last.normal, {-1, 0, 0});
+    expectNear(probe->last.point, {0.4f, 0, 0});
+    expectNear(a->transform()->position(), {-0.2f, 0, 0});
 }
 
 TEST_F(PhysicsTest, CallsReachReceiversAddedOrDestroyedWhileTouching) {
@@ -1120,6 +1323,13 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
          C(0.8f, 6, 0, {1.6f, 0, 1.6f}, {0, 45, 0}), false},
         {"turned capsule at a box edge", B({2, 2, 2}, o),
          C(0.9f, 6, 0, {1.6f, 0, 1.6f}, {0, 45, 0}), true},
+        // Its axis passes the edge at x = z = 1 at 0.6 times root 2 (0.8485): depth 0.0515.
+        {"turned capsule over a box edge, by its depth", B({2, 2, 2}, o),
+         C(0.9f, 6, 0, {1.6f, 0, 1.6f}, {0, 45, 0}), true, 0.9f - 0.6f * std::sqrt(2.0f),
+         {-0.70710678f, 0, -0.70710678f}},
+        // Along the edge at x = y = 1, off it by (0.2, 0.4): the edge is nearer than either end.
+        {"capsule along a box edge, by its depth", B({2, 2, 2}, o), C(0.5f, 4, 2, {1.2f, 1.4f, 0}), true,
+         0.5f - 0.44721359f, {-0.4472136f, -0.8944272f, 0}},
         {"capsule through a box",
          B({2, 2, 2}, o),
          C(0.5f, 6, 1, {0.5f, 0, 0}),
