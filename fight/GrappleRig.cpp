@@ -5,6 +5,7 @@
 #include "fight/AICombat.h"
 #include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
+#include "fight/GrappleSpotsRig.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
@@ -114,6 +115,9 @@ GrappleRig BuildGrappleRig(FighterRig& player, FighterRig& computer, FightContro
 
     // --- spots ------------------------------------------------------------------------
     GameObject* spots = GameObject::Create("GrappleSpots");
+    auto* spotsRig = spots->addComponent<GrappleSpotsRig>();
+    spotsRig->Player1 = player.fighter;
+    spotsRig->Player2 = computer.fighter;
     g.clinchSpot = spot("ClinchStayPos", spots->transform(), {0, 1.01f, -0.4f}, 0);
     g.playerSpots = groundSpots("Player1", spots->transform(), 1);
     g.computerSpots = groundSpots("Player2", spots->transform(), -1);

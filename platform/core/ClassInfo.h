@@ -50,9 +50,12 @@ enum Hook : unsigned {
     HookLateUpdate = 1u << 5,
     HookOnDisable = 1u << 6,
     HookOnDestroy = 1u << 7,
-    HookTrigger = 1u << 8,
+    HookTrigger = 1u << 8,  // any of the three below
     HookCollision = 1u << 9,
     HookOnGUI = 1u << 10,
+    HookTriggerEnter = 1u << 11,
+    HookTriggerStay = 1u << 12,
+    HookTriggerExit = 1u << 13,
 };
 
 struct ClassInfo {

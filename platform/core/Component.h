@@ -158,9 +158,9 @@ void buildClassInfo(ClassInfo& info) {
         if (overrides<T>(&T::LateUpdate)) h |= HookLateUpdate;
         if (overrides<T>(&T::OnDisable)) h |= HookOnDisable;
         if (overrides<T>(&T::OnDestroy)) h |= HookOnDestroy;
-        if (overrides<T>(&T::OnTriggerEnter) || overrides<T>(&T::OnTriggerStay) ||
-            overrides<T>(&T::OnTriggerExit))
-            h |= HookTrigger;
+        if (overrides<T>(&T::OnTriggerEnter)) h |= HookTrigger | HookTriggerEnter;
+        if (overrides<T>(&T::OnTriggerStay)) h |= HookTrigger | HookTriggerStay;
+        if (overrides<T>(&T::OnTriggerExit)) h |= HookTrigger | HookTriggerExit;
         if (overrides<T>(&T::OnCollisionEnter)) h |= HookCollision;
         if (overrides<T>(&T::OnGUI)) h |= HookOnGUI;
         info.hooks = h;

@@ -379,11 +379,17 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
     // Only this delivery writes the list and deliveries do not nest (a handler cannot run a
     // step), so it holds while the collider stays live, which is checked before each call.
     Engine& engine = Engine::current();
+    // A trigger receiver is called only for the phases its class handles (the others are the
+    // empty defaults).
+    const unsigned phaseHook = !e.trigger                         ? HookCollision
+                               : e.phase == ContactPhase::Enter ? HookTriggerEnter
+                               : e.phase == ContactPhase::Stay  ? HookTriggerStay
+                                                                : HookTriggerExit;
     for (size_t i = 0, n = me->receivers_.size(); i < n; ++i) {
         Collider* o = other.get();
         if (!live(self.get()) || !live(o)) return;
         Behaviour* r = me->receivers_[i].get();
-        if (!r) continue;
+        if (!r || !(r->classInfo().hooks & phaseHook)) continue;
         if (!e.trigger) {
             Collision collision;
             collision.collider = o;

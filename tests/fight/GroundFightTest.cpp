@@ -115,6 +115,35 @@ TEST_F(GroundFight, LandingAndGroundStartBySide) {
     }
 }
 
+// Against the cage the takedown lands where the fighters are: the spots stand midway between
+// them, turned along the line from the user to the computer, until the ground holds them.
+TEST_F(GroundFight, TheSpotsGoWithTheFightersUntilTheGroundHoldsThem) {
+    buildGround();
+    p2.combat->setEnabled(false);
+    auto moveTo = [](fight::FighterRig& r, float x, float z) {
+        Transform* t = r.fighter->transform();
+        t->setPosition({x, t->position().y, z});
+    };
+    moveTo(p1, 3.0f, 2.6f);
+    moveTo(p2, 3.5f, 3.3f);
+    step();
+    send(p1, "ContinueGround");
+    send(p1, "ActivateGroundLogic");
+    // Midway (3.25, 2.95), turned by atan(0.5 / 0.7) = 35.54 degrees: the spot placed at
+    // (0.3, -0.4) about the centre lies at (3.25 + 0.0116, 2.95 - 0.4998).
+    const Vector3 landed = p1.fighter->transform()->position();
+    EXPECT_NEAR(landed.x, 3.2616f, 0.02f);
+    EXPECT_NEAR(landed.z, 2.4502f, 0.02f);
+    EXPECT_NEAR(yawOf(p1.fighter), 30.0f + 35.54f, 0.5f);
+    EXPECT_LT(Vector3::Distance(landed, p2.fighter->transform()->position()), 1.0f);
+    // Held on the ground, the fighters moved by hand leave the spots where they are.
+    Transform* final = spotsOf(p1).tackleFinal;
+    const Vector3 spot = final->position();
+    moveTo(p2, 2.0f, 1.0f);
+    step(5);
+    EXPECT_EQ(final->position(), spot);
+}
+
 // The camera turns to the ground 2 s after the landing; the bar is shown again after 1.45 s
 // unless the round has ended meanwhile.
 TEST_F(GroundFight, LandingsDelayedCameraAndBar) {

@@ -144,7 +144,7 @@ int summed(const std::string& out, const std::string& label) {
 // round lines count what the fight did, and no contest or control-less stretch hangs on.
 TEST(Autoplay, GrapplesTapContestsAndGroundPhases) {
     int top = 0, bottom = 0;
-    for (uint32_t seed : {31u, 18u}) {
+    for (uint32_t seed : {31u, 7u}) {
         Watched w = playFight(seed);
         EXPECT_GT(w.contests, 2) << "seed " << seed << "\n" << w.out;
         EXPECT_GT(w.groundTop + w.groundBottom, 0) << "seed " << seed << "\n" << w.out;
@@ -168,7 +168,7 @@ TEST(Autoplay, StoppedOnTheGround) {
         uint32_t seed;
         const char* how;
     };
-    for (const Case& c : {Case{23, "submission"}, Case{40, "technical knockout"}}) {
+    for (const Case& c : {Case{46, "submission"}, Case{40, "technical knockout"}}) {
         Watched w = playFight(c.seed);
         EXPECT_EQ(w.how, c.how) << "seed " << c.seed << "\n" << w.out;
         EXPECT_TRUE(w.onGround) << "seed " << c.seed;

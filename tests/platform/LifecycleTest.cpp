@@ -336,6 +336,24 @@ TEST_F(Lifecycle, ExceptionAbandonsOnlyThatCallback) {
     EXPECT_EQ(errors[0], "Exception in Thrower.Update on 'T': boom");
 }
 
+namespace {
+struct LeavesOnly : Behaviour {
+    void OnTriggerExit(Collider*) override {}
+};
+struct EntersAndStays : Behaviour {
+    void OnTriggerEnter(Collider*) override {}
+    void OnTriggerStay(Collider*) override {}
+};
+}  // namespace
+
+// Physics calls a trigger receiver only for the phases its class handles.
+TEST(ClassHooks, EachTriggerPhaseHasItsOwnBit) {
+    const unsigned leaves = ClassInfo::of<LeavesOnly>().hooks;
+    EXPECT_EQ(leaves, HookTrigger | HookTriggerExit);
+    const unsigned enters = ClassInfo::of<EntersAndStays>().hooks;
+    EXPECT_EQ(enters, HookTrigger | HookTriggerEnter | HookTriggerStay);
+}
+
 TEST_F(Lifecycle, IdleComponentsJoinNoTickList) {
     load([] {
         auto* g = GameObject::Create("G");
