@@ -18,7 +18,13 @@ void SunScript::Update() {
     auto* light = getComponent<engine::Light>();
     // A sun at height 0 has no scale for its swing; it keeps its intensity.
     if (!light || StartHeight == 0.0f) return;
-    float yaw = transform()->eulerAngles().y;
+    const engine::Quaternion turn = transform()->rotation();
+    if (turn.x != lastRotation_.x || turn.y != lastRotation_.y || turn.z != lastRotation_.z ||
+        turn.w != lastRotation_.w) {
+        lastRotation_ = turn;
+        lastYaw_ = transform()->eulerAngles().y;
+    }
+    const float yaw = lastYaw_;
     light->intensity =
         NightIntensity - 0.45f + Difference * (yaw - StartHeight) / (50.0f * StartHeight);
 }

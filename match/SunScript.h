@@ -1,6 +1,7 @@
 #pragma once
 // Light intensity from the object's yaw and height.
 #include "platform/core/Component.h"
+#include "platform/math/Quaternion.h"
 
 namespace match {
 
@@ -15,6 +16,11 @@ class SunScript : public engine::Behaviour {
     void Update() override;
 
     static void Reflect(engine::ClassBuilder<SunScript>& c);
+
+  private:
+    // The yaw is read again only when the sun turns (it mostly stands still).
+    engine::Quaternion lastRotation_{0, 0, 0, 0};
+    float lastYaw_ = 0;
 };
 
 }  // namespace match

@@ -11,11 +11,13 @@
 #include "match/FansRandomAnim.h"
 #include "match/HighLightIt.h"
 #include "match/StartFireHim.h"
+#include "match/SunScript.h"
 #include "fighters/PlaySingleAudio.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Audio.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -82,6 +84,27 @@ TEST_F(AmbienceTest, FireTriggerKnocksOutTheFirstFighterOnce) {
     other->transform()->setPosition({0, 0, 0});
     step(3);
     EXPECT_EQ(other->getComponent<engine::Animator>()->GetInteger("KO"), 0);
+}
+
+// The sun's light follows its yaw: N - 0.45 + D * (yaw - y0) / (50 * y0), with N the light's
+// intensity at the start, D = 1.43 - N and y0 the sun's height.
+TEST_F(AmbienceTest, SunlightFollowsTheSunsYaw) {
+    engine::Light* light = nullptr;
+    load([&] {
+        auto* sun = engine::GameObject::Create("Sun");
+        sun->transform()->setPosition({0, 10, 0});
+        light = sun->addComponent<engine::Light>();
+        light->intensity = 0.5f;
+        sun->addComponent<match::SunScript>();
+    });
+    step();
+    EXPECT_NEAR(light->intensity, 0.05f - 0.93f * 10 / 500, 1e-5f);
+    engine::Transform* sun = light->transform();
+    for (float yaw : {60.0f, 110.0f, 110.0f, 10.0f}) {
+        sun->setEulerAngles({0, yaw, 0});
+        step();
+        EXPECT_NEAR(light->intensity, 0.05f + 0.93f * (yaw - 10) / 500, 1e-4f) << yaw;
+    }
 }
 
 TEST_F(AmbienceTest, LaserColoursCycleRedBlueWhite) {
