@@ -166,20 +166,25 @@ TEST_F(Objects, SetParentKeepsOrSetsWorldPose) {
     EXPECT_TRUE(c->gameObject()->activeInHierarchy());
 }
 
+// A turned and scaled (one axis flat, one mirrored) three-level chain A/B/C: C's transform.
+static Transform* turnedChain() {
+    auto* a = GameObject::Create("A");
+    a->transform()->setPosition(Vector3(1, -2, 3));
+    a->transform()->setLocalEulerAngles(Vector3(10, 200, -30));
+    a->transform()->setLocalScale(Vector3(2, 0.5f, 3));
+    auto* b = GameObject::Create("B", a->transform());
+    b->transform()->setLocalPosition(Vector3(0.25f, 4, -1));
+    b->transform()->setLocalEulerAngles(Vector3(0, 45, 90));
+    b->transform()->setLocalScale(Vector3(1, 0, -2));  // a flat axis reads as 0
+    auto* c = GameObject::Create("C", b->transform());
+    c->transform()->setLocalPosition(Vector3(-3, 0.5f, 7));
+    return c->transform();
+}
+
 TEST_F(Objects, ManyPointsIntoALocalFrameAsOneAtATime) {
     Transform* leaf = nullptr;
     load([&] {
-        auto* a = GameObject::Create("A");
-        a->transform()->setPosition(Vector3(1, -2, 3));
-        a->transform()->setLocalEulerAngles(Vector3(10, 200, -30));
-        a->transform()->setLocalScale(Vector3(2, 0.5f, 3));
-        auto* b = GameObject::Create("B", a->transform());
-        b->transform()->setLocalPosition(Vector3(0.25f, 4, -1));
-        b->transform()->setLocalEulerAngles(Vector3(0, 45, 90));
-        b->transform()->setLocalScale(Vector3(1, 0, -2));  // a flat axis reads as 0
-        auto* c = GameObject::Create("C", b->transform());
-        c->transform()->setLocalPosition(Vector3(-3, 0.5f, 7));
-        leaf = c->transform();
+        leaf = turnedChain();
     });
     Vector3 points[] = {{0, 0, 0}, {1, 2, 3}, {-5.5f, 0.125f, 9}, {1e4f, -1e-3f, 0.3f}};
     Vector3 one[std::size(points)];
@@ -204,18 +209,8 @@ TEST_F(Objects, WorldPoseInOneWalkAsTheWalksOneByOne) {
     // the one walk keeps (it falls back to the walks one by one).
     Transform *leaf = nullptr, *deep = nullptr;
     load([&] {
-        auto* a = GameObject::Create("A");
-        a->transform()->setPosition(Vector3(1, -2, 3));
-        a->transform()->setLocalEulerAngles(Vector3(10, 200, -30));
-        a->transform()->setLocalScale(Vector3(2, 0.5f, 3));
-        auto* b = GameObject::Create("B", a->transform());
-        b->transform()->setLocalPosition(Vector3(0.25f, 4, -1));
-        b->transform()->setLocalEulerAngles(Vector3(0, 45, 90));
-        b->transform()->setLocalScale(Vector3(1, 0, -2));
-        auto* c = GameObject::Create("C", b->transform());
-        c->transform()->setLocalPosition(Vector3(-3, 0.5f, 7));
-        c->transform()->setLocalEulerAngles(Vector3(-70, 5, 33));
-        leaf = c->transform();
+        leaf = turnedChain();
+        leaf->setLocalEulerAngles(Vector3(-70, 5, 33));
         Transform* t = GameObject::Create("Deep0")->transform();
         for (int i = 1; i < 40; ++i) {
             t = GameObject::Create("Deep" + std::to_string(i), t)->transform();
