@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/core/GameObject.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -131,8 +133,7 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     position_ = 0;
-    AudioSystem::record({clip_->name(), clip_->category(), pathOf(*this), volume_, mute_, false,
-                         Engine::current().frameCount()});
+    AudioSystem::record(*clip_, *this, volume_, false);
 }
 
 void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
@@ -146,8 +147,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     }
     float scale = std::max(0.0f, volumeScale);
     oneShots_.push_back({detail::sharedOf(clip), 0.0, scale});
-    AudioSystem::record({clip->name(), clip->category(), pathOf(*this), volume_ * scale, mute_,
-                         true, Engine::current().frameCount()});
+    AudioSystem::record(*clip, *this, volume_ * scale, true);
 }
 
 void AudioSource::stopAll() {
@@ -235,13 +235,55 @@ void AudioSystem::beginFrame() {
 }
 
 const std::vector<PlayedSound>& AudioSystem::playedSounds() {
-    return Engine::current().system<AudioSystem>().log_;
+    AudioSystem& audio = Engine::current().system<AudioSystem>();
+    if (audio.oldest_ != 0) {
+        std::rotate(audio.log_.begin(), audio.log_.begin() + static_cast<long>(audio.oldest_),
+                    audio.log_.end());
+        audio.oldest_ = 0;
+    }
+    return audio.log_;
 }
 
-void AudioSystem::clearPlayedSounds() { Engine::current().system<AudioSystem>().log_.clear(); }
+void AudioSystem::clearPlayedSounds() {
+    AudioSystem& audio = Engine::current().system<AudioSystem>();
+    audio.log_.clear();
+    audio.oldest_ = 0;
+}
 
-void AudioSystem::record(PlayedSound sound) {
-    Engine::current().system<AudioSystem>().log_.push_back(std::move(sound));
+void AudioSystem::record(const AudioClip& clip, const AudioSource& source, float volume,
+                         bool oneShot) {
+    AudioSystem& audio = Engine::current().system<AudioSystem>();
+    PlayedSound* entry = nullptr;
+    if (audio.log_.size() < kSoundLogLength) {
+        entry = &audio.log_.emplace_back();
+    } else {
+        entry = &audio.log_[audio.oldest_];
+        audio.oldest_ = (audio.oldest_ + 1) % kSoundLogLength;
+    }
+    entry->clip.assign(clip.name());
+    entry->category.assign(clip.category());
+    // The source's path, root first, written into the entry's own room.
+    entry->source.clear();
+    if (const GameObject* go = source.gameObject()) {
+        const Transform* chain[64];
+        size_t depth = 0;
+        const Transform* t = go->transform();
+        for (; t && depth < std::size(chain); t = t->parent()) chain[depth++] = t;
+        if (t) {
+            entry->source.assign(go->path());  // deeper than any scene
+        } else {
+            while (depth > 0) {
+                entry->source.append(chain[--depth]->gameObject()->name());
+                if (depth > 0) entry->source.push_back('/');
+            }
+        }
+    } else {
+        entry->source.assign("(no object)");
+    }
+    entry->volume = volume;
+    entry->muted = source.mute();
+    entry->oneShot = oneShot;
+    entry->frame = Engine::current().frameCount();
 }
 
 std::vector<AudioVoice> AudioSystem::voices() {

@@ -174,15 +174,19 @@ class AudioSystem : public EngineSystem {
   public:
     void beginFrame() override;
 
-    // The current engine's log of started sounds, oldest first.
+    // The current engine's log of started sounds, oldest first: the last kSoundLogLength.
+    static constexpr size_t kSoundLogLength = 512;
     static const std::vector<PlayedSound>& playedSounds();
     static void clearPlayedSounds();
     static std::vector<AudioVoice> voices();
 
   private:
     friend class AudioSource;
-    static void record(PlayedSound sound);
+    // Once the log is full, a new entry takes the oldest one's place and its strings' room.
+    static void record(const AudioClip& clip, const AudioSource& source, float volume,
+                       bool oneShot);
     std::vector<PlayedSound> log_;
+    size_t oldest_ = 0;  // where the log starts while full and not yet put in order
 };
 
 }  // namespace engine

@@ -154,10 +154,33 @@ void UiEventBase::remapTargets(const ClassInfo::RemapFn& remap) {
         if (Object* o = call.target.raw()) call.target = Handle<Object>(remap(o));
 }
 
+namespace {
+
+// Lists of calls being made, kept with their room (and their strings' room) for the next click;
+// a call may click again, so each level takes a list of its own.
+thread_local std::vector<std::vector<PersistentCall>> spareCallLists;
+
+struct CallList {
+    std::vector<PersistentCall> calls;
+    CallList() {
+        if (spareCallLists.empty()) return;
+        calls = std::move(spareCallLists.back());
+        spareCallLists.pop_back();
+    }
+    ~CallList() { spareCallLists.push_back(std::move(calls)); }
+    CallList(const CallList&) = delete;
+    CallList& operator=(const CallList&) = delete;
+};
+
+}  // namespace
+
 void UiEventBase::invokePersistent(Component* owner, const char* label,
                                    const MethodArg& value) const {
     if (persistent_.empty()) return;
-    auto calls = persistent_;  // a call may change the event
+    // A copy: a call may change the event, or free it with its object.
+    CallList list;
+    std::vector<PersistentCall>& calls = list.calls;
+    calls = persistent_;
     Engine& engine = Engine::current();
     auto where = [&] {  // for the log, when a call fails
         return owner && owner->gameObject() ? owner->classInfo().name + "." + label + " on '" +

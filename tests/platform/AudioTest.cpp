@@ -95,6 +95,46 @@ TEST_F(Audio, PlayRestartsFromTheStartAndCutsTheSoundPlaying) {
     EXPECT_TRUE(AudioSystem::playedSounds().empty());
 }
 
+// The log keeps the last kSoundLogLength sounds, oldest first, read at any point.
+TEST_F(Audio, TheLogKeepsTheLatestSoundsInOrder) {
+    AudioSource* s = nullptr;
+    scene([&] {
+        auto* corner = GameObject::Create("Corner");
+        s = GameObject::Create("Bucket", corner->transform())->addComponent<AudioSource>();
+        s->setPlayOnAwake(false);
+    });
+    const size_t n = AudioSystem::kSoundLogLength;
+    auto play = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            s->setVolume(static_cast<float>(i % 100) / 100);
+            s->PlayOneShot(i % 2 ? punch.get() : bell.get());
+        }
+    };
+    play(n + 3);
+    const auto& played = AudioSystem::playedSounds();
+    ASSERT_EQ(played.size(), n);
+    EXPECT_EQ(played.front().clip, "Punch") << "the first three went: the fourth (i = 3) stays";
+    EXPECT_FLOAT_EQ(played.front().volume, 0.03f);
+    EXPECT_EQ(played.back().clip, "Bell") << "i = n + 2, even";
+    EXPECT_EQ(played.back().source, "Corner/Bucket");
+    EXPECT_EQ(played.back().category, "bell");
+    EXPECT_TRUE(played.back().oneShot);
+    // Read midway, then on: the order holds across the wrap.
+    play(5);
+    const auto& again = AudioSystem::playedSounds();
+    ASSERT_EQ(again.size(), n);
+    EXPECT_FLOAT_EQ(again.front().volume, 0.08f);
+    // The first run's sounds 8 to n + 2 alternate, then the second run's five from a bell.
+    for (size_t i = 1; i < n - 5; ++i) ASSERT_NE(again[i].clip, again[i - 1].clip) << i;
+    EXPECT_EQ(again[n - 5].clip, "Bell");
+    EXPECT_FLOAT_EQ(again[n - 5].volume, 0.0f);
+    EXPECT_FLOAT_EQ(again.back().volume, 0.04f);
+    AudioSystem::clearPlayedSounds();
+    EXPECT_TRUE(AudioSystem::playedSounds().empty());
+    play(1);
+    EXPECT_EQ(AudioSystem::playedSounds().size(), 1u);
+}
+
 TEST_F(Audio, OneShotsLayerWithoutCuttingTheMainSound) {
     AudioSource* s = nullptr;
     scene([&] { s = source("Announcer", crowd.get()); });
