@@ -40,36 +40,10 @@ bool segmentHitsUnitCube(const Vector3& a, const Vector3& b) {
     return true;
 }
 
-bool same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool same(const engine::Quaternion& a, const engine::Quaternion& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
 }  // namespace
 
 void CageSeeThrough::WorldBounds(const engine::Transform& box, Bounds& bounds) {
-    if (bounds.depth > 0) {
-        size_t level = 0;
-        const engine::Transform* t = &box;
-        for (; t && level < bounds.depth; t = t->parent(), ++level)
-            if (t != bounds.chain[level] || !same(t->localPosition(), bounds.position[level]) ||
-                !same(t->localRotation(), bounds.rotation[level]) ||
-                !same(t->localScale(), bounds.scale[level]))
-                break;
-        if (!t && level == bounds.depth) return;
-    }
-    bounds.depth = 0;
-    size_t depth = 0;
-    for (const engine::Transform* t = &box; t; t = t->parent(), ++depth) {
-        if (depth == Bounds::kDepth) {
-            depth = 0;  // too deep to keep: worked out every time
-            break;
-        }
-        bounds.chain[depth] = t;
-        bounds.position[depth] = t->localPosition();
-        bounds.rotation[depth] = t->localRotation();
-        bounds.scale[depth] = t->localScale();
-    }
+    if (!bounds.chain.update(box)) return;
     constexpr float inf = std::numeric_limits<float>::infinity();
     bounds.min = Vector3(inf, inf, inf);
     bounds.max = Vector3(-inf, -inf, -inf);
@@ -80,7 +54,6 @@ void CageSeeThrough::WorldBounds(const engine::Transform& box, Bounds& bounds) {
         bounds.min = Vector3::Min(bounds.min, p);
         bounds.max = Vector3::Max(bounds.max, p);
     }
-    bounds.depth = depth;
 }
 
 bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) const {

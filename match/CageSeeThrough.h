@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Color.h"
 #include "platform/math/Math.h"
 
@@ -46,11 +47,7 @@ class CageSeeThrough : public engine::Behaviour {
     // A part's box bounds in the world, kept while its transform and its parents' hold their
     // local pose (the cage stands still, so they are worked out once).
     struct Bounds {
-        static constexpr size_t kDepth = 6;
-        const engine::Transform* chain[kDepth] = {};
-        engine::Vector3 position[kDepth], scale[kDepth];
-        engine::Quaternion rotation[kDepth];
-        size_t depth = 0;  // 0: not kept (never worked out, or a deeper part)
+        engine::PoseChain chain;
         engine::Vector3 min, max;
     };
     // The part's world bounds, from `bounds` when its pose holds.

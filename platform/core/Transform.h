@@ -2,6 +2,7 @@
 // Transform: position, rotation and scale of a GameObject, local to its parent, and
 // the ordered list of its children. World values are derived from the parent chain.
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -86,5 +87,49 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
+
+// The local pose of a transform and of each of its parents, bit for bit: its world pose follows
+// from these alone, so while they hold it holds. A chain deeper than kDepth is not kept.
+class PoseChain {
+  public:
+    static constexpr size_t kDepth = 16;
+    // Keeps the chain of `t`; true when it differs from the one kept before (or none was, or
+    // it is too deep to keep).
+    bool update(const Transform& t);
+
+  private:
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    Pose poses_[kDepth];
+    size_t depth_ = 0;
+    bool kept_ = false;
+};
+
+inline bool PoseChain::update(const Transform& t) {
+    static_assert(sizeof(Pose) == 10 * sizeof(float), "compared as bytes: no padding");
+    bool changed = !kept_;
+    size_t depth = 0;
+    for (const Transform* at = &t; at; at = at->parent(), ++depth) {
+        if (depth == kDepth) {  // too deep to keep
+            kept_ = false;
+            return true;
+        }
+        const Pose now{at->localPosition(), at->localRotation(), at->localScale()};
+        Pose& kept = poses_[depth];
+        if (std::memcmp(&now, &kept, sizeof now) != 0) {
+            changed = true;
+            kept = now;
+        }
+    }
+    if (depth != depth_) {
+        changed = true;
+        depth_ = depth;
+    }
+    kept_ = true;
+    return changed;
+}
 
 }  // namespace engine

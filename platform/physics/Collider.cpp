@@ -474,7 +474,6 @@ ColliderShape Collider::worldShape() const {
 }
 
 bool Collider::updateStepShape() {
-    static_assert(sizeof(KeptPose) == 10 * sizeof(float), "compared as bytes: no padding");
     uint32_t settings[6];
     settings[0] = std::bit_cast<uint32_t>(center.x);
     settings[1] = std::bit_cast<uint32_t>(center.y);
@@ -485,24 +484,7 @@ bool Collider::updateStepShape() {
         same = false;
         std::memcpy(stepInputs_.settings, settings, sizeof settings);
     }
-    // The chain is compared and kept in one walk.
-    size_t depth = 0;
-    for (const Transform* t = transform(); t; t = t->parent(), ++depth) {
-        if (depth == kKeptPoses) {  // too deep to keep: worked out every step
-            same = false;
-            break;
-        }
-        const KeptPose now{t->localPosition(), t->localRotation(), t->localScale()};
-        KeptPose& kept = stepInputs_.poses[depth];
-        if (std::memcmp(&now, &kept, sizeof now) != 0) {
-            same = false;
-            kept = now;
-        }
-    }
-    if (depth != stepInputs_.depth) {
-        same = false;
-        stepInputs_.depth = depth;
-    }
+    if (stepInputs_.chain.update(*transform())) same = false;
     if (same) return false;  // the same inputs make the same shape
     const ColliderShape shape = worldShape();
     const bool moved = !hasStepShape_ || !sameShape(stepShape_, shape);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
 
@@ -113,17 +114,10 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     // What the shape is made of, bit for bit: the settings, then the local poses of the
-    // transform and its parents (a deeper chain is not kept).
-    static constexpr size_t kKeptPoses = 16;
-    struct KeptPose {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
+    // transform and its parents.
     struct ShapeInputs {
         uint32_t settings[6] = {};
-        size_t depth = 0;
-        KeptPose poses[kKeptPoses];
+        PoseChain chain;
     };
     // The shape for this step, worked out again only when its inputs changed. Returns whether
     // it differs from the last step's, bit for bit.

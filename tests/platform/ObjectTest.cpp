@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -202,6 +203,38 @@ TEST_F(Objects, ManyPointsIntoALocalFrameAsOneAtATime) {
     root->inverseTransformPoints(&p, 1);
     EXPECT_EQ(p, expected);
     leaf->inverseTransformPoints(nullptr, 0);
+}
+
+// A kept chain of local poses reads as changed when any pose up the parents changes, bit for
+// bit, or the chain gets longer or shorter; a chain too deep to keep always reads as changed.
+TEST_F(Objects, APoseChainSeesEveryChangeUpItsParents) {
+    Transform *leaf = nullptr, *deep = nullptr, *other = nullptr;
+    load([&] {
+        leaf = turnedChain();
+        other = GameObject::Create("Other")->transform();
+        Transform* t = GameObject::Create("Deep0")->transform();
+        for (int i = 1; i < 20; ++i) t = GameObject::Create("Deep", t)->transform();
+        deep = t;
+    });
+    PoseChain chain;
+    EXPECT_TRUE(chain.update(*leaf)) << "nothing kept yet";
+    EXPECT_FALSE(chain.update(*leaf));
+    Transform* root = leaf->root();
+    root->setLocalPosition(root->localPosition());  // the same bits
+    EXPECT_FALSE(chain.update(*leaf));
+    root->setLocalScale(Vector3(2, 0.5f, std::nextafter(3.0f, 4.0f)));
+    EXPECT_TRUE(chain.update(*leaf)) << "the root's scale, by one ulp";
+    EXPECT_FALSE(chain.update(*leaf));
+    leaf->parent()->setLocalRotation(Quaternion::Euler(0, 46, 90));
+    EXPECT_TRUE(chain.update(*leaf)) << "the middle one's turn";
+    leaf->setLocalPosition(Vector3(-3, 0.5f, 7.5f));
+    EXPECT_TRUE(chain.update(*leaf)) << "its own place";
+    leaf->setParent(other, false);
+    EXPECT_TRUE(chain.update(*leaf)) << "a shorter chain";
+    EXPECT_FALSE(chain.update(*leaf));
+    PoseChain tooDeep;
+    EXPECT_TRUE(tooDeep.update(*deep));
+    EXPECT_TRUE(tooDeep.update(*deep)) << "20 levels: not kept";
 }
 
 TEST_F(Objects, WorldPoseInOneWalkAsTheWalksOneByOne) {
