@@ -29,6 +29,13 @@ class TimedAutoplay : public app::Autoplay {
     static inline double seconds = 0;  // since last read
 };
 
+// The autoplay fight scene loaded, with its player of class P writing to `out`.
+template <class P>
+void loadFight(engine::Engine& engine, uint32_t seed, std::ostringstream& out) {
+    engine.loadSceneNow(app::AutoplayFightScene());
+    engine::GameObject::Create("Autoplay")->addComponent<P>()->configure(&out, seed);
+}
+
 void BM_WholeFight(benchmark::State& state) {
     double gameSeconds = 0, wallSeconds = 0;
     uint32_t seed = 1;
@@ -39,10 +46,7 @@ void BM_WholeFight(benchmark::State& state) {
         app::PrepareAutoplayFight(config.seed);
         std::ostringstream out;
         auto started = std::chrono::steady_clock::now();
-        engine.loadSceneNow(app::AutoplayFightScene());
-        engine::GameObject::Create("Autoplay")
-            ->addComponent<app::Autoplay>()
-            ->configure(&out, config.seed);
+        loadFight<app::Autoplay>(engine, config.seed, out);
         while (!engine.quitRequested() && engine.time() < 1200) engine.step();
         wallSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -69,10 +73,7 @@ void BM_ScriptedPlayerShare(benchmark::State& state) {
         engine::Engine engine(config);
         app::PrepareAutoplayFight(config.seed);
         std::ostringstream out;
-        engine.loadSceneNow(app::AutoplayFightScene());
-        engine::GameObject::Create("Autoplay")
-            ->addComponent<TimedAutoplay>()
-            ->configure(&out, config.seed);
+        loadFight<TimedAutoplay>(engine, config.seed, out);
         while (!engine.quitRequested() && engine.time() < 1200) {
             TimedAutoplay::seconds = 0;
             auto started = std::chrono::steady_clock::now();

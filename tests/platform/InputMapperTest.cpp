@@ -3,6 +3,8 @@
 // focus, and an input script's keys taking the same road.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,18 @@ WindowEvent key(WindowEvent::Kind kind, KeyCode k, bool repeat = false) {
     e.key = k;
     e.repeat = repeat;
     return e;
+}
+
+// The two ways to hold a block: space, or the right button.
+struct BlockHold {
+    const char* what;
+    WindowEvent hold, release;
+};
+std::vector<BlockHold> blockHolds() {
+    return {{"space", key(WindowEvent::Kind::KeyDown, KeyCode::Space),
+             key(WindowEvent::Kind::KeyUp, KeyCode::Space)},
+            {"right button", mouse(WindowEvent::Kind::MouseDown, 500, 100, 1),
+             mouse(WindowEvent::Kind::MouseUp, 500, 100, 1)}};
 }
 
 const engine::Touch* touch(int finger) {
@@ -120,17 +134,7 @@ TEST_F(InputMapperTest, TheMouseIsTheFirstFingerAndClicksButtons) {
 }
 
 TEST_F(InputMapperTest, SpaceOrTheRightButtonAddsASecondFingerThatPressesNothing) {
-    struct Case {
-        const char* what;
-        WindowEvent hold, release;
-    };
-    const Case cases[] = {
-        {"space", key(WindowEvent::Kind::KeyDown, KeyCode::Space),
-         key(WindowEvent::Kind::KeyUp, KeyCode::Space)},
-        {"right button", mouse(WindowEvent::Kind::MouseDown, 500, 100, 1),
-         mouse(WindowEvent::Kind::MouseUp, 500, 100, 1)},
-    };
-    for (const Case& c : cases) {
+    for (const BlockHold& c : blockHolds()) {
         send(mouse(WindowEvent::Kind::MouseDown, 150, 150));
         frame();
         send(c.hold);
@@ -162,18 +166,8 @@ TEST_F(InputMapperTest, SpaceOrTheRightButtonAddsASecondFingerThatPressesNothing
 }
 
 TEST_F(InputMapperTest, ABlockHeldAloneHoldsTheStickAtItsCentreSoTheGameBlocks) {
-    struct Case {
-        const char* what;
-        WindowEvent hold, release;
-    };
     // The right button is pressed where the mouse stands, on no widget and off the stick.
-    const Case cases[] = {
-        {"space", key(WindowEvent::Kind::KeyDown, KeyCode::Space),
-         key(WindowEvent::Kind::KeyUp, KeyCode::Space)},
-        {"right button", mouse(WindowEvent::Kind::MouseDown, 500, 100, 1),
-         mouse(WindowEvent::Kind::MouseUp, 500, 100, 1)},
-    };
-    for (const Case& c : cases) {
+    for (const BlockHold& c : blockHolds()) {
         SCOPED_TRACE(c.what);
         send(c.hold);
         frame(2);
