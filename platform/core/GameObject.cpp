@@ -97,10 +97,27 @@ void GameObject::broadcastMessage(std::string_view method, const MethodArg& arg)
 }
 
 std::string GameObject::path() const {
-    std::string out = name();
-    for (Transform* t = transform_ ? transform_->parent() : nullptr; t; t = t->parent())
-        out = t->gameObject()->name() + "/" + out;
+    std::string out;
+    writePath(out);
     return out;
+}
+
+void GameObject::writePath(std::string& out) const {
+    // The names are laid from the end back, walking up the parents twice: once to measure.
+    size_t length = name().size();
+    for (Transform* t = transform_ ? transform_->parent() : nullptr; t; t = t->parent())
+        length += 1 + t->gameObject()->name().size();
+    out.resize(length);
+    size_t end = length;
+    auto lay = [&](const std::string& part) {
+        end -= part.size();
+        out.replace(end, part.size(), part);
+    };
+    lay(name());
+    for (Transform* t = transform_ ? transform_->parent() : nullptr; t; t = t->parent()) {
+        out[--end] = '/';
+        lay(t->gameObject()->name());
+    }
 }
 
 void GameObject::attachComponent(std::shared_ptr<Component> component) {

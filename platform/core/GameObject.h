@@ -69,6 +69,8 @@ class GameObject : public Object {
 
     // The dotted path from the root, for log lines ("Root/Child").
     std::string path() const;
+    // The same written into `out` (its room reused).
+    void writePath(std::string& out) const;
 
   private:
     friend class Engine;

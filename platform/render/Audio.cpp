@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "platform/core/GameObject.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -262,24 +260,11 @@ void AudioSystem::record(const AudioClip& clip, const AudioSource& source, float
     }
     entry->clip.assign(clip.name());
     entry->category.assign(clip.category());
-    // The source's path, root first, written into the entry's own room.
-    entry->source.clear();
-    if (const GameObject* go = source.gameObject()) {
-        const Transform* chain[64];
-        size_t depth = 0;
-        const Transform* t = go->transform();
-        for (; t && depth < std::size(chain); t = t->parent()) chain[depth++] = t;
-        if (t) {
-            entry->source.assign(go->path());  // deeper than any scene
-        } else {
-            while (depth > 0) {
-                entry->source.append(chain[--depth]->gameObject()->name());
-                if (depth > 0) entry->source.push_back('/');
-            }
-        }
-    } else {
+    // The source's path, written into the entry's own room.
+    if (const GameObject* go = source.gameObject())
+        go->writePath(entry->source);
+    else
         entry->source.assign("(no object)");
-    }
     entry->volume = volume;
     entry->muted = source.mute();
     entry->oneShot = oneShot;

@@ -182,6 +182,19 @@ static Transform* turnedChain() {
     return c->transform();
 }
 
+TEST_F(Objects, PathFromTheRoot) {
+    Transform* leaf = nullptr;
+    load([&] { leaf = turnedChain(); });
+    EXPECT_EQ(leaf->gameObject()->path(), "A/B/C");
+    EXPECT_EQ(leaf->root()->gameObject()->path(), "A");
+    std::string out = "a longer text that was here before";
+    leaf->parent()->gameObject()->writePath(out);
+    EXPECT_EQ(out, "A/B");
+    leaf->gameObject()->setName("");
+    leaf->gameObject()->writePath(out);
+    EXPECT_EQ(out, "A/B/");
+}
+
 TEST_F(Objects, ManyPointsIntoALocalFrameAsOneAtATime) {
     Transform* leaf = nullptr;
     load([&] {
