@@ -176,23 +176,34 @@ Folder& ResourceCache::folder(const std::string& path) {
     if (!fs::is_directory(f.dir, ec)) return f;
     f.exists = true;
 
-    auto jsonFiles = [&] {
-        std::vector<fs::path> out;
+    // The folder's JSON files, listed once: the manifest's entries are checked against the
+    // list instead of a file system call each (unless the listing failed part way).
+    std::vector<fs::path> jsonFiles;
+    bool listedAll = true;
+    {
         std::error_code iterError;
-        for (auto it = fs::directory_iterator(f.dir, iterError);
-             !iterError && it != fs::directory_iterator(); it.increment(iterError)) {
+        auto it = fs::directory_iterator(f.dir, iterError);
+        for (; !iterError && it != fs::directory_iterator(); it.increment(iterError)) {
             std::error_code typeError;
-            if (it->is_regular_file(typeError) && it->path().extension() == ".json" &&
-                it->path().filename() != "manifest.json")
-                out.push_back(it->path());
+            if (it->is_regular_file(typeError) && it->path().extension() == ".json")
+                jsonFiles.push_back(it->path().filename());
         }
-        std::sort(out.begin(), out.end());
-        return out;
+        listedAll = !iterError;
+        std::sort(jsonFiles.begin(), jsonFiles.end());
+    }
+    auto isManifest = [](const fs::path& file) { return file == "manifest.json"; };
+    auto listedFile = [&](const ManifestEntry& e) {
+        if (!listedAll) {
+            std::error_code statError;
+            return fs::is_regular_file(e.file, statError);
+        }
+        return std::binary_search(jsonFiles.begin(), jsonFiles.end(), e.file.filename());
     };
 
     fs::path manifest = f.dir / "manifest.json";
     if (!fs::is_regular_file(manifest, ec)) {
-        if (!jsonFiles().empty())
+        if (std::any_of(jsonFiles.begin(), jsonFiles.end(),
+                        [&](const fs::path& file) { return !isManifest(file); }))
             Log::Warning(folderLabel(path) +
                          " has no manifest.json, so none of its entries are listed");
         return f;
@@ -232,7 +243,7 @@ Folder& ResourceCache::folder(const std::string& path) {
                        " is not an entry name; it is skipped");
             continue;
         }
-        if (!e.inlined && !fs::is_regular_file(e.file, ec)) {
+        if (!e.inlined && !listedFile(e)) {
             Log::Error("Manifest " + manifest.string() + " lists " + detail::quoteText(e.name) +
                        ", but " + e.file.string() + " is missing; the entry is skipped");
             continue;
@@ -247,8 +258,8 @@ Folder& ResourceCache::folder(const std::string& path) {
     }
 
     std::string unlisted;
-    for (const fs::path& file : jsonFiles())
-        if (!f.index.count(file.stem().string()))
+    for (const fs::path& file : jsonFiles)
+        if (!isManifest(file) && !f.index.count(file.stem().string()))
             unlisted += (unlisted.empty() ? "" : ", ") + file.filename().string();
     if (!unlisted.empty())
         Log::Warning(folderLabel(path) + ": " + unlisted +
