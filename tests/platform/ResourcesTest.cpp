@@ -175,11 +175,12 @@ using Names = std::vector<std::string>;
 
 TEST_F(ResourcesTest, LoadAllFollowsTheManifestNotTheFileSystem) {
     content.write("Order/manifest.json", R"({"entries": ["Zulu",
-        {"name": "Inline", "type": "TestNode", "value": 4}, "Alpha", "Mike", "Ghost"]})");
+        {"name": "Inline", "type": "TestNode", "value": 4}, "Alpha", "Mike", "Ghost", "Box"]})");
     content.write("Order/Alpha.json", R"({"type": "TestNode", "value": 1})");
     content.write("Order/Mike.json", R"({"type": "TestNode", "value": 2})");
     content.write("Order/Zulu.json", R"({"type": "TestNode", "value": 3})");
     content.write("Order/Stray.json", R"({"type": "TestNode", "value": 9})");
+    content.write("Order/Box.json/inside.json", R"({"type": "TestNode"})");  // a folder
     content.write("Order/Sub/manifest.json", R"({"entries": ["Deep"]})");
     content.write("Order/Sub/Deep.json", R"({"type": "TestNode"})");
 
@@ -193,6 +194,8 @@ TEST_F(ResourcesTest, LoadAllFollowsTheManifestNotTheFileSystem) {
     // A manifest entry whose file is missing is an error, and skipped.
     EXPECT_EQ(logged(LogLevel::Error, "Ghost"), 1u);
     EXPECT_EQ(Resources::Load("Order/Ghost"), nullptr);
+    // So is one whose file is a folder.
+    EXPECT_EQ(logged(LogLevel::Error, "Box"), 1u);
     // Sub-folders are their own folders.
     EXPECT_EQ(names(Resources::LoadAll("Order/Sub")), (Names{"Deep"}));
     EXPECT_NE(Resources::Load("Order/Sub/Deep"), nullptr);
