@@ -136,6 +136,7 @@ class Collider : public Component {
     unsigned long long receiversFoundAt_ = ~0ull;
     const Rigidbody* receiversBody_ = nullptr;
     unsigned receiversHook_ = 0;
+    unsigned receiversHandle_ = 0;  // the hooks their classes override, together
 };
 
 class SphereCollider : public Collider {

@@ -36,6 +36,14 @@ void eraseItem(std::vector<T*>& list, T* item) {
 
 bool dynamicBody(const Rigidbody* b) { return b && !b->isKinematic; }
 
+// The hook bit of the receivers an event calls.
+unsigned phaseHookOf(const ContactEvent& e) {
+    return !e.trigger                         ? HookCollision
+           : e.phase == ContactPhase::Enter ? HookTriggerEnter
+           : e.phase == ContactPhase::Stay  ? HookTriggerStay
+                                            : HookTriggerExit;
+}
+
 Vector3 withoutFrozen(const Rigidbody& body, Vector3 v) {
     if (body.frozen(RigidbodyConstraints::FreezePositionX)) v.x = 0;
     if (body.frozen(RigidbodyConstraints::FreezePositionY)) v.y = 0;
@@ -52,13 +60,19 @@ Vector3 withoutFrozenRotation(const Rigidbody& body, Vector3 w) {
 
 bool isZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-// Points `h` at `p`, making a new reference only when it names another object.
 template <class T>
-void pointAt(Handle<T>& h, T* p) {
-    if (!p)
-        h = nullptr;
-    else if (h.raw() != p)
-        h = p;
+[[gnu::noinline]] void repoint(Handle<T>& h, T* p) {
+    h = p;
+}
+
+// Points `h` at `p`, making a new reference only when it names another object; `written` is
+// what was last pointed at through this slot (null: the handle is empty). The slots mostly
+// name the same objects step after step, so that check stays inline.
+template <class T>
+[[gnu::always_inline]] inline void pointAt(Handle<T>& h, T* p, const T*& written, bool holds) {
+    if (holds && p == written) return;  // it names p, which lives: nothing was freed since
+    if (p ? h.raw() != p : written != nullptr) repoint(h, p);
+    written = p;
 }
 
 }  // namespace
@@ -106,6 +120,7 @@ void PhysicsWorld::remove(Collider& c) {
     eraseItem(colliders_, &c);
     std::erase_if(contacts_, [&](const Contact& item) { return item.a == &c || item.b == &c; });
     c.world_ = nullptr;
+    ++removals_;
 }
 
 void PhysicsWorld::add(Rigidbody& b) {
@@ -119,6 +134,7 @@ void PhysicsWorld::remove(Rigidbody& b) {
     if (b.world_ != this) return;
     eraseItem(bodies_, &b);
     b.world_ = nullptr;
+    ++removals_;
 }
 
 bool PhysicsWorld::live(const Collider* c) const { return c && c->isLive() && c->world_ == this; }
@@ -215,25 +231,28 @@ void PhysicsWorld::findContacts() {
         return dynamicBody(b) ? b->velocity : Vector3::zero;
     };
     pendingInfos_ = 0;
+    // While nothing left the world or was destroyed since the last step's pairs, the objects
+    // the slots' handles name still live, so a slot naming the same one again keeps its handle.
+    const bool slotsHold = slotsNamedAt_ == changes();
     // `pending`: the info is still to be worked out from the colliders' step shapes.
     auto addEvent = [&](ContactPhase phase, bool trigger, Collider* a, Rigidbody* bodyA,
                         Collider* b, Rigidbody* bodyB, const ContactInfo& info,
                         bool pending = false) {
-        if (eventCount_ == events_.size()) events_.emplace_back();
-        if (eventCount_ >= eventInfoPending_.size()) {
-            eventInfoPending_.resize(eventCount_ + 1);
-            eventColliders_.resize(eventCount_ + 1);
+        if (eventCount_ == events_.size()) {
+            events_.emplace_back();
+            if (eventCount_ >= eventSlots_.size()) eventSlots_.resize(eventCount_ + 1);
+            eventSlots_[eventCount_] = EventSlot{};  // its handles are empty
         }
-        eventInfoPending_[eventCount_] = pending;
-        eventColliders_[eventCount_] = {a, b};
+        EventSlot& slot = eventSlots_[eventCount_];
+        slot.infoPending = pending;
         pendingInfos_ += pending;
         ContactEvent& e = events_[eventCount_++];
         e.phase = phase;
         e.trigger = trigger;
-        pointAt(e.a, a);
-        pointAt(e.b, b);
-        pointAt(e.bodyA, bodyA);
-        pointAt(e.bodyB, bodyB);
+        pointAt(e.a, a, slot.a, slotsHold);
+        pointAt(e.b, b, slot.b, slotsHold);
+        pointAt(e.bodyA, bodyA, slot.bodyA, slotsHold);
+        pointAt(e.bodyB, bodyB, slot.bodyB, slotsHold);
         e.info = info;
         e.velocityA = velocityOf(bodyA);
         e.velocityB = velocityOf(bodyB);
@@ -301,6 +320,7 @@ void PhysicsWorld::findContacts() {
     endUntouched({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
     contacts_.swap(nextContacts_);
     events_.resize(eventCount_);
+    slotsNamedAt_ = changes();
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::lastStepEvents() const {
@@ -310,12 +330,13 @@ const std::vector<ContactEvent>& PhysicsWorld::lastStepEvents() const {
 
 void PhysicsWorld::workOutPendingInfos(const Collider* of) const {
     for (size_t i = 0; i < events_.size() && pendingInfos_ > 0; ++i) {
-        if (!eventInfoPending_[i]) continue;
-        const Collider* a = eventColliders_[i][0];
-        const Collider* b = eventColliders_[i][1];
+        EventSlot& slot = eventSlots_[i];
+        if (!slot.infoPending) continue;
+        const Collider* a = slot.a;
+        const Collider* b = slot.b;
         if (of && a != of && b != of) continue;
         ColliderShape::Contact(a->stepShape_, b->stepShape_, &events_[i].info);
-        eventInfoPending_[i] = 0;
+        slot.infoPending = false;
         --pendingInfos_;
     }
 }
@@ -340,13 +361,27 @@ void PhysicsWorld::separate() {
     }
 }
 
+// While nothing changed since the step's pairs (no component added or destroyed, no parent
+// set, no collider or body left the world), both colliders of an event are live and its
+// bodies are the slot's; a side whose kept receivers are still good and handle none of this
+// phase would call no one, so it is passed over without reading the handles.
+bool PhysicsWorld::callsNoOne(const Collider* c, const Rigidbody* body, unsigned hook,
+                              unsigned phaseHook) const {
+    return slotsNamedAt_ == changes() && c->receiversFoundAt_ == detail::hierarchyChanges &&
+           c->receiversBody_ == body && c->receiversHook_ == hook &&
+           !(c->receiversHandle_ & phaseHook);
+}
+
 void PhysicsWorld::deliver() {
     delivering_ = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         const ContactEvent& e = events_[i];
         if (!e.trigger && e.phase != ContactPhase::Enter) continue;  // no hook for these
-        deliverSide(e, true);
-        deliverSide(e, false);
+        const EventSlot& slot = eventSlots_[i];
+        const unsigned hook = e.trigger ? HookTrigger : HookCollision;
+        const unsigned phaseHook = phaseHookOf(e);
+        if (!callsNoOne(slot.a, slot.bodyA, hook, phaseHook)) deliverSide(e, true);
+        if (!callsNoOne(slot.b, slot.bodyB, hook, phaseHook)) deliverSide(e, false);
     }
     delivering_ = false;
 }
@@ -365,26 +400,28 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
         me->receiversHook_ != hook) {
         std::vector<Handle<Behaviour>>& found = me->receivers_;
         found.clear();
+        unsigned handled = 0;
         auto collect = [&](GameObject* go) {
             for (const auto& c : go->components())
-                if (!c->destroyed() && (c->classInfo().hooks & hook))
+                if (!c->destroyed() && (c->classInfo().hooks & hook)) {
                     found.emplace_back(static_cast<Behaviour*>(c.get()));
+                    handled |= c->classInfo().hooks;
+                }
         };
         collect(me->gameObject());
         if (body && body->gameObject() != me->gameObject()) collect(body->gameObject());
         me->receiversFoundAt_ = detail::hierarchyChanges;
         me->receiversBody_ = body;
         me->receiversHook_ = hook;
+        me->receiversHandle_ = handled;
     }
+    // A trigger receiver is called only for the phases its class handles (the others are the
+    // empty defaults); where no receiver handles this one (the stays, mostly) nothing is called.
+    const unsigned phaseHook = phaseHookOf(e);
+    if (!(me->receiversHandle_ & phaseHook)) return;
     // Only this delivery writes the list and deliveries do not nest (a handler cannot run a
     // step), so it holds while the collider stays live, which is checked before each call.
     Engine& engine = Engine::current();
-    // A trigger receiver is called only for the phases its class handles (the others are the
-    // empty defaults).
-    const unsigned phaseHook = !e.trigger                         ? HookCollision
-                               : e.phase == ContactPhase::Enter ? HookTriggerEnter
-                               : e.phase == ContactPhase::Stay  ? HookTriggerStay
-                                                                : HookTriggerExit;
     for (size_t i = 0, n = me->receivers_.size(); i < n; ++i) {
         Collider* o = other.get();
         if (!live(self.get()) || !live(o)) return;
