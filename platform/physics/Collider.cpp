@@ -486,8 +486,7 @@ Collider::~Collider() {
     if (world_) world_->remove(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (bodyFoundAt_ == detail::hierarchyChanges) return body_;
+Rigidbody* Collider::findRigidbody() const {
     body_ = nullptr;
     for (Transform* t = transform(); t && !body_; t = t->parent())
         body_ = t->gameObject()->getComponent<Rigidbody>();
@@ -527,7 +526,9 @@ bool Collider::updateStepShape() {
     const bool moved = !hasStepShape_ || !sameShape(stepShape_, shape);
     if (moved) {
         stepShape_ = shape;
-        stepBounds_ = shape.bounds();
+        const Bounds bounds = shape.bounds();
+        stepLo_ = bounds.min();
+        stepHi_ = bounds.max();
     }
     hasStepShape_ = true;
     return moved;

@@ -218,8 +218,8 @@ void PhysicsWorld::findContacts() {
         e.body = c->attachedRigidbody();
         e.moved = c->updateStepShape();
         e.shape = &c->stepShape_;
-        e.lo = c->stepBounds_.min();
-        e.hi = c->stepBounds_.max();
+        e.lo = c->stepLo_;
+        e.hi = c->stepHi_;
         const int layer = c->gameObject()->layer();
         const bool inRange = layerInRange(layer);
         e.layerBit = inRange ? 1u << layer : 0u;
@@ -237,7 +237,7 @@ void PhysicsWorld::findContacts() {
     // `pending`: the info is still to be worked out from the colliders' step shapes.
     auto addEvent = [&](ContactPhase phase, bool trigger, Collider* a, Rigidbody* bodyA,
                         Collider* b, Rigidbody* bodyB, const ContactInfo& info,
-                        bool pending = false) {
+                        bool pending = false) __attribute__((always_inline)) {
         if (eventCount_ == events_.size()) {
             events_.emplace_back();
             if (eventCount_ >= eventSlots_.size()) eventSlots_.resize(eventCount_ + 1);
@@ -262,19 +262,23 @@ void PhysicsWorld::findContacts() {
     // contacts are merged with the last step's in one pass: a last-step contact passed over
     // without being touched again ends there, and every event comes out in pair order.
     nextContacts_.clear();
+    // Read through locals: the loop writes other lists, which the compiler cannot tell apart.
+    const Contact* const before = contacts_.data();
+    const size_t beforeCount = contacts_.size();
+    const Entry* const entries = entries_.data();
     size_t last = 0;
-    auto endUntouched = [&](const PairKey& before) {
-        for (; last < contacts_.size() && contacts_[last].key < before; ++last) {
-            const Contact& c = contacts_[last];
+    auto endUntouched = [&](const PairKey& key) {
+        for (; last < beforeCount && before[last].key < key; ++last) {
+            const Contact& c = before[last];
             addEvent(ContactPhase::Exit, c.trigger, c.a, c.a->attachedRigidbody(), c.b,
                      c.b->attachedRigidbody(), ContactInfo{});
         }
     };
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        const Entry& a = entries_[i];
+        const Entry& a = entries[i];
         for (size_t j = i + 1; j < n; ++j) {
-            const Entry& b = entries_[j];
+            const Entry& b = entries[j];
             // Parts of one body, or two static colliders (which never report).
             if (a.body == b.body) continue;
             if (!(a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&
@@ -284,13 +288,13 @@ void PhysicsWorld::findContacts() {
             const bool trigger = a.trigger || b.trigger;
             if (!trigger && !reportKinematicContacts && !a.dynamic && !b.dynamic) continue;
             PairKey key{a.collider->instanceId(), b.collider->instanceId()};
-            endUntouched(key);
-            const bool wasTouching = last < contacts_.size() && contacts_[last].key == key;
+            if (last < beforeCount && before[last].key < key) endUntouched(key);
+            const bool wasTouching = last < beforeCount && before[last].key == key;
             ContactInfo info;
             bool pending = false;
             if (wasTouching && !a.moved && !b.moved) {
-                info = contacts_[last].info;
-                pending = contacts_[last].infoPending;
+                info = before[last].info;
+                pending = before[last].infoPending;
                 if (pending && !trigger) {  // became solid: its push needs the info
                     ColliderShape::Contact(*a.shape, *b.shape, &info);
                     pending = false;
@@ -305,9 +309,9 @@ void PhysicsWorld::findContacts() {
             ContactPhase phase = ContactPhase::Enter;
             if (wasTouching) {
                 phase = ContactPhase::Stay;
-                if (contacts_[last].trigger != trigger) {
+                if (before[last].trigger != trigger) {
                     // Became a trigger (or solid) while touching: the old contact ends.
-                    addEvent(ContactPhase::Exit, contacts_[last].trigger, a.collider, a.body,
+                    addEvent(ContactPhase::Exit, before[last].trigger, a.collider, a.body,
                              b.collider, b.body, info, pending);
                     phase = ContactPhase::Enter;
                 }
