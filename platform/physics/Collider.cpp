@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kMaxFloat = std::numeric_limits<float>::max();
 
 float dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
 Vector3 absScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
@@ -281,8 +282,15 @@ bool roundBox(const ColliderShape& round, const ColliderShape& box, ContactInfo*
     ContactInfo local;
     // Both ends into the box's frame, as toBoxFrame takes them.
     const RotationMatrix toBox(Quaternion::Inverse(box.rotation));
-    if (!roundBoxLocal(toBox * (round.a - box.center), toBox * (round.b - box.center),
-                       round.radius, box.halfExtents, out ? &local : nullptr))
+    const Vector3 a = toBox * (round.a - box.center);
+    // Whether they touch, where the first end lies in the box (a finite point: the segment then
+    // meets the box, as its clipping finds).
+    const Vector3& h = box.halfExtents;
+    if (!out && std::fabs(a.x) <= std::min(h.x, kMaxFloat) &&
+        std::fabs(a.y) <= std::min(h.y, kMaxFloat) && std::fabs(a.z) <= std::min(h.z, kMaxFloat))
+        return true;
+    if (!roundBoxLocal(a, toBox * (round.b - box.center), round.radius, h,
+                       out ? &local : nullptr))
         return false;
     if (out) {
         const RotationMatrix fromBox(box.rotation);

@@ -1398,6 +1398,13 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
         {"sphere in the box corner's bounds only", B({2, 2, 2}, o), S(0.5f, {1.3f, 1.3f, 1.3f}),
          false},
         {"sphere inside a box", B({2, 2, 2}, o), S(0.5f, {0.5f, 0, 0}), true, 1.0f, {-1, 0, 0}},
+        {"sphere centred on a box face", B({2, 2, 2}, o), S(0.5f, {1, 0, 0}), true, 0.5f,
+         {-1, 0, 0}},
+        // Along x from 0.1 to 3.9: the first end inside the turned box, the other far out.
+        {"capsule with one end in a turned box", B({2, 2, 2}, o, {0, 30, 0}),
+         C(0.1f, 4, 0, {2, 0, 0}), true},
+        {"capsule ending short of a turned box", B({2, 2, 2}, o, {0, 30, 0}),
+         C(0.1f, 4, 0, {3.3f, 0, 0}), false},
         {"capsule standing on a box",
          B({2, 2, 2}, o),
          C(0.5f, 2, 1, {0, 2, 0}),
@@ -1469,6 +1476,10 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
         Vector3 direction;
         float distance = -1;
         ASSERT_EQ(Physics::ComputePenetration(*a, *b, direction, distance), c.overlaps);
+        EXPECT_EQ(ColliderShape::Contact(a->worldShape(), b->worldShape()), c.overlaps)
+            << "whether they touch, without where";
+        EXPECT_EQ(ColliderShape::Contact(b->worldShape(), a->worldShape()), c.overlaps)
+            << "whether they touch, the other way round";
         Vector3 back;
         float backDistance = -1;
         EXPECT_EQ(Physics::ComputePenetration(*b, *a, back, backDistance), c.overlaps)
