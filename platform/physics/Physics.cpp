@@ -371,21 +371,27 @@ void PhysicsWorld::separate() {
 // phase would call no one, so it is passed over without reading the handles.
 bool PhysicsWorld::callsNoOne(const Collider* c, const Rigidbody* body, unsigned hook,
                               unsigned phaseHook) const {
-    return slotsNamedAt_ == changes() && c->receiversFoundAt_ == detail::hierarchyChanges &&
-           c->receiversBody_ == body && c->receiversHook_ == hook &&
-           !(c->receiversHandle_ & phaseHook);
+    return c->receiversFoundAt_ == detail::hierarchyChanges && c->receiversBody_ == body &&
+           c->receiversHook_ == hook && !(c->receiversHandle_ & phaseHook);
 }
 
 void PhysicsWorld::deliver() {
     delivering_ = true;
+    bool unchanged = slotsNamedAt_ == changes();  // read again after every side delivered
     for (size_t i = 0; i < events_.size(); ++i) {
         const ContactEvent& e = events_[i];
         if (!e.trigger && e.phase != ContactPhase::Enter) continue;  // no hook for these
         const EventSlot& slot = eventSlots_[i];
         const unsigned hook = e.trigger ? HookTrigger : HookCollision;
         const unsigned phaseHook = phaseHookOf(e);
-        if (!callsNoOne(slot.a, slot.bodyA, hook, phaseHook)) deliverSide(e, true);
-        if (!callsNoOne(slot.b, slot.bodyB, hook, phaseHook)) deliverSide(e, false);
+        if (!(unchanged && callsNoOne(slot.a, slot.bodyA, hook, phaseHook))) {
+            deliverSide(e, true);
+            unchanged = slotsNamedAt_ == changes();
+        }
+        if (!(unchanged && callsNoOne(slot.b, slot.bodyB, hook, phaseHook))) {
+            deliverSide(e, false);
+            unchanged = slotsNamedAt_ == changes();
+        }
     }
     delivering_ = false;
 }
