@@ -79,6 +79,7 @@ class Transform : public Component {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class PoseChain;
     // Moves the ownership of an object's subtree to another scene.
     static void moveSubtree(GameObject& go, Scene& from, Scene& to);
     Vector3 localPosition_{0, 0, 0};
@@ -117,11 +118,13 @@ inline bool PoseChain::update(const Transform& t) {
             kept_ = false;
             return true;
         }
-        const Pose now{at->localPosition(), at->localRotation(), at->localScale()};
+        // Compared where they lie, copied only when they changed.
         Pose& kept = poses_[depth];
-        if (std::memcmp(&now, &kept, sizeof now) != 0) {
+        if (std::memcmp(&at->localPosition_, &kept.position, sizeof kept.position) != 0 ||
+            std::memcmp(&at->localRotation_, &kept.rotation, sizeof kept.rotation) != 0 ||
+            std::memcmp(&at->localScale_, &kept.scale, sizeof kept.scale) != 0) {
             changed = true;
-            kept = now;
+            kept = {at->localPosition_, at->localRotation_, at->localScale_};
         }
     }
     if (depth != depth_) {

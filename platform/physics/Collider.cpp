@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kMaxFloat = std::numeric_limits<float>::max();
 
 float dot(const Vector3& a, const Vector3& b) { return Vector3::Dot(a, b); }
 Vector3 absScale(const Vector3& s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
@@ -147,14 +148,22 @@ SegmentBoxClosest closestSegmentBox(const Vector3& a, const Vector3& b, const Ve
         float hi_ = component(h, i);
         return beyond(std::max({0.0f, lo[i] - hi_, -hi_ - hi[i]}), i);
     };
+    // Each edge lies on two of the six face planes: their gaps, squared, once each.
+    float planeGap2[3][2], spanGap2[3];
+    for (int i = 0; i < 3; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const float g = toPlane((side == 0 ? -1 : 1) * component(h, i), i);
+            planeGap2[i][side] = g * g;
+        }
+        const float g = toSpan(i);
+        spanGap2[i] = g * g;
+    }
     for (int axis = 0; axis < 3; ++axis) {
         int j = (axis + 1) % 3, k = (axis + 2) % 3;
-        const float alongAxis = toSpan(axis);
         for (int sj = -1; sj <= 1; sj += 2)
             for (int sk = -1; sk <= 1; sk += 2) {
-                const float gj = toPlane(sj * component(h, j), j);
-                const float gk = toPlane(sk * component(h, k), k);
-                if ((alongAxis * alongAxis + gj * gj + gk * gk) > best.distanceSq * 1.001f)
+                if ((spanGap2[axis] + planeGap2[j][sj > 0] + planeGap2[k][sk > 0]) >
+                    best.distanceSq * 1.001f)
                     continue;
                 Vector3 e0, e1;
                 setComponent(e0, axis, -component(h, axis));
@@ -225,6 +234,32 @@ Vector3 fromBoxFrame(const ColliderShape& box, const Vector3& p) {
     return box.rotation * p + box.center;
 }
 
+// A rotation's matrix, to turn several points by it: each entry and each product as
+// `rotation * point` works them out, so every point comes out bit for bit the same.
+struct RotationMatrix {
+    float m[3][3];
+    explicit RotationMatrix(const Quaternion& q) {
+        float x = q.x * 2.0f, y = q.y * 2.0f, z = q.z * 2.0f;
+        float xx = q.x * x, yy = q.y * y, zz = q.z * z;
+        float xy = q.x * y, xz = q.x * z, yz = q.y * z;
+        float wx = q.w * x, wy = q.w * y, wz = q.w * z;
+        m[0][0] = 1.0f - (yy + zz);
+        m[0][1] = xy - wz;
+        m[0][2] = xz + wy;
+        m[1][0] = xy + wz;
+        m[1][1] = 1.0f - (xx + zz);
+        m[1][2] = yz - wx;
+        m[2][0] = xz - wy;
+        m[2][1] = yz + wx;
+        m[2][2] = 1.0f - (xx + yy);
+    }
+    Vector3 operator*(const Vector3& p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z,
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
+    }
+};
+
 bool roundRound(const ColliderShape& s1, const ColliderShape& s2, ContactInfo* out) {
     Vector3 c1, c2;
     closestSegmentSegment(s1.a, s1.b, s2.a, s2.b, c1, c2);
@@ -245,13 +280,23 @@ bool roundRound(const ColliderShape& s1, const ColliderShape& s2, ContactInfo* o
 
 bool roundBox(const ColliderShape& round, const ColliderShape& box, ContactInfo* out) {
     ContactInfo local;
-    if (!roundBoxLocal(toBoxFrame(box, round.a), toBoxFrame(box, round.b), round.radius,
-                       box.halfExtents, out ? &local : nullptr))
+    // Both ends into the box's frame, as toBoxFrame takes them.
+    const RotationMatrix toBox(Quaternion::Inverse(box.rotation));
+    const Vector3 a = toBox * (round.a - box.center);
+    // Whether they touch, where the first end lies in the box (a finite point: the segment then
+    // meets the box, as its clipping finds).
+    const Vector3& h = box.halfExtents;
+    if (!out && std::fabs(a.x) <= std::min(h.x, kMaxFloat) &&
+        std::fabs(a.y) <= std::min(h.y, kMaxFloat) && std::fabs(a.z) <= std::min(h.z, kMaxFloat))
+        return true;
+    if (!roundBoxLocal(a, toBox * (round.b - box.center), round.radius, h,
+                       out ? &local : nullptr))
         return false;
     if (out) {
-        out->normal = box.rotation * local.normal;
+        const RotationMatrix fromBox(box.rotation);
+        out->normal = fromBox * local.normal;
         out->depth = local.depth;
-        out->point = fromBoxFrame(box, local.point);
+        out->point = fromBox * local.point + box.center;
     }
     return true;
 }
@@ -449,8 +494,7 @@ Collider::~Collider() {
     if (world_) world_->remove(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    if (bodyFoundAt_ == detail::hierarchyChanges) return body_;
+Rigidbody* Collider::findRigidbody() const {
     body_ = nullptr;
     for (Transform* t = transform(); t && !body_; t = t->parent())
         body_ = t->gameObject()->getComponent<Rigidbody>();
@@ -490,7 +534,9 @@ bool Collider::updateStepShape() {
     const bool moved = !hasStepShape_ || !sameShape(stepShape_, shape);
     if (moved) {
         stepShape_ = shape;
-        stepBounds_ = shape.bounds();
+        const Bounds bounds = shape.bounds();
+        stepLo_ = bounds.min();
+        stepHi_ = bounds.max();
     }
     hasStepShape_ = true;
     return moved;

@@ -93,7 +93,9 @@ class Collider : public Component {
 
     // The Rigidbody on this object or its nearest ancestor; null for a static collider.
     // Found again only after a component was added or destroyed or a parent set.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* attachedRigidbody() const {
+        return bodyFoundAt_ == detail::hierarchyChanges ? body_ : findRigidbody();
+    }
     // The shape where the transform puts it now.
     ColliderShape worldShape() const;
     Bounds bounds() const { return worldShape().bounds(); }
@@ -122,6 +124,7 @@ class Collider : public Component {
     // The shape for this step, worked out again only when its inputs changed. Returns whether
     // it differs from the last step's, bit for bit.
     bool updateStepShape();
+    Rigidbody* findRigidbody() const;
     PhysicsWorld* world_ = nullptr;
     mutable Rigidbody* body_ = nullptr;
     mutable unsigned long long bodyFoundAt_ = ~0ull;  // detail::hierarchyChanges then
@@ -129,13 +132,14 @@ class Collider : public Component {
     // take this collider's trigger or collision calls (its object's, then those of its body's
     // object), as of the hierarchy change count in receiversFoundAt_ and for that body and hook.
     ColliderShape stepShape_;
-    Bounds stepBounds_;
+    Vector3 stepLo_, stepHi_;  // its bounds' corners
     bool hasStepShape_ = false;
     ShapeInputs stepInputs_;
     std::vector<Handle<Behaviour>> receivers_;
     unsigned long long receiversFoundAt_ = ~0ull;
     const Rigidbody* receiversBody_ = nullptr;
     unsigned receiversHook_ = 0;
+    unsigned receiversHandle_ = 0;  // the hooks their classes override, together
 };
 
 class SphereCollider : public Collider {

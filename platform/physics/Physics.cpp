@@ -36,6 +36,14 @@ void eraseItem(std::vector<T*>& list, T* item) {
 
 bool dynamicBody(const Rigidbody* b) { return b && !b->isKinematic; }
 
+// The hook bit of the receivers an event calls.
+unsigned phaseHookOf(const ContactEvent& e) {
+    return !e.trigger                         ? HookCollision
+           : e.phase == ContactPhase::Enter ? HookTriggerEnter
+           : e.phase == ContactPhase::Stay  ? HookTriggerStay
+                                            : HookTriggerExit;
+}
+
 Vector3 withoutFrozen(const Rigidbody& body, Vector3 v) {
     if (body.frozen(RigidbodyConstraints::FreezePositionX)) v.x = 0;
     if (body.frozen(RigidbodyConstraints::FreezePositionY)) v.y = 0;
@@ -52,13 +60,19 @@ Vector3 withoutFrozenRotation(const Rigidbody& body, Vector3 w) {
 
 bool isZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-// Points `h` at `p`, making a new reference only when it names another object.
 template <class T>
-void pointAt(Handle<T>& h, T* p) {
-    if (!p)
-        h = nullptr;
-    else if (h.raw() != p)
-        h = p;
+[[gnu::noinline]] void repoint(Handle<T>& h, T* p) {
+    h = p;
+}
+
+// Points `h` at `p`, making a new reference only when it names another object; `written` is
+// what was last pointed at through this slot (null: the handle is empty). The slots mostly
+// name the same objects step after step, so that check stays inline.
+template <class T>
+[[gnu::always_inline]] inline void pointAt(Handle<T>& h, T* p, const T*& written, bool holds) {
+    if (holds && p == written) return;  // it names p, which lives: nothing was freed since
+    if (p ? h.raw() != p : written != nullptr) repoint(h, p);
+    written = p;
 }
 
 }  // namespace
@@ -106,6 +120,7 @@ void PhysicsWorld::remove(Collider& c) {
     eraseItem(colliders_, &c);
     std::erase_if(contacts_, [&](const Contact& item) { return item.a == &c || item.b == &c; });
     c.world_ = nullptr;
+    ++removals_;
 }
 
 void PhysicsWorld::add(Rigidbody& b) {
@@ -119,6 +134,7 @@ void PhysicsWorld::remove(Rigidbody& b) {
     if (b.world_ != this) return;
     eraseItem(bodies_, &b);
     b.world_ = nullptr;
+    ++removals_;
 }
 
 bool PhysicsWorld::live(const Collider* c) const { return c && c->isLive() && c->world_ == this; }
@@ -202,8 +218,8 @@ void PhysicsWorld::findContacts() {
         e.body = c->attachedRigidbody();
         e.moved = c->updateStepShape();
         e.shape = &c->stepShape_;
-        e.lo = c->stepBounds_.min();
-        e.hi = c->stepBounds_.max();
+        e.lo = c->stepLo_;
+        e.hi = c->stepHi_;
         const int layer = c->gameObject()->layer();
         const bool inRange = layerInRange(layer);
         e.layerBit = inRange ? 1u << layer : 0u;
@@ -215,25 +231,28 @@ void PhysicsWorld::findContacts() {
         return dynamicBody(b) ? b->velocity : Vector3::zero;
     };
     pendingInfos_ = 0;
+    // While nothing left the world or was destroyed since the last step's pairs, the objects
+    // the slots' handles name still live, so a slot naming the same one again keeps its handle.
+    const bool slotsHold = slotsNamedAt_ == changes();
     // `pending`: the info is still to be worked out from the colliders' step shapes.
     auto addEvent = [&](ContactPhase phase, bool trigger, Collider* a, Rigidbody* bodyA,
                         Collider* b, Rigidbody* bodyB, const ContactInfo& info,
-                        bool pending = false) {
-        if (eventCount_ == events_.size()) events_.emplace_back();
-        if (eventCount_ >= eventInfoPending_.size()) {
-            eventInfoPending_.resize(eventCount_ + 1);
-            eventColliders_.resize(eventCount_ + 1);
+                        bool pending = false) __attribute__((always_inline)) {
+        if (eventCount_ == events_.size()) {
+            events_.emplace_back();
+            if (eventCount_ >= eventSlots_.size()) eventSlots_.resize(eventCount_ + 1);
+            eventSlots_[eventCount_] = EventSlot{};  // its handles are empty
         }
-        eventInfoPending_[eventCount_] = pending;
-        eventColliders_[eventCount_] = {a, b};
+        EventSlot& slot = eventSlots_[eventCount_];
+        slot.infoPending = pending;
         pendingInfos_ += pending;
         ContactEvent& e = events_[eventCount_++];
         e.phase = phase;
         e.trigger = trigger;
-        pointAt(e.a, a);
-        pointAt(e.b, b);
-        pointAt(e.bodyA, bodyA);
-        pointAt(e.bodyB, bodyB);
+        pointAt(e.a, a, slot.a, slotsHold);
+        pointAt(e.b, b, slot.b, slotsHold);
+        pointAt(e.bodyA, bodyA, slot.bodyA, slotsHold);
+        pointAt(e.bodyB, bodyB, slot.bodyB, slotsHold);
         e.info = info;
         e.velocityA = velocityOf(bodyA);
         e.velocityB = velocityOf(bodyB);
@@ -243,19 +262,23 @@ void PhysicsWorld::findContacts() {
     // contacts are merged with the last step's in one pass: a last-step contact passed over
     // without being touched again ends there, and every event comes out in pair order.
     nextContacts_.clear();
+    // Read through locals: the loop writes other lists, which the compiler cannot tell apart.
+    const Contact* const before = contacts_.data();
+    const size_t beforeCount = contacts_.size();
+    const Entry* const entries = entries_.data();
     size_t last = 0;
-    auto endUntouched = [&](const PairKey& before) {
-        for (; last < contacts_.size() && contacts_[last].key < before; ++last) {
-            const Contact& c = contacts_[last];
+    auto endUntouched = [&](const PairKey& key) {
+        for (; last < beforeCount && before[last].key < key; ++last) {
+            const Contact& c = before[last];
             addEvent(ContactPhase::Exit, c.trigger, c.a, c.a->attachedRigidbody(), c.b,
                      c.b->attachedRigidbody(), ContactInfo{});
         }
     };
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        const Entry& a = entries_[i];
+        const Entry& a = entries[i];
         for (size_t j = i + 1; j < n; ++j) {
-            const Entry& b = entries_[j];
+            const Entry& b = entries[j];
             // Parts of one body, or two static colliders (which never report).
             if (a.body == b.body) continue;
             if (!(a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&
@@ -265,13 +288,13 @@ void PhysicsWorld::findContacts() {
             const bool trigger = a.trigger || b.trigger;
             if (!trigger && !reportKinematicContacts && !a.dynamic && !b.dynamic) continue;
             PairKey key{a.collider->instanceId(), b.collider->instanceId()};
-            endUntouched(key);
-            const bool wasTouching = last < contacts_.size() && contacts_[last].key == key;
+            if (last < beforeCount && before[last].key < key) endUntouched(key);
+            const bool wasTouching = last < beforeCount && before[last].key == key;
             ContactInfo info;
             bool pending = false;
             if (wasTouching && !a.moved && !b.moved) {
-                info = contacts_[last].info;
-                pending = contacts_[last].infoPending;
+                info = before[last].info;
+                pending = before[last].infoPending;
                 if (pending && !trigger) {  // became solid: its push needs the info
                     ColliderShape::Contact(*a.shape, *b.shape, &info);
                     pending = false;
@@ -286,9 +309,9 @@ void PhysicsWorld::findContacts() {
             ContactPhase phase = ContactPhase::Enter;
             if (wasTouching) {
                 phase = ContactPhase::Stay;
-                if (contacts_[last].trigger != trigger) {
+                if (before[last].trigger != trigger) {
                     // Became a trigger (or solid) while touching: the old contact ends.
-                    addEvent(ContactPhase::Exit, contacts_[last].trigger, a.collider, a.body,
+                    addEvent(ContactPhase::Exit, before[last].trigger, a.collider, a.body,
                              b.collider, b.body, info, pending);
                     phase = ContactPhase::Enter;
                 }
@@ -301,6 +324,7 @@ void PhysicsWorld::findContacts() {
     endUntouched({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
     contacts_.swap(nextContacts_);
     events_.resize(eventCount_);
+    slotsNamedAt_ = changes();
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::lastStepEvents() const {
@@ -310,12 +334,13 @@ const std::vector<ContactEvent>& PhysicsWorld::lastStepEvents() const {
 
 void PhysicsWorld::workOutPendingInfos(const Collider* of) const {
     for (size_t i = 0; i < events_.size() && pendingInfos_ > 0; ++i) {
-        if (!eventInfoPending_[i]) continue;
-        const Collider* a = eventColliders_[i][0];
-        const Collider* b = eventColliders_[i][1];
+        EventSlot& slot = eventSlots_[i];
+        if (!slot.infoPending) continue;
+        const Collider* a = slot.a;
+        const Collider* b = slot.b;
         if (of && a != of && b != of) continue;
         ColliderShape::Contact(a->stepShape_, b->stepShape_, &events_[i].info);
-        eventInfoPending_[i] = 0;
+        slot.infoPending = false;
         --pendingInfos_;
     }
 }
@@ -340,13 +365,33 @@ void PhysicsWorld::separate() {
     }
 }
 
+// While nothing changed since the step's pairs (no component added or destroyed, no parent
+// set, no collider or body left the world), both colliders of an event are live and its
+// bodies are the slot's; a side whose kept receivers are still good and handle none of this
+// phase would call no one, so it is passed over without reading the handles.
+bool PhysicsWorld::callsNoOne(const Collider* c, const Rigidbody* body, unsigned hook,
+                              unsigned phaseHook) const {
+    return c->receiversFoundAt_ == detail::hierarchyChanges && c->receiversBody_ == body &&
+           c->receiversHook_ == hook && !(c->receiversHandle_ & phaseHook);
+}
+
 void PhysicsWorld::deliver() {
     delivering_ = true;
+    bool unchanged = slotsNamedAt_ == changes();  // read again after every side delivered
     for (size_t i = 0; i < events_.size(); ++i) {
         const ContactEvent& e = events_[i];
         if (!e.trigger && e.phase != ContactPhase::Enter) continue;  // no hook for these
-        deliverSide(e, true);
-        deliverSide(e, false);
+        const EventSlot& slot = eventSlots_[i];
+        const unsigned hook = e.trigger ? HookTrigger : HookCollision;
+        const unsigned phaseHook = phaseHookOf(e);
+        if (!(unchanged && callsNoOne(slot.a, slot.bodyA, hook, phaseHook))) {
+            deliverSide(e, true);
+            unchanged = slotsNamedAt_ == changes();
+        }
+        if (!(unchanged && callsNoOne(slot.b, slot.bodyB, hook, phaseHook))) {
+            deliverSide(e, false);
+            unchanged = slotsNamedAt_ == changes();
+        }
     }
     delivering_ = false;
 }
@@ -365,26 +410,28 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
         me->receiversHook_ != hook) {
         std::vector<Handle<Behaviour>>& found = me->receivers_;
         found.clear();
+        unsigned handled = 0;
         auto collect = [&](GameObject* go) {
             for (const auto& c : go->components())
-                if (!c->destroyed() && (c->classInfo().hooks & hook))
+                if (!c->destroyed() && (c->classInfo().hooks & hook)) {
                     found.emplace_back(static_cast<Behaviour*>(c.get()));
+                    handled |= c->classInfo().hooks;
+                }
         };
         collect(me->gameObject());
         if (body && body->gameObject() != me->gameObject()) collect(body->gameObject());
         me->receiversFoundAt_ = detail::hierarchyChanges;
         me->receiversBody_ = body;
         me->receiversHook_ = hook;
+        me->receiversHandle_ = handled;
     }
+    // A trigger receiver is called only for the phases its class handles (the others are the
+    // empty defaults); where no receiver handles this one (the stays, mostly) nothing is called.
+    const unsigned phaseHook = phaseHookOf(e);
+    if (!(me->receiversHandle_ & phaseHook)) return;
     // Only this delivery writes the list and deliveries do not nest (a handler cannot run a
     // step), so it holds while the collider stays live, which is checked before each call.
     Engine& engine = Engine::current();
-    // A trigger receiver is called only for the phases its class handles (the others are the
-    // empty defaults).
-    const unsigned phaseHook = !e.trigger                         ? HookCollision
-                               : e.phase == ContactPhase::Enter ? HookTriggerEnter
-                               : e.phase == ContactPhase::Stay  ? HookTriggerStay
-                                                                : HookTriggerExit;
     for (size_t i = 0, n = me->receivers_.size(); i < n; ++i) {
         Collider* o = other.get();
         if (!live(self.get()) || !live(o)) return;

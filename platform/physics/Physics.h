@@ -141,6 +141,11 @@ class PhysicsWorld : public EngineSystem {
     void separate();
     void deliver();
     void deliverSide(const ContactEvent& e, bool sideA);
+    bool callsNoOne(const Collider* c, const Rigidbody* body, unsigned hook,
+                    unsigned phaseHook) const;
+    // Grows whenever a component is added or destroyed, a parent set, or a collider or body
+    // leaves the world (both counts only grow).
+    unsigned long long changes() const { return detail::hierarchyChanges + removals_; }
     bool live(const Collider* c) const;
 
     std::vector<Collider*> colliders_;
@@ -154,9 +159,18 @@ class PhysicsWorld : public EngineSystem {
     size_t eventCount_ = 0;
     // No hook reads where trigger contacts touch, so a trigger event's info is worked out from
     // its colliders' step shapes only when the events are asked for, or when one of the two
-    // leaves the world (its shape goes with it): the events whose flag is set.
-    mutable std::vector<uint8_t> eventInfoPending_;
-    std::vector<std::array<const Collider*, 2>> eventColliders_;
+    // leaves the world (its shape goes with it): the events whose flag is set. A slot also
+    // keeps what its event's handles were last pointed at (null: the handle is empty).
+    struct EventSlot {
+        const Collider* a = nullptr;
+        const Collider* b = nullptr;
+        const Rigidbody* bodyA = nullptr;
+        const Rigidbody* bodyB = nullptr;
+        bool infoPending = false;
+    };
+    mutable std::vector<EventSlot> eventSlots_;
+    unsigned long long removals_ = 0;
+    unsigned long long slotsNamedAt_ = ~0ull;  // changes() when this step's pairs were done
     mutable size_t pendingInfos_ = 0;
     void workOutPendingInfos(const Collider* of) const;  // null: every pending one
     std::vector<Entry> entries_;

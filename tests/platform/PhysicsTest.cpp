@@ -1036,6 +1036,94 @@ TEST_F(PhysicsTest, CallsReachReceiversAddedOrDestroyedWhileTouching) {
     EXPECT_EQ(take(), (Lines{"A.TriggerStay(B)", "Holder.TriggerStay(B)", "B.TriggerStay(A)"}));
 }
 
+// Receivers that take no stays are not called for them; a receiver that does, added while
+// touching (between steps, or inside a delivery by a handler of the same contact or of an
+// earlier one), gets them from then on.
+TEST_F(PhysicsTest, StaysReachReceiversThatTakeThemAddedWhileTouching) {
+    class StayGiver : public Behaviour {
+      public:
+        std::vector<GameObject*> to;  // empty: it gives nothing
+        void OnTriggerStay(Collider* other) override {
+            if (to.empty()) return;
+            record(this, "Give", other);
+            for (GameObject* go : to)
+                if (!go->getComponent<ContactProbe>()) go->addComponent<ContactProbe>();
+        }
+    };
+    GameObject *ring = nullptr, *a = nullptr, *b = nullptr;
+    load([&] {
+        ring = object("Ring");
+        box(ring, {4, 4, 4}, true);
+        ring->addComponent<RingCounter>();
+        ring->addComponent<StayGiver>();
+        a = object("A", {1, 0, 0});
+        body(a, true);
+        sphere(a, 0.5f);
+        b = object("B", {-1, 0, 0});
+        body(b, true);
+        sphere(b, 0.5f);
+    });
+    step(3);
+    EXPECT_EQ(take(), Lines{}) << "the counter takes enters and exits only";
+    EXPECT_EQ(ring->getComponent<RingCounter>()->playersInTheRing, 0);
+    // Nothing changed for several steps; now the giver adds A's and B's probes inside the
+    // delivery of pair (Ring, A), Ring's side first. They take this step's stays already.
+    ring->getComponent<StayGiver>()->to = {a, b};
+    step();
+    const Lines all{"Ring.Give(A)", "A.TriggerStay(Ring)", "Ring.Give(B)", "B.TriggerStay(Ring)"};
+    EXPECT_EQ(take(), all);
+    step();
+    EXPECT_EQ(take(), all);
+    Object::Destroy(ring->getComponent<StayGiver>());
+    step(2);
+    Lines twice = all;
+    for (const char* line : {"A.TriggerStay(Ring)", "B.TriggerStay(Ring)"}) twice.push_back(line);
+    EXPECT_EQ(take(), twice) << "the giver goes at the end of the frame";
+    // A receiver added between steps.
+    GameObject* c = object("C", {0, 1, 0});
+    body(c, true);
+    sphere(c, 0.5f);
+    step();
+    take();
+    c->addComponent<ContactProbe>();
+    step();
+    EXPECT_EQ(take(), (Lines{"A.TriggerStay(Ring)", "B.TriggerStay(Ring)", "C.TriggerStay(Ring)"}));
+}
+
+// The step's events name the colliders and bodies of their pairs, also where one was destroyed
+// and another made in its place (its memory may be the old one's) between two steps.
+TEST_F(PhysicsTest, EventsNameTheCollidersMadeInPlaceOfDestroyedOnes) {
+    GameObject *ring = nullptr, *a = nullptr;
+    load([&] {
+        ring = object("Ring");
+        box(ring, {4, 4, 4}, true);
+        a = object("A", {1, 0, 0});
+        body(a, true);
+        sphere(a, 0.5f);
+    });
+    step();
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Engine::current().destroyImmediate(a->getComponent<SphereCollider>());
+        Engine::current().destroyImmediate(a->getComponent<Rigidbody>());
+        Rigidbody* madeBody = body(a, true);
+        SphereCollider* made = sphere(a, 0.5f);
+        step();
+        const auto& events = world().lastStepEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].phase, ContactPhase::Enter);
+        EXPECT_EQ(events[0].a.get(), ring->getComponent<BoxCollider>());
+        EXPECT_EQ(events[0].b.get(), made);
+        EXPECT_EQ(events[0].bodyA.get(), nullptr);
+        EXPECT_EQ(events[0].bodyB.get(), madeBody);
+        step();
+        ASSERT_EQ(world().lastStepEvents().size(), 1u);
+        EXPECT_EQ(world().lastStepEvents()[0].phase, ContactPhase::Stay);
+        EXPECT_EQ(world().lastStepEvents()[0].b.get(), made);
+        EXPECT_EQ(world().lastStepEvents()[0].bodyB.get(), madeBody);
+    }
+}
+
 TEST_F(PhysicsTest, EventsOfAStepComeInPairOrderExitsIncluded) {
     GameObject *a = nullptr, *b = nullptr, *c = nullptr;
     load([&] {
@@ -1310,6 +1398,13 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
         {"sphere in the box corner's bounds only", B({2, 2, 2}, o), S(0.5f, {1.3f, 1.3f, 1.3f}),
          false},
         {"sphere inside a box", B({2, 2, 2}, o), S(0.5f, {0.5f, 0, 0}), true, 1.0f, {-1, 0, 0}},
+        {"sphere centred on a box face", B({2, 2, 2}, o), S(0.5f, {1, 0, 0}), true, 0.5f,
+         {-1, 0, 0}},
+        // Along x from 0.1 to 3.9: the first end inside the turned box, the other far out.
+        {"capsule with one end in a turned box", B({2, 2, 2}, o, {0, 30, 0}),
+         C(0.1f, 4, 0, {2, 0, 0}), true},
+        {"capsule ending short of a turned box", B({2, 2, 2}, o, {0, 30, 0}),
+         C(0.1f, 4, 0, {3.3f, 0, 0}), false},
         {"capsule standing on a box",
          B({2, 2, 2}, o),
          C(0.5f, 2, 1, {0, 2, 0}),
@@ -1381,6 +1476,10 @@ TEST_F(PhysicsTest, ShapeOverlapTable) {
         Vector3 direction;
         float distance = -1;
         ASSERT_EQ(Physics::ComputePenetration(*a, *b, direction, distance), c.overlaps);
+        EXPECT_EQ(ColliderShape::Contact(a->worldShape(), b->worldShape()), c.overlaps)
+            << "whether they touch, without where";
+        EXPECT_EQ(ColliderShape::Contact(b->worldShape(), a->worldShape()), c.overlaps)
+            << "whether they touch, the other way round";
         Vector3 back;
         float backDistance = -1;
         EXPECT_EQ(Physics::ComputePenetration(*b, *a, back, backDistance), c.overlaps)
