@@ -107,6 +107,15 @@ const char* typeWord(AnimatorControllerParameterType t) {
     return "?";
 }
 
+// std::fmod(time, length) for a looping state (time >= 0, length > 0), without the library
+// call in the first two loops: below one length it is the time itself, and below two it is
+// time - length, which is exact there (the two lie within a factor of two of each other).
+double loopTime(double time, double length) {
+    if (time >= 0.0 && time < length) return time;
+    if (time >= length && time < 2.0 * length) return time - length;
+    return std::fmod(time, length);
+}
+
 void invalidLayer(int layer) { Log::Error("Invalid Layer Index '" + std::to_string(layer) + "'"); }
 
 }  // namespace
@@ -756,7 +765,7 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
         const AnimatorState& s = layer.states.at(static_cast<size_t>(p.state));
         if (!s.clip) return;
         const double length = s.length();
-        const float t = static_cast<float>(s.loop ? std::fmod(p.time, length)
+        const float t = static_cast<float>(s.loop ? loopTime(p.time, length)
                                                   : std::clamp(p.time, 0.0, length));
         const auto& curves = s.clip->curves();
         // Curves added to the clip after the controller was built are not bound.
