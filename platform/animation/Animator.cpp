@@ -256,6 +256,7 @@ void Animator::resetStates(bool keepWeights) {
         for (const LayerRun& run : layers_) weights.push_back(run.weight);
     layers_.clear();
     pendingEvents_.clear();
+    bindingChecks_.clear();  // they name states of the controller they were made for
     if (!controller_) return;
     for (const auto& layer : controller_->layers()) {
         LayerRun run;
@@ -752,6 +753,24 @@ void Animator::takeTransition(LayerRun& run, const AnimatorControllerLayer& laye
 
 // --- pose ----------------------------------------------------------------------------------
 
+bool Animator::bindsEachOnce(size_t layerIndex, const AnimatorState& state, size_t count) {
+    const size_t n = pose_.size();
+    BindingCheck& check = bindingChecks_[layerIndex];
+    if (check.state == &state && check.count == count && check.bindings == n) return check.once;
+    check = {&state, count, n, true};
+    // The masks are all clear between samples: mark each bone, look for one met twice.
+    for (size_t j = 0; j < count && check.once; ++j) {
+        const size_t b = static_cast<size_t>(state.curveBindings[j]);
+        if (b >= n || layerSamples_[b].mask) check.once = false;
+        else layerSamples_[b].mask = 1;
+    }
+    for (size_t j = 0; j < count; ++j) {
+        const size_t b = static_cast<size_t>(state.curveBindings[j]);
+        if (b < n) layerSamples_[b].mask = 0;
+    }
+    return check.once;
+}
+
 void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight) {
     const LayerRun& run = layers_[layerIndex];
     const size_t n = pose_.size();
@@ -760,13 +779,53 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
     const float progress =
         run.transition ? Mathf::Clamp01(static_cast<float>(run.elapsed / run.transition->duration))
                        : 0.0f;
+    // The layer's rotation r of bone b over the pose below.
+    auto blendRotation = [&](size_t b, const Quaternion& r) {
+        Quaternion& below = poseRotation_[b];
+        Blend& blend = blends[b];
+        if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
+              sameBits(blend.below, below) && sameBits(blend.layer, r))) {
+            blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
+        }
+        below = blend.result;
+    };
+    auto clipTime = [](const Playback& p, const AnimatorState& s) {
+        const double length = s.length();
+        return static_cast<float>(s.loop ? loopTime(p.time, length)
+                                         : std::clamp(p.time, 0.0, length));
+    };
+
+    if (!run.transition) {
+        // One state, whose curves (as clips make them) each animate a bone of their own: each
+        // bone's samples go straight into the pose, with the arithmetic of the general case
+        // below (a position summed from zero at full share; the rotation as sampled).
+        if (run.current.state < 0) return;
+        const AnimatorState& s = layer.states.at(static_cast<size_t>(run.current.state));
+        if (!s.clip) return;
+        const auto& curves = s.clip->curves();
+        const size_t count = std::min(curves.size(), s.curveBindings.size());
+        if (bindsEachOnce(layerIndex, s, count)) {
+            const float t = clipTime(run.current, s);
+            const float share = 1.0f - progress;
+            for (size_t j = 0; j < count; ++j) {
+                const size_t b = static_cast<size_t>(s.curveBindings[j]);
+                const TransformCurves& c = curves[j];
+                if (c.hasPosition) {
+                    Vector3 p = Vector3::zero;
+                    p += c.positionAt(t) * share;
+                    pose_[b] = Vector3::LerpUnclamped(pose_[b], p, weight);
+                }
+                if (c.hasRotation) blendRotation(b, c.rotationAt(t));
+            }
+            return;
+        }
+    }
+
     auto sample = [&](const Playback& p, float share, bool to) {
         if (p.state < 0) return;
         const AnimatorState& s = layer.states.at(static_cast<size_t>(p.state));
         if (!s.clip) return;
-        const double length = s.length();
-        const float t = static_cast<float>(s.loop ? loopTime(p.time, length)
-                                                  : std::clamp(p.time, 0.0, length));
+        const float t = clipTime(p, s);
         const auto& curves = s.clip->curves();
         // Curves added to the clip after the controller was built are not bound.
         const size_t count = std::min(curves.size(), s.curveBindings.size());
@@ -806,16 +865,10 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
             pose = Vector3::LerpUnclamped(pose, p, weight);
         }
         if (mask & (kRotFrom | kRotTo)) {
-            Quaternion& below = poseRotation_[b];
+            const Quaternion& below = poseRotation_[b];
             const Quaternion& from = mask & kRotFrom ? in.rotationFrom : below;
             const Quaternion& to = mask & kRotTo ? in.rotationTo : below;
-            const Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
-            Blend& blend = blends[b];
-            if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
-                  sameBits(blend.below, below) && sameBits(blend.layer, r))) {
-                blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
-            }
-            below = blend.result;
+            blendRotation(b, run.transition ? Quaternion::Slerp(from, to, progress) : from);
         }
         // The rotations are read only where the mask says this layer wrote them.
         in.position = Vector3::zero;
@@ -831,6 +884,7 @@ void Animator::applyPose() {
     poseRotation_.assign(n, Quaternion::identity);
     if (layerSamples_.size() != n) layerSamples_.assign(n, LayerSample{});
     if (blends_.size() != n * layers_.size()) blends_.assign(n * layers_.size(), Blend{});
+    if (bindingChecks_.size() != layers_.size()) bindingChecks_.assign(layers_.size(), {});
     const auto& defs = controller_->layers();
     for (size_t i = 0; i < layers_.size(); ++i) {
         const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
