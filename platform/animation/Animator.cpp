@@ -891,11 +891,20 @@ void Animator::applyPose() {
         if (weight <= 0.0f) continue;
         sampleLayer(i, defs.at(i), weight);
     }
-    for (size_t b = 0; b < n; ++b)
-        if (Transform* t = bindings_[b].transform.get()) {
-            t->setLocalPosition(bindings_[b].restPosition + pose_[b]);
-            t->setLocalRotation(bindings_[b].restRotation * poseRotation_[b]);
+    for (size_t b = 0; b < n; ++b) {
+        Binding& binding = bindings_[b];
+        if (Transform* t = binding.transform.get()) {
+            t->setLocalPosition(binding.restPosition + pose_[b]);
+            // A bone holding its pose gets the same product as last frame.
+            const Quaternion& pose = poseRotation_[b];
+            if (!(binding.placed && sameBits(binding.lastPose, pose))) {
+                binding.lastPose = pose;
+                binding.lastRotation = binding.restRotation * pose;
+                binding.placed = true;
+            }
+            t->setLocalRotation(binding.lastRotation);
         }
+    }
 }
 
 // --- events and the IK pass -------------------------------------------------------------

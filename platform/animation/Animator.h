@@ -161,6 +161,9 @@ class Animator : public Component {
         Handle<Transform> transform;
         Vector3 restPosition;
         Quaternion restRotation;
+        // The last pose rotation placed on the rest rotation, and the product.
+        Quaternion lastPose, lastRotation;
+        bool placed = false;
     };
     struct Crossing {
         double from = 0.0, to = 0.0;  // normalized time before and after the advance
