@@ -74,20 +74,6 @@ Quaternion Quaternion::normalized() const {
     return {x / mag, y / mag, z / mag, w / mag};
 }
 
-Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
-    const float half = degrees * Mathf::Deg2Rad * 0.5f;
-    HalfTurn turn;
-    Mathf::SinCos(half, turn.sin, turn.cos);
-    return turn;
-}
-
-Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {
-    Quaternion qx(x.sin, 0.0f, 0.0f, x.cos);
-    Quaternion qy(0.0f, y.sin, 0.0f, y.cos);
-    Quaternion qz(0.0f, 0.0f, z.sin, z.cos);
-    return (qy * qx) * qz;
-}
-
 Quaternion Quaternion::Euler(float x, float y, float z) {
     return Euler(HalfTurn::Of(x), HalfTurn::Of(y), HalfTurn::Of(z));
 }

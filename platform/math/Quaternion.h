@@ -76,6 +76,15 @@ struct Quaternion {
 
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
+// Inline, with Euler from half turns below: the animator turns a few angles for every bone it
+// moves, every frame.
+inline Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    HalfTurn turn;
+    Mathf::SinCos(half, turn.sin, turn.cos);
+    return turn;
+}
+
 // Hamilton product: (a * b) applies b first, then a.
 constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
@@ -104,6 +113,13 @@ constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
 }
 
 inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
+
+inline Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {
+    Quaternion qx(x.sin, 0.0f, 0.0f, x.cos);
+    Quaternion qy(0.0f, y.sin, 0.0f, y.cos);
+    Quaternion qz(0.0f, 0.0f, z.sin, z.cos);
+    return (qy * qx) * qz;
+}
 
 // Approximate: q and -q describe the same rotation but do not compare equal.
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
