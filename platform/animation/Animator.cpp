@@ -523,6 +523,11 @@ void Animator::evaluateFrame() {
 
 void Animator::Update(float deltaTime) {
     if (!controller_) return;
+    // The per-layer lists are made with the controller's layers; updateLayer and
+    // checkTransitions index them unchecked.
+    if (controller_->layers().size() != layers_.size() ||
+        anyStateHolding_.size() != layers_.size() || stateHolding_.size() != layers_.size())
+        throw std::out_of_range("Animator: layer state out of step with the controller");
     if (busy_) {
         Log::Warning("Animator.Update called from inside its own evaluation on '" + objectName() +
                      "'; ignored");
@@ -558,8 +563,8 @@ float Animator::stateRate(const AnimatorState& state) const {
 }
 
 void Animator::updateLayer(size_t index, float dt) {
-    LayerRun& run = layers_.at(index);
-    const AnimatorControllerLayer& layer = controller_->layers().at(index);
+    LayerRun& run = layers_[index];
+    const AnimatorControllerLayer& layer = controller_->layers()[index];
     if (run.current.state < 0) return;
 
     if (run.playState >= 0) {
@@ -605,7 +610,8 @@ Animator::Crossing Animator::advance(Playback& p, const AnimatorState& state, fl
     const double t1 = t0 + static_cast<double>(dt) * stateRate(state);
     const bool closed = p.entryPending;
     p.entryPending = false;
-    if (collect) collectEvents(state, t0, t1, closed);
+    if (collect && state.clip && !state.clip->events().empty())
+        collectEvents(state, t0, t1, closed);
     p.time = t1;
     const double length = state.length();
     return Crossing{t0 / length, t1 / length, closed};
@@ -690,8 +696,8 @@ bool exitTimeReached(float exitTime, double from, double to, bool closed) {
 
 void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& layer,
                                 const Crossing& crossing) {
-    LayerRun& run = layers_.at(index);
-    std::vector<int>& holding = anyStateHolding_.at(index);
+    LayerRun& run = layers_[index];
+    std::vector<int>& holding = anyStateHolding_[index];
     const unsigned long long bit = index < 64 ? 1ull << index : 0;
     if (!bit || (anyStateDue_ & bit)) {
         holding.clear();
@@ -709,7 +715,7 @@ void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& lay
     const AnimatorState& state = layer.states.at(static_cast<size_t>(run.current.state));
     // Conditions only read parameters: which hold is kept while the state and the parameters
     // its layer's transitions read stay as they were. Exit times are checked every time.
-    StateHolding& held = stateHolding_.at(index);
+    StateHolding& held = stateHolding_[index];
     if (!bit || (stateDue_ & bit) || held.state != run.current.state) {
         held.transitions.clear();
         for (size_t i = 0; i < state.transitions.size(); ++i) {
