@@ -895,6 +895,11 @@ void Animator::applyPose() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
         if (weight <= 0.0f) continue;
+        // A layer playing one state without a clip leaves the pose as it is.
+        const LayerRun& run = layers_[i];
+        if (!run.transition && (run.current.state < 0 ||
+                                !defs.at(i).states.at(static_cast<size_t>(run.current.state)).clip))
+            continue;
         sampleLayer(i, defs.at(i), weight);
     }
     for (size_t b = 0; b < n; ++b) {
