@@ -19,8 +19,10 @@ bool TransformCurves::AxesTimes::check(const AnimationCurve (&axes)[3]) {
     return same;
 }
 
-void TransformCurves::evaluate(const AnimationCurve (&axes)[3], AxesTimes& times, float time,
-                               float out[3]) const {
+// Inlined into its two callers, which run for every bone a clip moves, every frame.
+[[gnu::always_inline]] inline void TransformCurves::evaluate(const AnimationCurve (&axes)[3],
+                                                             AxesTimes& times, float time,
+                                                             float out[3]) const {
     if (times.check(axes)) {
         AnimationCurve::EvaluateAxes(axes, time, out);
         return;

@@ -107,6 +107,15 @@ const char* typeWord(AnimatorControllerParameterType t) {
     return "?";
 }
 
+// std::fmod(time, length) for a looping state (time >= 0, length > 0), without the library
+// call in the first two loops: below one length it is the time itself, and below two it is
+// time - length, which is exact there (the two lie within a factor of two of each other).
+double loopTime(double time, double length) {
+    if (time >= 0.0 && time < length) return time;
+    if (time >= length && time < 2.0 * length) return time - length;
+    return std::fmod(time, length);
+}
+
 void invalidLayer(int layer) { Log::Error("Invalid Layer Index '" + std::to_string(layer) + "'"); }
 
 }  // namespace
@@ -247,6 +256,7 @@ void Animator::resetStates(bool keepWeights) {
         for (const LayerRun& run : layers_) weights.push_back(run.weight);
     layers_.clear();
     pendingEvents_.clear();
+    bindingChecks_.clear();  // they name states of the controller they were made for
     if (!controller_) return;
     for (const auto& layer : controller_->layers()) {
         LayerRun run;
@@ -513,6 +523,11 @@ void Animator::evaluateFrame() {
 
 void Animator::Update(float deltaTime) {
     if (!controller_) return;
+    // The per-layer lists are made with the controller's layers; updateLayer and
+    // checkTransitions index them unchecked.
+    if (controller_->layers().size() != layers_.size() ||
+        anyStateHolding_.size() != layers_.size() || stateHolding_.size() != layers_.size())
+        throw std::out_of_range("Animator: layer state out of step with the controller");
     if (busy_) {
         Log::Warning("Animator.Update called from inside its own evaluation on '" + objectName() +
                      "'; ignored");
@@ -548,8 +563,8 @@ float Animator::stateRate(const AnimatorState& state) const {
 }
 
 void Animator::updateLayer(size_t index, float dt) {
-    LayerRun& run = layers_.at(index);
-    const AnimatorControllerLayer& layer = controller_->layers().at(index);
+    LayerRun& run = layers_[index];
+    const AnimatorControllerLayer& layer = controller_->layers()[index];
     if (run.current.state < 0) return;
 
     if (run.playState >= 0) {
@@ -595,7 +610,8 @@ Animator::Crossing Animator::advance(Playback& p, const AnimatorState& state, fl
     const double t1 = t0 + static_cast<double>(dt) * stateRate(state);
     const bool closed = p.entryPending;
     p.entryPending = false;
-    if (collect) collectEvents(state, t0, t1, closed);
+    if (collect && state.clip && !state.clip->events().empty())
+        collectEvents(state, t0, t1, closed);
     p.time = t1;
     const double length = state.length();
     return Crossing{t0 / length, t1 / length, closed};
@@ -680,8 +696,8 @@ bool exitTimeReached(float exitTime, double from, double to, bool closed) {
 
 void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& layer,
                                 const Crossing& crossing) {
-    LayerRun& run = layers_.at(index);
-    std::vector<int>& holding = anyStateHolding_.at(index);
+    LayerRun& run = layers_[index];
+    std::vector<int>& holding = anyStateHolding_[index];
     const unsigned long long bit = index < 64 ? 1ull << index : 0;
     if (!bit || (anyStateDue_ & bit)) {
         holding.clear();
@@ -699,7 +715,7 @@ void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& lay
     const AnimatorState& state = layer.states.at(static_cast<size_t>(run.current.state));
     // Conditions only read parameters: which hold is kept while the state and the parameters
     // its layer's transitions read stay as they were. Exit times are checked every time.
-    StateHolding& held = stateHolding_.at(index);
+    StateHolding& held = stateHolding_[index];
     if (!bit || (stateDue_ & bit) || held.state != run.current.state) {
         held.transitions.clear();
         for (size_t i = 0; i < state.transitions.size(); ++i) {
@@ -743,6 +759,24 @@ void Animator::takeTransition(LayerRun& run, const AnimatorControllerLayer& laye
 
 // --- pose ----------------------------------------------------------------------------------
 
+bool Animator::bindsEachOnce(size_t layerIndex, const AnimatorState& state, size_t count) {
+    const size_t n = pose_.size();
+    BindingCheck& check = bindingChecks_[layerIndex];
+    if (check.state == &state && check.count == count && check.bindings == n) return check.once;
+    check = {&state, count, n, true};
+    // The masks are all clear between samples: mark each bone, look for one met twice.
+    for (size_t j = 0; j < count && check.once; ++j) {
+        const size_t b = static_cast<size_t>(state.curveBindings[j]);
+        if (b >= n || layerSamples_[b].mask) check.once = false;
+        else layerSamples_[b].mask = 1;
+    }
+    for (size_t j = 0; j < count; ++j) {
+        const size_t b = static_cast<size_t>(state.curveBindings[j]);
+        if (b < n) layerSamples_[b].mask = 0;
+    }
+    return check.once;
+}
+
 void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight) {
     const LayerRun& run = layers_[layerIndex];
     const size_t n = pose_.size();
@@ -751,13 +785,53 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
     const float progress =
         run.transition ? Mathf::Clamp01(static_cast<float>(run.elapsed / run.transition->duration))
                        : 0.0f;
+    // The layer's rotation r of bone b over the pose below.
+    auto blendRotation = [&](size_t b, const Quaternion& r) {
+        Quaternion& below = poseRotation_[b];
+        Blend& blend = blends[b];
+        if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
+              sameBits(blend.below, below) && sameBits(blend.layer, r))) {
+            blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
+        }
+        below = blend.result;
+    };
+    auto clipTime = [](const Playback& p, const AnimatorState& s) {
+        const double length = s.length();
+        return static_cast<float>(s.loop ? loopTime(p.time, length)
+                                         : std::clamp(p.time, 0.0, length));
+    };
+
+    if (!run.transition) {
+        // One state, whose curves (as clips make them) each animate a bone of their own: each
+        // bone's samples go straight into the pose, with the arithmetic of the general case
+        // below (a position summed from zero at full share; the rotation as sampled).
+        if (run.current.state < 0) return;
+        const AnimatorState& s = layer.states.at(static_cast<size_t>(run.current.state));
+        if (!s.clip) return;
+        const auto& curves = s.clip->curves();
+        const size_t count = std::min(curves.size(), s.curveBindings.size());
+        if (bindsEachOnce(layerIndex, s, count)) {
+            const float t = clipTime(run.current, s);
+            const float share = 1.0f - progress;
+            for (size_t j = 0; j < count; ++j) {
+                const size_t b = static_cast<size_t>(s.curveBindings[j]);
+                const TransformCurves& c = curves[j];
+                if (c.hasPosition) {
+                    Vector3 p = Vector3::zero;
+                    p += c.positionAt(t) * share;
+                    pose_[b] = Vector3::LerpUnclamped(pose_[b], p, weight);
+                }
+                if (c.hasRotation) blendRotation(b, c.rotationAt(t));
+            }
+            return;
+        }
+    }
+
     auto sample = [&](const Playback& p, float share, bool to) {
         if (p.state < 0) return;
         const AnimatorState& s = layer.states.at(static_cast<size_t>(p.state));
         if (!s.clip) return;
-        const double length = s.length();
-        const float t = static_cast<float>(s.loop ? std::fmod(p.time, length)
-                                                  : std::clamp(p.time, 0.0, length));
+        const float t = clipTime(p, s);
         const auto& curves = s.clip->curves();
         // Curves added to the clip after the controller was built are not bound.
         const size_t count = std::min(curves.size(), s.curveBindings.size());
@@ -797,16 +871,10 @@ void Animator::sampleLayer(size_t layerIndex, const AnimatorControllerLayer& lay
             pose = Vector3::LerpUnclamped(pose, p, weight);
         }
         if (mask & (kRotFrom | kRotTo)) {
-            Quaternion& below = poseRotation_[b];
+            const Quaternion& below = poseRotation_[b];
             const Quaternion& from = mask & kRotFrom ? in.rotationFrom : below;
             const Quaternion& to = mask & kRotTo ? in.rotationTo : below;
-            const Quaternion r = run.transition ? Quaternion::Slerp(from, to, progress) : from;
-            Blend& blend = blends[b];
-            if (!(std::bit_cast<uint32_t>(blend.weight) == std::bit_cast<uint32_t>(weight) &&
-                  sameBits(blend.below, below) && sameBits(blend.layer, r))) {
-                blend = {below, r, Quaternion::Slerp(below, r, weight), weight};
-            }
-            below = blend.result;
+            blendRotation(b, run.transition ? Quaternion::Slerp(from, to, progress) : from);
         }
         // The rotations are read only where the mask says this layer wrote them.
         in.position = Vector3::zero;
@@ -822,17 +890,32 @@ void Animator::applyPose() {
     poseRotation_.assign(n, Quaternion::identity);
     if (layerSamples_.size() != n) layerSamples_.assign(n, LayerSample{});
     if (blends_.size() != n * layers_.size()) blends_.assign(n * layers_.size(), Blend{});
+    if (bindingChecks_.size() != layers_.size()) bindingChecks_.assign(layers_.size(), {});
     const auto& defs = controller_->layers();
     for (size_t i = 0; i < layers_.size(); ++i) {
         const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
         if (weight <= 0.0f) continue;
+        // A layer playing one state without a clip leaves the pose as it is.
+        const LayerRun& run = layers_[i];
+        if (!run.transition && (run.current.state < 0 ||
+                                !defs.at(i).states.at(static_cast<size_t>(run.current.state)).clip))
+            continue;
         sampleLayer(i, defs.at(i), weight);
     }
-    for (size_t b = 0; b < n; ++b)
-        if (Transform* t = bindings_[b].transform.get()) {
-            t->setLocalPosition(bindings_[b].restPosition + pose_[b]);
-            t->setLocalRotation(bindings_[b].restRotation * poseRotation_[b]);
+    for (size_t b = 0; b < n; ++b) {
+        Binding& binding = bindings_[b];
+        if (Transform* t = binding.transform.get()) {
+            t->setLocalPosition(binding.restPosition + pose_[b]);
+            // A bone holding its pose gets the same product as last frame.
+            const Quaternion& pose = poseRotation_[b];
+            if (!(binding.placed && sameBits(binding.lastPose, pose))) {
+                binding.lastPose = pose;
+                binding.lastRotation = binding.restRotation * pose;
+                binding.placed = true;
+            }
+            t->setLocalRotation(binding.lastRotation);
         }
+    }
 }
 
 // --- events and the IK pass -------------------------------------------------------------

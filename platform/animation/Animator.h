@@ -161,6 +161,9 @@ class Animator : public Component {
         Handle<Transform> transform;
         Vector3 restPosition;
         Quaternion restRotation;
+        // The last pose rotation placed on the rest rotation, and the product.
+        Quaternion lastPose, lastRotation;
+        bool placed = false;
     };
     struct Crossing {
         double from = 0.0, to = 0.0;  // normalized time before and after the advance
@@ -187,6 +190,8 @@ class Animator : public Component {
                         const AnimatorStateTransition& t);
     float stateRate(const AnimatorState& state) const;
     void sampleLayer(size_t layerIndex, const AnimatorControllerLayer& layer, float weight);
+    // Whether the state's first `count` curves are bound to distinct bones, all bound.
+    bool bindsEachOnce(size_t layerIndex, const AnimatorState& state, size_t count);
     void applyPose();
     void dispatchEvents();
     void runIkPass();
@@ -272,6 +277,13 @@ class Animator : public Component {
         float weight = -1.0f;  // none yet
     };
     std::vector<Blend> blends_;
+    // Per layer, the state last asked bindsEachOnce, for how many curves and bindings.
+    struct BindingCheck {
+        const AnimatorState* state = nullptr;
+        size_t count = 0, bindings = 0;
+        bool once = false;
+    };
+    std::vector<BindingCheck> bindingChecks_;
 
     long long creationOrder_ = 0;
     bool registered_ = false;  // in the system's list

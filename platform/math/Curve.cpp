@@ -13,21 +13,6 @@ namespace {
 
 bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
-// The cubic Hermite weights of the two values and the two tangents at t.
-struct Weights {
-    float a, b, c, d;
-};
-
-Weights weightsAt(float t) {
-    float t2 = t * t;
-    float t3 = t2 * t;
-    return {2.0f * t3 - 3.0f * t2 + 1.0f, t3 - 2.0f * t2 + t, t3 - t2, -2.0f * t3 + 3.0f * t2};
-}
-
-float hermite(const Weights& w, float p0, float m0, float m1, float p1) {
-    return w.a * p0 + w.b * m0 + w.c * m1 + w.d * p1;
-}
-
 std::atomic<uint64_t> lastKeysId{0};
 
 }  // namespace
@@ -75,19 +60,17 @@ void AnimationCurve::keysChanged() {
     });
 }
 
-size_t AnimationCurve::keyAfter(float time) const {
-    // There is one, and one before it.
+size_t AnimationCurve::keyAfterMoved(float time) const {
+    // There is one, and one before it; keyAfter found the last one stale.
     size_t next = nextHint_;
     const size_t n = keys_.size();
-    if (!(next < n && keys_[next].time > time && !(keys_[next - 1].time > time))) {
-        if (next + 1 < n && keys_[next + 1].time > time && !(keys_[next].time > time))
-            ++next;
-        else
-            next = static_cast<size_t>(
-                std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), earlier) -
-                keys_.begin());
-        nextHint_ = next;
-    }
+    if (next + 1 < n && keys_[next + 1].time > time && !(keys_[next].time > time))
+        ++next;
+    else
+        next = static_cast<size_t>(
+            std::upper_bound(keys_.begin(), keys_.end(), Keyframe(time, 0.0f), earlier) -
+            keys_.begin());
+    nextHint_ = next;
     return next;
 }
 
@@ -109,7 +92,7 @@ float AnimationCurve::evaluateKeys(float time) const {
         m1 = rhs.inTangent * dx;
     }
     if (!std::isfinite(m0) || !std::isfinite(m1)) return lhs.value;
-    return hermite(weightsAt(t), lhs.value, m0, m1, rhs.value);
+    return detail::hermite(detail::hermiteWeightsAt(t), lhs.value, m0, m1, rhs.value);
 }
 
 bool AnimationCurve::SameTimes(const AnimationCurve (&axes)[3]) {
@@ -122,44 +105,6 @@ bool AnimationCurve::SameTimes(const AnimationCurve (&axes)[3]) {
                 return false;
     }
     return true;
-}
-
-void AnimationCurve::EvaluateAxes(const AnimationCurve (&axes)[3], float time, float out[3]) {
-    // The steps of evaluateKeys, with the branches on times and the weights taken once.
-    const std::vector<Keyframe>& keys = axes[0].keys_;
-    if (keys.empty()) {
-        out[0] = out[1] = out[2] = 0.0f;
-        return;
-    }
-    if (!(time > keys.front().time)) {
-        for (int i = 0; i < 3; ++i) out[i] = axes[i].keys_.front().value;
-        return;
-    }
-    if (!(time < keys.back().time)) {
-        for (int i = 0; i < 3; ++i) out[i] = axes[i].keys_.back().value;
-        return;
-    }
-    const size_t next = axes[0].keyAfter(time);
-    const float dx = keys[next].time - keys[next - 1].time;
-    const float t = dx != 0.0f ? (time - keys[next - 1].time) / dx : 0.0f;
-    const Weights w = weightsAt(t);
-    for (int i = 0; i < 3; ++i) {
-        if (axes[i].zero_) {
-            out[i] = 0.0f;
-            continue;
-        }
-        const Keyframe& lhs = axes[i].keys_[next - 1];
-        const Keyframe& rhs = axes[i].keys_[next];
-        float m0 = 0.0f;
-        float m1 = 0.0f;
-        if (dx != 0.0f) {
-            m0 = lhs.outTangent * dx;
-            m1 = rhs.inTangent * dx;
-        }
-        out[i] = !std::isfinite(m0) || !std::isfinite(m1)
-                     ? lhs.value
-                     : hermite(w, lhs.value, m0, m1, rhs.value);
-    }
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {

@@ -1,5 +1,6 @@
 #pragma once
 // Keyframed float curves: cubic Hermite between keys, constant outside the key range.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -70,8 +71,15 @@ class AnimationCurve {
 
   private:
     float evaluateKeys(float time) const;
-    // The key after `time`, for a time strictly inside the keys.
-    size_t keyAfter(float time) const;
+    // The key after `time`, for a time strictly inside the keys: the last one found, or the
+    // one after it, else a search.
+    size_t keyAfter(float time) const {
+        const size_t next = nextHint_;
+        if (next < keys_.size() && keys_[next].time > time && !(keys_[next - 1].time > time))
+            return next;
+        return keyAfterMoved(time);
+    }
+    size_t keyAfterMoved(float time) const;
     void keysChanged();
     void clear();
 
@@ -82,5 +90,64 @@ class AnimationCurve {
     // the same segment again or the next one.
     mutable size_t nextHint_ = 1;
 };
+
+namespace detail {
+
+// The cubic Hermite weights of the two values and the two tangents at t.
+struct HermiteWeights {
+    float a, b, c, d;
+};
+
+inline HermiteWeights hermiteWeightsAt(float t) {
+    float t2 = t * t;
+    float t3 = t2 * t;
+    return {2.0f * t3 - 3.0f * t2 + 1.0f, t3 - 2.0f * t2 + t, t3 - t2, -2.0f * t3 + 3.0f * t2};
+}
+
+inline float hermite(const HermiteWeights& w, float p0, float m0, float m1, float p1) {
+    return w.a * p0 + w.b * m0 + w.c * m1 + w.d * p1;
+}
+
+}  // namespace detail
+
+// Inline: the animator evaluates a few of these for every bone it moves, every frame.
+inline void AnimationCurve::EvaluateAxes(const AnimationCurve (&axes)[3], float time,
+                                         float out[3]) {
+    // The steps of evaluateKeys, with the branches on times and the weights taken once.
+    const std::vector<Keyframe>& keys = axes[0].keys_;
+    if (keys.empty()) {
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    if (!(time > keys.front().time)) {
+        for (int i = 0; i < 3; ++i) out[i] = axes[i].keys_.front().value;
+        return;
+    }
+    if (!(time < keys.back().time)) {
+        for (int i = 0; i < 3; ++i) out[i] = axes[i].keys_.back().value;
+        return;
+    }
+    const size_t next = axes[0].keyAfter(time);
+    const float dx = keys[next].time - keys[next - 1].time;
+    const float t = dx != 0.0f ? (time - keys[next - 1].time) / dx : 0.0f;
+    const detail::HermiteWeights w = detail::hermiteWeightsAt(t);
+    for (int i = 0; i < 3; ++i) {
+        if (axes[i].zero_) {
+            out[i] = 0.0f;
+            continue;
+        }
+        const Keyframe& lhs = axes[i].keys_[next - 1];
+        const Keyframe& rhs = axes[i].keys_[next];
+        float m0 = 0.0f;
+        float m1 = 0.0f;
+        if (dx != 0.0f) {
+            m0 = lhs.outTangent * dx;
+            m1 = rhs.inTangent * dx;
+        }
+        out[i] = !std::isfinite(m0) || !std::isfinite(m1)
+                     ? lhs.value
+                     : detail::hermite(w, lhs.value, m0, m1, rhs.value);
+    }
+}
 
 }  // namespace engine

@@ -132,7 +132,6 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
 float Mathf::Pow(float f, float p) {
     return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));
 }

@@ -2,6 +2,7 @@
 // Scalar maths with the engine's formulas. Angles are in degrees unless a name says otherwise;
 // the trigonometric functions take and return radians. Transcendental functions are computed in
 // double and rounded to float, so results do not depend on the C library's float variants.
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 
@@ -69,7 +70,7 @@ struct Mathf {
     static float SmoothDampAngle(float current, float target, float& currentVelocity,
                                  float smoothTime, float maxSpeed, float deltaTime);
 
-    static float Sqrt(float f);
+    static float Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
     static float Pow(float f, float p);
     static float Exp(float power);
     static float Log(float f);

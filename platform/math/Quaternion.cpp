@@ -68,26 +68,6 @@ float& Quaternion::operator[](int index) {
 
 float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
 
-Quaternion Quaternion::normalized() const {
-    float mag = Mathf::Sqrt(Dot(*this, *this));
-    if (mag < Mathf::Epsilon) return identity;
-    return {x / mag, y / mag, z / mag, w / mag};
-}
-
-Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
-    const float half = degrees * Mathf::Deg2Rad * 0.5f;
-    HalfTurn turn;
-    Mathf::SinCos(half, turn.sin, turn.cos);
-    return turn;
-}
-
-Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {
-    Quaternion qx(x.sin, 0.0f, 0.0f, x.cos);
-    Quaternion qy(0.0f, y.sin, 0.0f, y.cos);
-    Quaternion qz(0.0f, 0.0f, z.sin, z.cos);
-    return (qy * qx) * qz;
-}
-
 Quaternion Quaternion::Euler(float x, float y, float z) {
     return Euler(HalfTurn::Of(x), HalfTurn::Of(y), HalfTurn::Of(z));
 }
@@ -200,52 +180,6 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     float dot = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
     if (dot > 1.0f - kEpsilon) return 0.0f;
     return Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    float dot = Dot(a, b);
-    Quaternion target = b;
-    if (dot < 0.0f) {  // take the shorter arc
-        dot = -dot;
-        target = {-b.x, -b.y, -b.z, -b.w};
-    }
-    if (dot < 0.95f) {
-        float angle = Mathf::Acos(dot);
-        const float sinAngle = Mathf::Sin(angle);
-        float invSin = 1.0f / sinAngle;
-        // At either end one share is the sine of the whole angle and the other that of 0 (the
-        // angle is finite here), as the general case computes them.
-        float sinT = t == 1.0f ? sinAngle : t == 0.0f ? 0.0f : Mathf::Sin(angle * t);
-        float sinOneMinusT = t == 1.0f   ? 0.0f
-                             : t == 0.0f ? sinAngle
-                                         : Mathf::Sin(angle * (1.0f - t));
-        return {(a.x * sinOneMinusT + target.x * sinT) * invSin,
-                (a.y * sinOneMinusT + target.y * sinT) * invSin,
-                (a.z * sinOneMinusT + target.z * sinT) * invSin,
-                (a.w * sinOneMinusT + target.w * sinT) * invSin};
-    }
-    // Close together: the normalised lerp is accurate and avoids dividing by a tiny sine.
-    return LerpUnclamped(a, target, t);
-}
-
-Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion r;
-    if (Dot(a, b) < 0.0f) {
-        r = {a.x + t * (-b.x - a.x), a.y + t * (-b.y - a.y), a.z + t * (-b.z - a.z),
-             a.w + t * (-b.w - a.w)};
-    } else {
-        r = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z),
-             a.w + t * (b.w - a.w)};
-    }
-    return r.normalized();
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,

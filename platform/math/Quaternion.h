@@ -76,6 +76,15 @@ struct Quaternion {
 
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
+// Inline, with Euler from half turns below: the animator turns a few angles for every bone it
+// moves, every frame.
+inline Quaternion::HalfTurn Quaternion::HalfTurn::Of(float degrees) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    HalfTurn turn;
+    Mathf::SinCos(half, turn.sin, turn.cos);
+    return turn;
+}
+
 // Hamilton product: (a * b) applies b first, then a.
 constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
@@ -104,6 +113,66 @@ constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point) {
 }
 
 inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
+
+// Inline, as the animator blends with them for every bone it moves, every frame.
+inline Quaternion Quaternion::normalized() const {
+    float mag = Mathf::Sqrt(Dot(*this, *this));
+    if (mag < Mathf::Epsilon) return identity;
+    return {x / mag, y / mag, z / mag, w / mag};
+}
+
+inline Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+inline Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    float dot = Dot(a, b);
+    Quaternion target = b;
+    if (dot < 0.0f) {  // take the shorter arc
+        dot = -dot;
+        target = {-b.x, -b.y, -b.z, -b.w};
+    }
+    if (dot < 0.95f) {
+        float angle = Mathf::Acos(dot);
+        const float sinAngle = Mathf::Sin(angle);
+        float invSin = 1.0f / sinAngle;
+        // At either end one share is the sine of the whole angle and the other that of 0 (the
+        // angle is finite here), as the general case computes them.
+        float sinT = t == 1.0f ? sinAngle : t == 0.0f ? 0.0f : Mathf::Sin(angle * t);
+        float sinOneMinusT = t == 1.0f   ? 0.0f
+                             : t == 0.0f ? sinAngle
+                                         : Mathf::Sin(angle * (1.0f - t));
+        return {(a.x * sinOneMinusT + target.x * sinT) * invSin,
+                (a.y * sinOneMinusT + target.y * sinT) * invSin,
+                (a.z * sinOneMinusT + target.z * sinT) * invSin,
+                (a.w * sinOneMinusT + target.w * sinT) * invSin};
+    }
+    // Close together: the normalised lerp is accurate and avoids dividing by a tiny sine.
+    return LerpUnclamped(a, target, t);
+}
+
+inline Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+inline Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    Quaternion r;
+    if (Dot(a, b) < 0.0f) {
+        r = {a.x + t * (-b.x - a.x), a.y + t * (-b.y - a.y), a.z + t * (-b.z - a.z),
+             a.w + t * (-b.w - a.w)};
+    } else {
+        r = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z),
+             a.w + t * (b.w - a.w)};
+    }
+    return r.normalized();
+}
+
+inline Quaternion Quaternion::Euler(const HalfTurn& x, const HalfTurn& y, const HalfTurn& z) {
+    Quaternion qx(x.sin, 0.0f, 0.0f, x.cos);
+    Quaternion qy(0.0f, y.sin, 0.0f, y.cos);
+    Quaternion qz(0.0f, 0.0f, z.sin, z.cos);
+    return (qy * qx) * qz;
+}
 
 // Approximate: q and -q describe the same rotation but do not compare equal.
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {

@@ -740,6 +740,61 @@ TEST_F(AnimatorTest, CrossFadeBlendsTheHitboxOffsetByProgress) {
     EXPECT_EQ(hitbox->localPosition().x, kRest.x);
 }
 
+TEST_F(AnimatorTest, ALoopingClipPosesEveryPassAsItsFirst) {
+    // A 0.5 s loop moving the hitbox 1 along z and turning it 90 degrees about y at a steady
+    // rate; frames of 0.125 s land on the same four clip times in every pass.
+    auto ctrl = controllerFrom(R"({
+      "clips": [{"name": "Sway", "length": 0.5, "loop": true,
+                 "curves": [{"path": "Hitbox", "property": "position",
+                             "keys": [[0, 0, 0, 0], [0.5, 0, 0, 1]]},
+                            {"path": "Hitbox", "property": "rotation",
+                             "keys": [[0, 0, 0, 0], [0.5, 0, 90, 0]]}]}],
+      "layers": [{"states": [{"name": "Sway", "clip": "Sway"}]}]})");
+    buildFighter(ctrl);
+    std::vector<Vector3> positions;
+    std::vector<Quaternion> rotations;
+    for (int frame = 1; frame <= 16; ++frame) {
+        step();
+        // Clip time (frame * 0.125) mod 0.5: 0.125, 0.25, 0.375, 0, 0.125, ...
+        const float share = static_cast<float>(frame % 4) / 4.0f;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_NEAR(hitboxZ(), share, 1e-6f);
+        EXPECT_LT(Quaternion::Angle(hitbox->localRotation(), Quaternion::Euler(0, 90 * share, 0)),
+                  0.01f);
+        positions.push_back(hitbox->localPosition());
+        rotations.push_back(hitbox->localRotation());
+    }
+    // Passes two to four (time past one length, two, three) pose bit for bit as the first.
+    for (size_t i = 4; i < positions.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        EXPECT_EQ(std::memcmp(&positions[i], &positions[i % 4], sizeof(Vector3)), 0);
+        EXPECT_EQ(std::memcmp(&rotations[i], &rotations[i % 4], sizeof(Quaternion)), 0);
+    }
+}
+
+TEST_F(AnimatorTest, AHeldPoseIsPlacedOnTheRestPoseTakenAtTheLastBind) {
+    // The clip holds the hitbox turned 90 degrees about y over its rest rotation.
+    auto ctrl = controllerFrom(R"({
+      "clips": [{"name": "Turn", "length": 1, "loop": true,
+                 "curves": [{"path": "Hitbox", "property": "rotation", "keys": [[0, 0, 90, 0]]}]}],
+      "layers": [{"states": [{"name": "Turn", "clip": "Turn"}]}]})");
+    buildFighter(ctrl);
+    step(2);
+    EXPECT_LT(Quaternion::Angle(hitbox->localRotation(), Quaternion::Euler(0, 90, 0)), 0.01f);
+
+    // A new rest rotation, 90 degrees about x, is taken at the next evaluation after Rebind;
+    // the pose, the same as before, now turns from there.
+    animator->Rebind();
+    hitbox->setLocalRotation(Quaternion::Euler(90, 0, 0));
+    step(2);
+    const Quaternion expected = Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 90, 0);
+    EXPECT_LT(Quaternion::Angle(hitbox->localRotation(), expected), 0.01f);
+    EXPECT_GT(Quaternion::Angle(hitbox->localRotation(), Quaternion::Euler(0, 90, 0)), 45.0f);
+    animator->Rebind();
+    EXPECT_LT(Quaternion::Angle(hitbox->localRotation(), Quaternion::Euler(90, 0, 0)), 0.01f)
+        << "back to the rest pose it took";
+}
+
 // --- Play ------------------------------------------------------------------------------
 
 TEST_F(AnimatorTest, PlayWithoutLayerPlaysTheFirstLayerThatHasTheState) {
