@@ -950,7 +950,7 @@ void Engine::resume(RunningSequence& s) {
     if (p.error) {
         std::exception_ptr error = p.error;
         p.error = nullptr;
-        s.stopped = true;
+        s.stopped = sequenceEnded_ = true;
         std::string label = "sequence" + (s.name.empty() ? std::string() : " " + s.name);
         try {
             std::rethrow_exception(error);
@@ -960,7 +960,7 @@ void Engine::resume(RunningSequence& s) {
             logException(s.owner, label, "unknown exception");
         }
     }
-    if (p.finished) s.stopped = true;
+    if (p.finished) s.stopped = sequenceEnded_ = true;
 }
 
 bool Engine::sequenceDue(const RunningSequence& s, WaitKind phase) const {
@@ -1010,7 +1010,10 @@ void Engine::resumeSequences(WaitKind phase) {
 }
 
 void Engine::compactSequences() {
-    if (sequencePassDepth_ > 0 || sequences_.empty()) return;
+    // Outside a pass no sequence is running, so the ended ones are the stopped ones, and
+    // there are some only when one was stopped since the last compaction.
+    if (sequencePassDepth_ > 0 || !sequenceEnded_) return;
+    sequenceEnded_ = false;
     auto finished = [](const std::unique_ptr<RunningSequence>& s) {
         return s->stopped && !s->running;
     };
@@ -1043,12 +1046,13 @@ void Engine::compactSequences() {
 
 void Engine::stopSequence(Behaviour& owner, std::string_view name) {
     for (auto& s : sequences_)
-        if (s->owner == &owner && !s->stopped && s->name == name) s->stopped = true;
+        if (s->owner == &owner && !s->stopped && s->name == name)
+            s->stopped = sequenceEnded_ = true;
 }
 
 void Engine::stopAllSequences(Behaviour& owner) {
     for (auto& s : sequences_)
-        if (s->owner == &owner) s->stopped = true;
+        if (s->owner == &owner) s->stopped = sequenceEnded_ = true;
 }
 
 int Engine::runningSequenceCount(const Behaviour& owner) const {
@@ -1113,7 +1117,7 @@ void Engine::dropOwnedBy(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     for (auto& s : sequences_)
-        if (s->owner == b) s->stopped = true;
+        if (s->owner == b) s->stopped = sequenceEnded_ = true;
     for (auto& inv : invokes_)
         if (inv->owner == b) inv->cancelled = true;
     if (!invokePass_)

@@ -314,6 +314,7 @@ class Engine {
     std::vector<Sequence::handle_type> deadFrames_;               // room for compactSequences
     int nextSequenceId_ = 1;
     int sequencePassDepth_ = 0;
+    bool sequenceEnded_ = false;  // a sequence stopped since the last compaction
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     bool invokePass_ = false;
 

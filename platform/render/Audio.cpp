@@ -228,8 +228,10 @@ void AudioSystem::beginFrame() {
     if (!roster || roster->items.empty()) return;
     double dt = Engine::current().unscaledDeltaTime();
     bool paused = AudioListener::pause();
+    // A source with nothing sounding (most of them, most frames) has nothing to advance.
     for (AudioSource* s : roster->items)
-        if (s->isLive() && listable(*s)) s->advance(dt, paused);
+        if ((s->playing_ || !s->oneShots_.empty()) && s->isLive() && listable(*s))
+            s->advance(dt, paused);
 }
 
 const std::vector<PlayedSound>& AudioSystem::playedSounds() {

@@ -151,9 +151,8 @@ class ParticleUpdater : public EngineSystem {
         Engine& engine = Engine::current();
         const std::vector<Component*>& items = roster->items();
         for (size_t i = 0; i < items.size(); ++i) {
-            if (!detail::listable(*items[i])) continue;
             auto* p = static_cast<ParticleSystem*>(items[i]);
-            if (!p->isLive()) continue;
+            if (!p->isLive() || !detail::listable(*p)) continue;
             p->advance(p->main().useUnscaledTime ? engine.unscaledDeltaTime() : engine.deltaTime());
         }
     }
