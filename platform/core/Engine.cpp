@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "platform/core/Component.h"
@@ -941,11 +942,13 @@ int Engine::startSequence(Behaviour& owner, Sequence sequence, std::string name)
 }
 
 void Engine::resume(RunningSequence& s) {
+    sequenceWaitsKnown_ = false;
     s.running = true;
     ++sequencePassDepth_;
     s.handle.resume();
     --sequencePassDepth_;
     s.running = false;
+    sequenceWaitsKnown_ = false;
     auto& p = s.handle.promise();
     if (p.error) {
         std::exception_ptr error = p.error;
@@ -993,8 +996,53 @@ bool Engine::sequenceDue(const RunningSequence& s, WaitKind phase) const {
     return false;
 }
 
+bool Engine::noSequenceDue(WaitKind phase) {
+    SequenceWaits& w = sequenceWaits_;
+    if (!sequenceWaitsKnown_) {
+        constexpr double never = std::numeric_limits<double>::infinity();
+        w = {never, never, false, false, false};
+        for (const auto& s : sequences_) {
+            const WaitState& wait = s->handle.promise().wait;
+            switch (wait.kind) {
+                case WaitKind::ScaledTime:
+                    if (wait.target < w.earliestScaled) w.earliestScaled = wait.target;
+                    break;
+                case WaitKind::RealTime:
+                    if (wait.target < w.earliestReal) w.earliestReal = wait.target;
+                    break;
+                case WaitKind::FixedStep:
+                    w.fixedWaits = true;
+                    break;
+                case WaitKind::EndOfFrame:
+                    w.endWaits = true;
+                    break;
+                default:
+                    w.frameWaits = true;
+                    break;
+            }
+        }
+        sequenceWaitsKnown_ = true;
+    }
+    // As sequenceDue: a timed wait is due once the clock is within kTimeEpsilon of its target.
+    switch (phase) {
+        case WaitKind::None:
+            return !w.frameWaits && time_ + kTimeEpsilon < w.earliestScaled &&
+                   realtime_ + kTimeEpsilon < w.earliestReal;
+        case WaitKind::FixedStep:
+            return !w.fixedWaits;
+        case WaitKind::EndOfFrame:
+            return !w.endWaits;
+        default:
+            return false;
+    }
+}
+
 void Engine::resumeSequences(WaitKind phase) {
     if (sequences_.empty()) return;
+    if (noSequenceDue(phase)) {
+        compactSequences();
+        return;
+    }
     for (size_t i = 0; i < sequences_.size(); ++i) {
         RunningSequence* s = sequences_[i].get();
         if (!sequenceDue(*s, phase)) continue;

@@ -315,6 +315,16 @@ class Engine {
     int nextSequenceId_ = 1;
     int sequencePassDepth_ = 0;
     bool sequenceEnded_ = false;  // a sequence stopped since the last compaction
+    // What the sequences wait for, worked out again after one ran (only running one sets its
+    // wait): a pass in which none of them can be due is skipped.
+    struct SequenceWaits {
+        double earliestScaled = 0, earliestReal = 0;  // the earliest targets of timed waits
+        bool frameWaits = false;  // waits for a later frame, a condition, a child or nothing
+        bool fixedWaits = false, endWaits = false;
+    };
+    SequenceWaits sequenceWaits_;
+    bool sequenceWaitsKnown_ = false;
+    bool noSequenceDue(WaitKind phase);
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     bool invokePass_ = false;
 
