@@ -143,7 +143,11 @@ struct Engine::TickList {
             // Creation serials differ, so the order is total: a plain sort and merge (into kept
             // room) give the stable result.
             std::sort(pending.begin(), pending.end(), before);
-            merged.resize(items.size() + pending.size());
+            // Both rooms take some headroom when they grow (objects switched on and off in a
+            // fight then find room in them).
+            const size_t n = items.size() + pending.size();
+            if (merged.capacity() < n) merged.reserve(n + n / 2);
+            merged.resize(n);
             std::merge(items.begin(), items.end(), pending.begin(), pending.end(), merged.begin(),
                        before);
             items.swap(merged);
@@ -291,9 +295,12 @@ void Engine::physicsPhase() {
 
 void Engine::runPendingStarts() {
     while (!pendingStarts_.empty()) {
-        std::vector<Component*> batch;
+        // The batch and the list trade their room, kept between frames. A component is
+        // queued once until started and serials differ, so a plain sort gives the stable order.
+        std::vector<Component*> batch = std::move(startBatch_);
+        batch.clear();
         batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), TickList::before);
+        std::sort(batch.begin(), batch.end(), TickList::before);
         for (Component* c : batch) {
             c->startQueued_ = false;
             if (c->started_ || !c->live_ || c->destroyed()) continue;
@@ -304,6 +311,8 @@ void Engine::runPendingStarts() {
             }
             if (c->live_) addToTicks(*c);
         }
+        batch.clear();
+        startBatch_ = std::move(batch);
     }
 }
 

@@ -302,6 +302,7 @@ class Engine {
     std::unique_ptr<TickList> ticks_[4];
     std::vector<Scene*> scenesWithDeadRoots_;  // destroyed roots not yet taken out
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startBatch_;  // room for runPendingStarts
     std::vector<Handle<Object>> destroyQueue_;
     struct TimedDestroy {
         Handle<Object> object;
