@@ -113,7 +113,7 @@ void ParticleSystem::advance(float dt) {
         emitCarry_ += span * static_cast<double>(emission_.rateOverTime);
         auto whole = static_cast<int>(std::floor(emitCarry_ + kTimeTolerance));
         emitCarry_ = std::max(0.0, emitCarry_ - whole);
-        emitNow(whole);
+        if (whole > 0) emitNow(whole);
     }
     if (state_ == State::Stopped) time_ = 0;
 }

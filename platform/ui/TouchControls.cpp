@@ -58,7 +58,12 @@ void TouchButton::onLostLive() {
 }
 
 void TouchButton::update(InputSystem& input) {
-    if (input.touches().empty()) return;
+    // Only fingers that begin or end this frame press or free a button.
+    if (std::none_of(input.touches().begin(), input.touches().end(), [](const Touch& t) {
+            return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended ||
+                   t.phase == TouchPhase::Canceled;
+        }))
+        return;
     TouchButtons& r = registry();
     auto& buttons = r.snapshot;
     buttons.assign(r.live.begin(), r.live.end());
