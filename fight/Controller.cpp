@@ -62,10 +62,8 @@ void Controller::Update() {
         if (engine::TouchControls::GetButtonDown("3")) SwipeUP();
         if (engine::TouchControls::GetButtonDown("4")) TapJabBody();
         if (engine::TouchControls::GetButtonDown("5")) SwipeRLow();
-        if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha6))
-            engine::Time::setTimeScale(0.4f);
-        if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha7))
-            engine::Time::setTimeScale(1.0f);
+        if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha6)) engine::Time::setTimeScale(0.4f);
+        if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha7)) engine::Time::setTimeScale(1.0f);
     }
 }
 

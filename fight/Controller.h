@@ -19,7 +19,7 @@ class FightCamera;
 namespace engine {
 class Button;
 class Image;
-}
+}  // namespace engine
 
 namespace fight {
 

@@ -12,7 +12,7 @@
 namespace engine {
 class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace fight {
 
