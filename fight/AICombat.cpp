@@ -46,11 +46,11 @@ void AICombat::Start() {
 }
 
 void AICombat::Update() {
-    if (engine::DevInput::GetKeyDown("z")) {
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::Z)) {
         GroundTakeDowns();
         engine::Log::Info("Z");
     }
-    if (engine::DevInput::GetKeyDown("u")) {
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::U)) {
         RandomSubmissionEvent();
         engine::Log::Info("U");
     }

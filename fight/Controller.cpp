@@ -46,12 +46,12 @@ void Controller::Update() {
     devShortcutsAttack();
     clinchGlide();
     devShortcutsKeys();
-    specialButtonAvailability(GroundBtnGO1.get());
-    specialButtonAvailability(GroundBtnGO2.get());
-    specialButtonAvailability(GroundBtnGO3.get());
+    specialButtonAvailability(0, GroundBtnGO1.get());
+    specialButtonAvailability(1, GroundBtnGO2.get());
+    specialButtonAvailability(2, GroundBtnGO3.get());
     devShortcutsGround();
     engine::Animator* a = PlayerAnimator.get();
-    if (auto* facing = onObjectOf<fight::LookAtScript>(a))
+    if (auto* facing = facing_.on(a))
         if (facing->Distance < 0.75f) setBool(a, "StepForward", false);
     devShortcutsStepsUp();
 
@@ -62,8 +62,8 @@ void Controller::Update() {
         if (engine::TouchControls::GetButtonDown("3")) SwipeUP();
         if (engine::TouchControls::GetButtonDown("4")) TapJabBody();
         if (engine::TouchControls::GetButtonDown("5")) SwipeRLow();
-        if (engine::DevInput::GetKeyDown("6")) engine::Time::setTimeScale(0.4f);
-        if (engine::DevInput::GetKeyDown("7")) engine::Time::setTimeScale(1.0f);
+        if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha6)) engine::Time::setTimeScale(0.4f);
+        if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha7)) engine::Time::setTimeScale(1.0f);
     }
 }
 
@@ -74,7 +74,7 @@ void Controller::devShortcutsAttack() {
                                                               {"v", 38},  {"b", 39}, {"n", 41}};
     for (const auto& [button, attack] : kCheats)
         if (engine::DevInput::GetButtonDown(button) && a) a->SetInteger("Attack", attack);
-    if (engine::DevInput::GetKeyDown("space"))
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::Space))
         if (auto* computer = onObjectOf<fight::HealthScript>(OtherPlayerAnimC.get()))
             computer->life = 100;
 }
@@ -82,7 +82,7 @@ void Controller::devShortcutsAttack() {
 void Controller::devShortcutsKeys() {
     if (!engine::DevInput::enabled()) return;
     engine::Animator* a = PlayerAnimator.get();
-    if (engine::DevInput::GetKeyDown("0")) {
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::Alpha0)) {
         if (a) a->SetInteger("GroundInt", 202);
         if (engine::Animator* other = OtherPlayerAnimC.get()) other->SetInteger("GroundInt", 201);
         for (engine::Animator* fighter : {a, OtherPlayerAnimC.get()}) {
@@ -93,11 +93,11 @@ void Controller::devShortcutsKeys() {
         }
     }
     fight::HealthScript* health = MyHealthScript.get();
-    if (engine::DevInput::GetKeyDown("q")) {
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::Q)) {
         if (health) health->BlockCounter = 0;
         setBool(a, "BlockUp", true);
     }
-    if (engine::DevInput::GetKeyUp("q")) {
+    if (engine::DevInput::GetKeyUp(engine::KeyCode::Q)) {
         if (health) health->BlockCounter = 0;
         setBool(a, "BlockUp", false);
     }
@@ -105,26 +105,26 @@ void Controller::devShortcutsKeys() {
 
 void Controller::devShortcutsGround() {
     if (!engine::DevInput::enabled()) return;
-    if (engine::DevInput::GetKeyDown("r")) GroundTakeDowns();
-    if (engine::DevInput::GetKeyDown("t")) {
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::R)) GroundTakeDowns();
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::T)) {
         if (engine::Animator* a = PlayerAnimator.get())
             if (engine::Component* tackle = a->gameObject()->getComponent("Tackle"))
                 engine::Engine::current().callMethod(*tackle, "Submission1", {});
     }
     engine::Animator* a = PlayerAnimator.get();
-    if (engine::DevInput::GetKeyDown("a")) setBool(a, "StepBackward", true);
-    if (engine::DevInput::GetKeyDown("w")) setBool(a, "StepLeft", true);
-    if (engine::DevInput::GetKeyDown("d")) setBool(a, "StepForward", true);
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::A)) setBool(a, "StepBackward", true);
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::W)) setBool(a, "StepLeft", true);
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::D)) setBool(a, "StepForward", true);
 }
 
 void Controller::devShortcutsStepsUp() {
     if (!engine::DevInput::enabled()) return;
     engine::Animator* a = PlayerAnimator.get();
-    if (engine::DevInput::GetKeyDown("s")) setBool(a, "StepRight", true);
-    if (engine::DevInput::GetKeyUp("a")) setBool(a, "StepBackward", false);
-    if (engine::DevInput::GetKeyUp("w")) setBool(a, "StepLeft", false);
-    if (engine::DevInput::GetKeyUp("d")) setBool(a, "StepForward", false);
-    if (engine::DevInput::GetKeyUp("s")) setBool(a, "StepRight", false);
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::S)) setBool(a, "StepRight", true);
+    if (engine::DevInput::GetKeyUp(engine::KeyCode::A)) setBool(a, "StepBackward", false);
+    if (engine::DevInput::GetKeyUp(engine::KeyCode::W)) setBool(a, "StepLeft", false);
+    if (engine::DevInput::GetKeyUp(engine::KeyCode::D)) setBool(a, "StepForward", false);
+    if (engine::DevInput::GetKeyUp(engine::KeyCode::S)) setBool(a, "StepRight", false);
 }
 
 void Controller::clinchGlide() {
@@ -144,9 +144,9 @@ void Controller::clinchGlide() {
     }
 }
 
-void Controller::specialButtonAvailability(engine::GameObject* button) {
+void Controller::specialButtonAvailability(int slot, engine::GameObject* button) {
     if (!button) return;
-    engine::Image* image = button->getComponent<engine::Image>();
+    engine::Image* image = buttonImages_[slot].on(button);
     fight::HealthScript* health = MyHealthScript.get();
     bool clinch = false;
     if (image && health) {
@@ -155,11 +155,11 @@ void Controller::specialButtonAvailability(engine::GameObject* button) {
                  (sprite == health->ClinchImage.get() || sprite == health->Clinch_Knee_Image.get());
     }
     float d = 0;
-    if (auto* facing = onObjectOf<fight::LookAtScript>(PlayerAnimator.get())) d = facing->Distance;
+    if (auto* facing = facing_.on(PlayerAnimator.get())) d = facing->Distance;
     fight::MidPosition* mid = MidPositionScript.get();
     bool available = d > 0.35f && d < 1.5f && (clinch || (mid && mid->PlayersInTheRing == 2)) &&
                      inState(OtherPlayerAnimC.get(), 4, "New State") && !NotCloseToTheEndOfTheRound;
-    if (auto* b = button->getComponent<engine::Button>()) b->setEnabled(available);
+    if (auto* b = buttonParts_[slot].on(button)) b->setEnabled(available);
     if (image)
         image->setColor(available ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));
 }

@@ -16,11 +16,16 @@
 namespace fight {
 class FightCamera;
 }
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
 
 namespace fight {
 
 class CornerMiniGame;
 class HealthScript;
+class LookAtScript;
 class MidPosition;
 class TouchScript;
 
@@ -96,11 +101,16 @@ class Controller : public engine::Behaviour {
   private:
     void punch(const char* testedState, int leftCode, int rightCode);
     void clinchGlide();
-    void specialButtonAvailability(engine::GameObject* button);
+    void specialButtonAvailability(int slot, engine::GameObject* button);
     void devShortcutsAttack();
     void devShortcutsKeys();
     void devShortcutsGround();
     void devShortcutsStepsUp();
+
+    // Looked up every frame: the player's facing script and the special buttons' parts.
+    engine::KeptComponent<fight::LookAtScript> facing_;
+    engine::KeptComponent<engine::Image> buttonImages_[3];
+    engine::KeptComponent<engine::Button> buttonParts_[3];
 };
 
 }  // namespace fight

@@ -10,15 +10,24 @@
 #include "platform/math/Math.h"
 
 namespace engine {
+class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace fight {
 
+// The last heading a rig was turned to and the line it came from: a line the same as the last,
+// bit for bit, takes the same rotation without working it out again.
+struct RigHeading {
+    engine::Vector3 along;
+    engine::Quaternion rotation;
+    bool known = false;
+};
+
 // Stands `rig` midway between `a` and `b` (at their mean height), forward from a to b; when
-// they stand on each other, forward along `aForward`.
+// they stand on each other, forward along the facing of `aFacing`.
 void StandBetween(engine::Transform& rig, const engine::Vector3& a, const engine::Vector3& b,
-                  const engine::Vector3& aForward);
+                  const engine::Transform& aFacing, RigHeading& last);
 
 class GrappleSpotsRig : public engine::Behaviour {
   public:
@@ -28,6 +37,10 @@ class GrappleSpotsRig : public engine::Behaviour {
     void Update() override;
 
     static void Reflect(engine::ClassBuilder<GrappleSpotsRig>& c);
+
+  private:
+    RigHeading heading_;
+    engine::KeptComponent<engine::Rigidbody> body1_, body2_;
 };
 
 }  // namespace fight

@@ -629,6 +629,8 @@ void HealthScript::writeEnergyText(float value) {
         energyTextBits_ = bits;
         energyTextKept_ = true;
     }
+    // The same text again with nobody listening for rebuilds changes nothing.
+    if (text->rebuildListenerCount() == 0 && text->text() == energyText_) return;
     text->setText(energyText_);
 }
 

@@ -12,6 +12,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
 namespace fight {
 
 class AICombat;
@@ -148,6 +153,9 @@ class InputScript : public engine::Behaviour {
     fight::InputScript* opponentInput() const;
     void pressSpecial(int k);
     void superStrike(int k, const std::vector<int>& list, int id1, int id2, int id3);
+    // The special buttons' parts, looked up every physics step.
+    engine::KeptComponent<engine::Image> superImages_[3];
+    engine::KeptComponent<engine::Button> superButtons_[3];
 };
 
 }  // namespace fight

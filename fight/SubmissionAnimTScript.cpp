@@ -25,7 +25,7 @@ std::string describe(const engine::Vector3& v) {
 }  // namespace
 
 void SubmissionAnimTScript::Update() {
-    if (!engine::DevInput::GetKeyDown("p")) return;
+    if (!engine::DevInput::GetKeyDown(engine::KeyCode::P)) return;
     engine::GameObject* p1 = Player1GO.get();
     engine::GameObject* p2 = Player2GO.get();
     engine::Animator* a1 = p1 ? p1->getComponent<engine::Animator>() : nullptr;

@@ -109,8 +109,9 @@ void InputScript::RefreshSpecialButtons() {
     for (int k = 1; k <= 3; ++k) {
         engine::GameObject* button = pick(k, SuperPunchBtn1, SuperPunchBtn2, SuperPunchBtn3).get();
         if (!button || button == pick(k, GroundBtnGO1, GroundBtnGO2, GroundBtnGO3).get()) continue;
-        if (auto* image = button->getComponent<engine::Image>()) image->setColor(colour);
-        if (auto* b = button->getComponent<engine::Button>()) b->setEnabled(usable);
+        const size_t slot = static_cast<size_t>(k - 1);
+        if (auto* image = superImages_[slot].on(button)) image->setColor(colour);
+        if (auto* b = superButtons_[slot].on(button)) b->setEnabled(usable);
     }
 }
 

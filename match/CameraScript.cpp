@@ -1,6 +1,8 @@
 #include "match/CameraScript.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "platform/core/Engine.h"
@@ -18,8 +20,26 @@ using engine::Vector3;
 constexpr float kMinDistance = 2.344005f;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
+// The turn about the vertical by `degrees`; the camera asks for the same few angles frame after
+// frame, so the last one is kept (bit for bit the same angle, the same turn).
+struct KeptTurn {
+    uint32_t degreesBits = 0;
+    engine::Quaternion turn;
+    bool known = false;
+    const engine::Quaternion& of(float degrees) {
+        const uint32_t bits = std::bit_cast<uint32_t>(degrees);
+        if (!known || bits != degreesBits) {
+            turn = engine::Quaternion::AngleAxis(degrees, Vector3::up);
+            degreesBits = bits;
+            known = true;
+        }
+        return turn;
+    }
+};
+
 Vector3 turned(const Vector3& v, float degrees) {
-    return engine::Quaternion::AngleAxis(degrees, Vector3::up) * v;
+    thread_local KeptTurn kept;
+    return kept.of(degrees) * v;
 }
 
 Vector3 posOf(const engine::Handle<engine::GameObject>& go, const Vector3& fallback) {

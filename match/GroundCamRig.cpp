@@ -12,7 +12,7 @@ void GroundCamRig::Update() {
     const engine::Transform* p1 = Player1->transform();
     const engine::Vector3 a = p1->position() + FeetOffset;
     const engine::Vector3 b = Player2->transform()->position() + FeetOffset;
-    fight::StandBetween(*transform(), a, b, p1->forward());
+    fight::StandBetween(*transform(), a, b, *p1, heading_);
 }
 
 void GroundCamRig::Reflect(engine::ClassBuilder<GroundCamRig>& c) {

@@ -4,6 +4,7 @@
 // so that its forward axis runs from the user's fighter to the other. A ground fight that
 // starts away from the ring's centre, or with one fighter left off its mark, is then seen from
 // the same sides as one in the centre.
+#include "fight/GrappleSpotsRig.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Math.h"
@@ -23,6 +24,9 @@ class GroundCamRig : public engine::Behaviour {
     void Update() override;
 
     static void Reflect(engine::ClassBuilder<GroundCamRig>& c);
+
+  private:
+    fight::RigHeading heading_;
 };
 
 }  // namespace match

@@ -139,7 +139,7 @@ void TutorialScript::Start() {
 }
 
 void TutorialScript::Update() {
-    if (engine::DevInput::GetKeyDown("z")) {
+    if (engine::DevInput::GetKeyDown(engine::KeyCode::Z)) {
         Jab_Bool = Hook_Bool = UpperCut_Bool = BodyPuncches_Bool = true;
         lesson_ = Lesson::Punches;
         Check_All_Punches_Done();

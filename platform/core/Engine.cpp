@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "platform/core/Component.h"
@@ -142,7 +143,11 @@ struct Engine::TickList {
             // Creation serials differ, so the order is total: a plain sort and merge (into kept
             // room) give the stable result.
             std::sort(pending.begin(), pending.end(), before);
-            merged.resize(items.size() + pending.size());
+            // Both rooms take some headroom when they grow (objects switched on and off in a
+            // fight then find room in them).
+            const size_t n = items.size() + pending.size();
+            if (merged.capacity() < n) merged.reserve(n + n / 2);
+            merged.resize(n);
             std::merge(items.begin(), items.end(), pending.begin(), pending.end(), merged.begin(),
                        before);
             items.swap(merged);
@@ -290,9 +295,12 @@ void Engine::physicsPhase() {
 
 void Engine::runPendingStarts() {
     while (!pendingStarts_.empty()) {
-        std::vector<Component*> batch;
+        // The batch and the list trade their room, kept between frames. A component is
+        // queued once until started and serials differ, so a plain sort gives the stable order.
+        std::vector<Component*> batch = std::move(startBatch_);
+        batch.clear();
         batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), TickList::before);
+        std::sort(batch.begin(), batch.end(), TickList::before);
         for (Component* c : batch) {
             c->startQueued_ = false;
             if (c->started_ || !c->live_ || c->destroyed()) continue;
@@ -303,6 +311,8 @@ void Engine::runPendingStarts() {
             }
             if (c->live_) addToTicks(*c);
         }
+        batch.clear();
+        startBatch_ = std::move(batch);
     }
 }
 
@@ -941,16 +951,18 @@ int Engine::startSequence(Behaviour& owner, Sequence sequence, std::string name)
 }
 
 void Engine::resume(RunningSequence& s) {
+    sequenceWaitsKnown_ = false;
     s.running = true;
     ++sequencePassDepth_;
     s.handle.resume();
     --sequencePassDepth_;
     s.running = false;
+    sequenceWaitsKnown_ = false;
     auto& p = s.handle.promise();
     if (p.error) {
         std::exception_ptr error = p.error;
         p.error = nullptr;
-        s.stopped = true;
+        s.stopped = sequenceEnded_ = true;
         std::string label = "sequence" + (s.name.empty() ? std::string() : " " + s.name);
         try {
             std::rethrow_exception(error);
@@ -960,7 +972,7 @@ void Engine::resume(RunningSequence& s) {
             logException(s.owner, label, "unknown exception");
         }
     }
-    if (p.finished) s.stopped = true;
+    if (p.finished) s.stopped = sequenceEnded_ = true;
 }
 
 bool Engine::sequenceDue(const RunningSequence& s, WaitKind phase) const {
@@ -993,8 +1005,53 @@ bool Engine::sequenceDue(const RunningSequence& s, WaitKind phase) const {
     return false;
 }
 
+bool Engine::noSequenceDue(WaitKind phase) {
+    SequenceWaits& w = sequenceWaits_;
+    if (!sequenceWaitsKnown_) {
+        constexpr double never = std::numeric_limits<double>::infinity();
+        w = {never, never, false, false, false};
+        for (const auto& s : sequences_) {
+            const WaitState& wait = s->handle.promise().wait;
+            switch (wait.kind) {
+                case WaitKind::ScaledTime:
+                    if (wait.target < w.earliestScaled) w.earliestScaled = wait.target;
+                    break;
+                case WaitKind::RealTime:
+                    if (wait.target < w.earliestReal) w.earliestReal = wait.target;
+                    break;
+                case WaitKind::FixedStep:
+                    w.fixedWaits = true;
+                    break;
+                case WaitKind::EndOfFrame:
+                    w.endWaits = true;
+                    break;
+                default:
+                    w.frameWaits = true;
+                    break;
+            }
+        }
+        sequenceWaitsKnown_ = true;
+    }
+    // As sequenceDue: a timed wait is due once the clock is within kTimeEpsilon of its target.
+    switch (phase) {
+        case WaitKind::None:
+            return !w.frameWaits && time_ + kTimeEpsilon < w.earliestScaled &&
+                   realtime_ + kTimeEpsilon < w.earliestReal;
+        case WaitKind::FixedStep:
+            return !w.fixedWaits;
+        case WaitKind::EndOfFrame:
+            return !w.endWaits;
+        default:
+            return false;
+    }
+}
+
 void Engine::resumeSequences(WaitKind phase) {
     if (sequences_.empty()) return;
+    if (noSequenceDue(phase)) {
+        compactSequences();
+        return;
+    }
     for (size_t i = 0; i < sequences_.size(); ++i) {
         RunningSequence* s = sequences_[i].get();
         if (!sequenceDue(*s, phase)) continue;
@@ -1010,7 +1067,10 @@ void Engine::resumeSequences(WaitKind phase) {
 }
 
 void Engine::compactSequences() {
-    if (sequencePassDepth_ > 0 || sequences_.empty()) return;
+    // Outside a pass no sequence is running, so the ended ones are the stopped ones, and
+    // there are some only when one was stopped since the last compaction.
+    if (sequencePassDepth_ > 0 || !sequenceEnded_) return;
+    sequenceEnded_ = false;
     auto finished = [](const std::unique_ptr<RunningSequence>& s) {
         return s->stopped && !s->running;
     };
@@ -1043,12 +1103,13 @@ void Engine::compactSequences() {
 
 void Engine::stopSequence(Behaviour& owner, std::string_view name) {
     for (auto& s : sequences_)
-        if (s->owner == &owner && !s->stopped && s->name == name) s->stopped = true;
+        if (s->owner == &owner && !s->stopped && s->name == name)
+            s->stopped = sequenceEnded_ = true;
 }
 
 void Engine::stopAllSequences(Behaviour& owner) {
     for (auto& s : sequences_)
-        if (s->owner == &owner) s->stopped = true;
+        if (s->owner == &owner) s->stopped = sequenceEnded_ = true;
 }
 
 int Engine::runningSequenceCount(const Behaviour& owner) const {
@@ -1113,7 +1174,7 @@ void Engine::dropOwnedBy(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     for (auto& s : sequences_)
-        if (s->owner == b) s->stopped = true;
+        if (s->owner == b) s->stopped = sequenceEnded_ = true;
     for (auto& inv : invokes_)
         if (inv->owner == b) inv->cancelled = true;
     if (!invokePass_)

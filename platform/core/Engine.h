@@ -302,6 +302,7 @@ class Engine {
     std::unique_ptr<TickList> ticks_[4];
     std::vector<Scene*> scenesWithDeadRoots_;  // destroyed roots not yet taken out
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startBatch_;  // room for runPendingStarts
     std::vector<Handle<Object>> destroyQueue_;
     struct TimedDestroy {
         Handle<Object> object;
@@ -314,6 +315,17 @@ class Engine {
     std::vector<Sequence::handle_type> deadFrames_;               // room for compactSequences
     int nextSequenceId_ = 1;
     int sequencePassDepth_ = 0;
+    bool sequenceEnded_ = false;  // a sequence stopped since the last compaction
+    // What the sequences wait for, worked out again after one ran (only running one sets its
+    // wait): a pass in which none of them can be due is skipped.
+    struct SequenceWaits {
+        double earliestScaled = 0, earliestReal = 0;  // the earliest targets of timed waits
+        bool frameWaits = false;  // waits for a later frame, a condition, a child or nothing
+        bool fixedWaits = false, endWaits = false;
+    };
+    SequenceWaits sequenceWaits_;
+    bool sequenceWaitsKnown_ = false;
+    bool noSequenceDue(WaitKind phase);
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     bool invokePass_ = false;
 

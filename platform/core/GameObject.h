@@ -146,4 +146,26 @@ T* GameObject::getComponentInParent() const {
     return nullptr;
 }
 
+// An object's component of type T (what `getComponent<T>()` gives), kept for a script that
+// asks every frame: looked up again only for another object or once a component was added or
+// destroyed or a parent set anywhere (detail::hierarchyChanges).
+template <class T>
+class KeptComponent {
+  public:
+    T* on(const GameObject* object) {
+        if (object != object_ || foundAt_ != detail::hierarchyChanges) {
+            object_ = object;
+            found_ = object ? object->getComponent<T>() : nullptr;
+            foundAt_ = detail::hierarchyChanges;
+        }
+        return found_;
+    }
+    T* on(const Component* near) { return on(near ? near->gameObject() : nullptr); }
+
+  private:
+    const GameObject* object_ = nullptr;
+    T* found_ = nullptr;
+    unsigned long long foundAt_ = ~0ull;
+};
+
 }  // namespace engine

@@ -228,8 +228,10 @@ void AudioSystem::beginFrame() {
     if (!roster || roster->items.empty()) return;
     double dt = Engine::current().unscaledDeltaTime();
     bool paused = AudioListener::pause();
+    // A source with nothing sounding (most of them, most frames) has nothing to advance.
     for (AudioSource* s : roster->items)
-        if (s->isLive() && listable(*s)) s->advance(dt, paused);
+        if ((s->playing_ || !s->oneShots_.empty()) && s->isLive() && listable(*s))
+            s->advance(dt, paused);
 }
 
 const std::vector<PlayedSound>& AudioSystem::playedSounds() {
@@ -244,8 +246,22 @@ const std::vector<PlayedSound>& AudioSystem::playedSounds() {
 
 void AudioSystem::clearPlayedSounds() {
     AudioSystem& audio = Engine::current().system<AudioSystem>();
+    // The entries go back to the spares with their room.
+    for (PlayedSound& entry : audio.log_) audio.spare_.push_back(std::move(entry));
     audio.log_.clear();
     audio.oldest_ = 0;
+}
+
+void AudioSystem::prepareLog() {
+    constexpr size_t kClipRoom = 48, kPathRoom = 128;
+    log_.reserve(kSoundLogLength);
+    spare_.reserve(kSoundLogLength);
+    while (log_.size() + spare_.size() < kSoundLogLength) {
+        PlayedSound& entry = spare_.emplace_back();
+        entry.clip.reserve(kClipRoom);
+        entry.category.reserve(kClipRoom);
+        entry.source.reserve(kPathRoom);
+    }
 }
 
 void AudioSystem::record(const AudioClip& clip, const AudioSource& source, float volume,
@@ -253,7 +269,13 @@ void AudioSystem::record(const AudioClip& clip, const AudioSource& source, float
     AudioSystem& audio = Engine::current().system<AudioSystem>();
     PlayedSound* entry = nullptr;
     if (audio.log_.size() < kSoundLogLength) {
-        entry = &audio.log_.emplace_back();
+        if (audio.log_.capacity() < kSoundLogLength) audio.prepareLog();
+        if (audio.spare_.empty()) {
+            entry = &audio.log_.emplace_back();
+        } else {
+            entry = &audio.log_.emplace_back(std::move(audio.spare_.back()));
+            audio.spare_.pop_back();
+        }
     } else {
         entry = &audio.log_[audio.oldest_];
         audio.oldest_ = (audio.oldest_ + 1) % kSoundLogLength;

@@ -185,7 +185,12 @@ class AudioSystem : public EngineSystem {
     // Once the log is full, a new entry takes the oldest one's place and its strings' room.
     static void record(const AudioClip& clip, const AudioSource& source, float volume,
                        bool oneShot);
+    // At the first sound the log takes its whole room, and entries with room in their
+    // strings for a usual clip name and object path wait in spare_: a steady frame that
+    // starts a sound allocates nothing, before the log is full as after.
+    void prepareLog();
     std::vector<PlayedSound> log_;
+    std::vector<PlayedSound> spare_;
     size_t oldest_ = 0;  // where the log starts while full and not yet put in order
 };
 

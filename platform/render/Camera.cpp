@@ -48,7 +48,13 @@ Camera::~Camera() {
 }
 
 void Camera::onBecameLive() {
-    if (roster_) liveOrder_ = roster_->next();
+    if (!roster_) return;
+    liveOrder_ = roster_->next();
+    roster_->liveChanged();
+}
+
+void Camera::onLostLive() {
+    if (roster_) roster_->liveChanged();
 }
 
 // --- screen -----------------------------------------------------------------
@@ -161,13 +167,14 @@ std::vector<Camera*> Camera::allCameras() {
 
 namespace {
 
-// The cameras allCameras() lists, in its order, without making the list (game code asks for the
-// main and the active camera every frame).
+// The cameras allCameras() lists, in its order, without making the list and walking only the
+// live ones (game code asks for the main and the active camera every frame; the templates'
+// and the switched-off cameras stay in the roster).
 template <class F>
 void forEachLiveCamera(F&& f) {
     const detail::ComponentRoster* roster = detail::peekRenderRoster(detail::RosterKind::Camera);
     if (!roster) return;
-    for (Component* c : roster->items()) {
+    for (Component* c : roster->liveItems()) {
         if (!detail::listable(*c)) continue;
         auto* camera = static_cast<Camera*>(c);
         if (camera->isLive()) f(camera);

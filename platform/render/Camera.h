@@ -93,6 +93,7 @@ class Camera : public Component {
 
   protected:
     void onBecameLive() override;
+    void onLostLive() override;
 
   private:
     Vector3 toCamera(const Vector3& world) const;

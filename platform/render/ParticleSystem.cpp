@@ -113,7 +113,7 @@ void ParticleSystem::advance(float dt) {
         emitCarry_ += span * static_cast<double>(emission_.rateOverTime);
         auto whole = static_cast<int>(std::floor(emitCarry_ + kTimeTolerance));
         emitCarry_ = std::max(0.0, emitCarry_ - whole);
-        emitNow(whole);
+        if (whole > 0) emitNow(whole);
     }
     if (state_ == State::Stopped) time_ = 0;
 }
@@ -151,9 +151,8 @@ class ParticleUpdater : public EngineSystem {
         Engine& engine = Engine::current();
         const std::vector<Component*>& items = roster->items();
         for (size_t i = 0; i < items.size(); ++i) {
-            if (!detail::listable(*items[i])) continue;
             auto* p = static_cast<ParticleSystem*>(items[i]);
-            if (!p->isLive()) continue;
+            if (!p->isLive() || !detail::listable(*p)) continue;
             p->advance(p->main().useUnscaledTime ? engine.unscaledDeltaTime() : engine.deltaTime());
         }
     }

@@ -22,7 +22,16 @@ namespace engine {
 
 namespace detail {
 
-void ComponentRoster::remove(Component* c) { std::erase(items_, c); }
+void ComponentRoster::remove(Component* c) {
+    std::erase(items_, c);
+    std::erase(live_, c);
+}
+
+void ComponentRoster::liveChanged() {
+    live_.clear();
+    for (Component* c : items_)
+        if (c->isLive()) live_.push_back(c);
+}
 
 namespace {
 

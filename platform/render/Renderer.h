@@ -42,9 +42,14 @@ class ComponentRoster {
     const std::vector<Component*>& items() const { return items_; }
     // A counter for ordering events among the members (cameras becoming live).
     long long next() { return ++counter_; }
+    // The live members in the roster's order, for rosters whose members call liveChanged()
+    // each time they become or stop being live (cameras): asked every frame, changed rarely.
+    const std::vector<Component*>& liveItems() const { return live_; }
+    void liveChanged();
 
   private:
     std::vector<Component*> items_;
+    std::vector<Component*> live_;
     long long counter_ = 0;
 };
 

@@ -3,7 +3,9 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,14 +28,6 @@ detail::InputStageRegistration uiStage(200, [](InputSystem& input) {
     UiEvents::current().dispatch(input);
 });
 
-Canvas* parentCanvas(const Canvas& c) {
-    const GameObject* go = c.gameObject();
-    if (!go) return nullptr;
-    for (Transform* t = go->transform()->parent(); t; t = t->parent())
-        if (auto* p = t->gameObject()->getComponent<Canvas>()) return p;
-    return nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -45,6 +39,17 @@ void Canvas::setReferenceResolution(Vector2 resolution, float matchWidthOrHeight
     match_ = Mathf::Clamp01(matchWidthOrHeight);
 }
 
+Canvas* Canvas::parentCanvas() const {
+    if (above_.foundAt == detail::hierarchyChanges) return above_.canvas;
+    Canvas* found = nullptr;
+    if (const GameObject* go = gameObject())
+        for (Transform* t = go->transform()->parent(); t && !found; t = t->parent())
+            found = t->gameObject()->getComponent<Canvas>();
+    above_.canvas = found;
+    above_.foundAt = detail::hierarchyChanges;
+    return found;
+}
+
 float Canvas::scaleFactor() const {
     if (!isRootCanvas()) return rootCanvas()->scaleFactor();
     switch (scaleMode_) {
@@ -54,26 +59,36 @@ float Canvas::scaleFactor() const {
             return Screen::dpi() / 72.0f;
         case CanvasScaleMode::ScaleWithScreenSize: {
             if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
-            float logW = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
-            float logH = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
-            return std::pow(2.0f, Mathf::Lerp(logW, logH, match_));
+            const int width = Screen::width(), height = Screen::height();
+            auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+            ScaleMemo& m = scaleMemo_;
+            if (m.width == width && m.height == height &&
+                bits(m.reference.x) == bits(referenceResolution_.x) &&
+                bits(m.reference.y) == bits(referenceResolution_.y) &&
+                bits(m.match) == bits(match_))
+                return m.factor;
+            float logW = std::log2(static_cast<float>(width) / referenceResolution_.x);
+            float logH = std::log2(static_cast<float>(height) / referenceResolution_.y);
+            m = {width, height, referenceResolution_, match_,
+                 std::pow(2.0f, Mathf::Lerp(logW, logH, match_))};
+            return m.factor;
         }
     }
     return 1;
 }
 
-bool Canvas::isRootCanvas() const { return parentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
-    while (Canvas* p = parentCanvas(*c)) c = p;
+    while (Canvas* p = c->parentCanvas()) c = p;
     return const_cast<Canvas*>(c);
 }
 
 int Canvas::effectiveSortingOrder() const {
     const Canvas* c = this;
     while (!c->overrideSorting_) {
-        Canvas* p = parentCanvas(*c);
+        Canvas* p = c->parentCanvas();
         if (!p) break;
         c = p;
     }

@@ -67,6 +67,8 @@ class Canvas : public Behaviour {
     float scaleFactor() const;
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
+    // The nearest canvas on an object above this one's; null for a root canvas.
+    Canvas* parentCanvas() const;
     // The order this canvas's content sorts by.
     int effectiveSortingOrder() const;
     // The canvas's rectangle in pixels (a root canvas covers the screen).
@@ -85,6 +87,24 @@ class Canvas : public Behaviour {
     float constantScaleFactor_ = 1.0f;
     Vector2 referenceResolution_{800, 600};
     float match_ = 0.0f;
+    // Asked many times a frame by the layout: the canvas above this one, kept while the
+    // hierarchy holds (detail::hierarchyChanges), and the last screen-size factor with the
+    // screen size and settings it came from.
+    struct AboveMemo {  // a copy looks again
+        Canvas* canvas = nullptr;
+        unsigned long long foundAt = ~0ull;
+        AboveMemo() = default;
+        AboveMemo(const AboveMemo&) {}
+        AboveMemo& operator=(const AboveMemo&) { return *this; }
+    };
+    mutable AboveMemo above_;
+    struct ScaleMemo {
+        int width = -1, height = -1;
+        Vector2 reference;
+        float match = 0.0f;
+        float factor = 1.0f;
+    };
+    mutable ScaleMemo scaleMemo_;
 };
 
 // Applies to its own object and everything below it. Disabled groups do nothing.

@@ -236,6 +236,14 @@ void InputSystem::FrameChanges::clear() {
     mouseWaiting = false;
 }
 
+InputSystem::InputSystem() {
+    // The queue's and the frame's event lists hand their room round each frame: room for a
+    // busy frame from the start, so that none grows in the middle of a fight.
+    constexpr size_t kEventRoom = 32;
+    for (auto* events : {&queue_.events_, &carried_, &waiting_, &fresh_})
+        events->reserve(kEventRoom);
+}
+
 void InputSystem::beginFrame() {
     // After a frame that applied no event and left no touch, key or axis moving, a frame
     // without new events changes nothing: only the stages run.

@@ -209,6 +209,7 @@ class InputSystem : public EngineSystem {
     static constexpr float kAxisSensitivity = 3.0f;
     static constexpr float kAxisGravity = 3.0f;
 
+    InputSystem();
     void beginFrame() override;
 
     InputQueue& queue() { return queue_; }

@@ -94,6 +94,8 @@ void InputMapper::handle(const DeviceEvent& e, InputSystem& input) {
 }
 
 void InputMapper::update(InputSystem& input) {
+    // No key held and none of its fingers down: nothing to push, hold or lift.
+    if (held_.empty() && !blockDown_ && !stickDown_) return;
     Vector2 dir(0, 0);
     if (!paused_ && !editingText()) {
         auto held = [&](KeyCode a, KeyCode b) { return held_.count(a) || held_.count(b); };

@@ -41,22 +41,20 @@ Canvas* rootCanvasOn(const GameObject& go) {
 
 Frame frameOf(const RectTransform& rt);
 
-// The frame children of `t` are laid out in: the nearest RectTransform or root canvas at or
-// above `t`, else the screen.
-Frame containerFrame(const Transform* t) {
-    for (; t; t = t->parent()) {
-        const GameObject& go = *t->gameObject();
-        if (Canvas* c = rootCanvasOn(go)) return canvasFrame(*c);
-        if (auto* rt = go.getComponent<RectTransform>()) return frameOf(*rt);
-    }
+// The frame the children of the transform above `rt` are laid out in: the nearest
+// RectTransform or root canvas at or above it, else the screen.
+Frame containerFrame(const RectTransform::Layout& layout) {
+    if (layout.canvasAbove) return canvasFrame(*layout.canvasAbove);
+    if (layout.rectAbove) return frameOf(*layout.rectAbove);
     return screenFrame();
 }
 
 Frame frameOf(const RectTransform& rt) {
     const GameObject* go = rt.gameObject();
     if (!go) return screenFrame();
-    if (Canvas* c = rootCanvasOn(*go)) return canvasFrame(*c);
-    Frame parent = containerFrame(go->transform()->parent());
+    const RectTransform::Layout& layout = rt.layout();
+    if (layout.ownCanvas) return canvasFrame(*layout.ownCanvas);
+    Frame parent = containerFrame(layout);
     const Rect& p = parent.local;
     Vector2 aMin = p.position() + Vector2::Scale(p.size(), rt.anchorMin());
     Vector2 aMax = p.position() + Vector2::Scale(p.size(), rt.anchorMax());
@@ -74,10 +72,27 @@ Frame frameOf(const RectTransform& rt) {
 Vector2 parentSize(const RectTransform& rt) {
     const GameObject* go = rt.gameObject();
     if (!go) return screenFrame().local.size();
-    return containerFrame(go->transform()->parent()).local.size();
+    return containerFrame(rt.layout()).local.size();
 }
 
 }  // namespace
+
+const RectTransform::Layout& RectTransform::layout() const {
+    Layout& l = layout_;
+    if (l.foundAt == detail::hierarchyChanges) return l;
+    l.ownCanvas = l.canvasAbove = nullptr;
+    l.rectAbove = nullptr;
+    if (const GameObject* go = gameObject()) {
+        l.ownCanvas = rootCanvasOn(*go);
+        for (const Transform* t = go->transform()->parent(); t; t = t->parent()) {
+            const GameObject& above = *t->gameObject();
+            if ((l.canvasAbove = rootCanvasOn(above))) break;
+            if ((l.rectAbove = above.getComponent<RectTransform>())) break;
+        }
+    }
+    l.foundAt = detail::hierarchyChanges;
+    return l;
+}
 
 Rect RectTransform::rect() const { return frameOf(*this).local; }
 

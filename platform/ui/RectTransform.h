@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Canvas;
+
 struct Rect {
     float x = 0;
     float y = 0;
@@ -92,12 +94,27 @@ class RectTransform : public Component {
     // The nearest RectTransform above this one (null under a canvas root or at the top).
     RectTransform* parentRect() const;
 
+    // What lays this rectangle out, kept while the hierarchy holds (detail::hierarchyChanges):
+    // a root canvas on its own object, else the root canvas or the rectangle nearest above it
+    // (neither: the screen). A copy looks again.
+    struct Layout {
+        Canvas* ownCanvas = nullptr;
+        Canvas* canvasAbove = nullptr;
+        const RectTransform* rectAbove = nullptr;
+        unsigned long long foundAt = ~0ull;
+        Layout() = default;
+        Layout(const Layout&) {}
+        Layout& operator=(const Layout&) { return *this; }
+    };
+    const Layout& layout() const;
+
   private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{0, 0};
     Vector2 sizeDelta_{100, 100};
+    mutable Layout layout_;
 };
 
 }  // namespace engine

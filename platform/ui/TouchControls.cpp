@@ -17,6 +17,10 @@ ENGINE_REGISTER(TouchButton);
 struct TouchButtons {
     std::vector<Handle<TouchButton>> live;
     std::vector<Handle<TouchButton>> snapshot;  // of live, while the input stage runs
+    // The last frames a button went down and up: the frame's button checks (several a frame
+    // by name) answer at once on the frames without a press or a release.
+    long long lastDownFrame = -1;
+    long long lastUpFrame = -1;
 };
 
 TouchButtons& registry() { return Engine::current().service<TouchButtons>(); }
@@ -54,7 +58,12 @@ void TouchButton::onLostLive() {
 }
 
 void TouchButton::update(InputSystem& input) {
-    if (input.touches().empty()) return;
+    // Only fingers that begin or end this frame press or free a button.
+    if (std::none_of(input.touches().begin(), input.touches().end(), [](const Touch& t) {
+            return t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended ||
+                   t.phase == TouchPhase::Canceled;
+        }))
+        return;
     TouchButtons& r = registry();
     auto& buttons = r.snapshot;
     buttons.assign(r.live.begin(), r.live.end());
@@ -66,7 +75,7 @@ void TouchButton::update(InputSystem& input) {
                 for (auto& h : buttons) {
                     TouchButton* b = h.get();
                     if (!b || !b->isLive() || !b->area().Contains(t.position)) continue;
-                    if (b->fingers_.empty()) b->downFrame_ = frame;
+                    if (b->fingers_.empty()) b->downFrame_ = r.lastDownFrame = frame;
                     if (std::find(b->fingers_.begin(), b->fingers_.end(), t.fingerId) ==
                         b->fingers_.end())
                         b->fingers_.push_back(t.fingerId);
@@ -81,7 +90,7 @@ void TouchButton::update(InputSystem& input) {
                     auto it = std::find(b->fingers_.begin(), b->fingers_.end(), t.fingerId);
                     if (it == b->fingers_.end()) continue;
                     b->fingers_.erase(it);
-                    if (b->fingers_.empty()) b->upFrame_ = frame;
+                    if (b->fingers_.empty()) b->upFrame_ = r.lastUpFrame = frame;
                 }
                 break;
             default:
@@ -100,8 +109,8 @@ TouchButton* find(std::string_view name) {
 
 namespace {
 template <class Test>
-bool any(std::string_view name, Test test) {
-    for (auto& h : registry().live)
+bool any(const TouchButtons& r, std::string_view name, Test test) {
+    for (auto& h : r.live)
         if (TouchButton* b = h.get(); b && b->isLive() && b->buttonName() == name && test(*b))
             return true;
     return false;
@@ -109,13 +118,17 @@ bool any(std::string_view name, Test test) {
 }  // namespace
 
 bool GetButton(std::string_view name) {
-    return any(name, [](const TouchButton& b) { return b.isHeld(); });
+    return any(registry(), name, [](const TouchButton& b) { return b.isHeld(); });
 }
 bool GetButtonDown(std::string_view name) {
-    return any(name, [](const TouchButton& b) { return b.pressedThisFrame(); });
+    const TouchButtons& r = registry();
+    if (r.lastDownFrame != Engine::current().frameCount()) return false;
+    return any(r, name, [](const TouchButton& b) { return b.pressedThisFrame(); });
 }
 bool GetButtonUp(std::string_view name) {
-    return any(name, [](const TouchButton& b) { return b.releasedThisFrame(); });
+    const TouchButtons& r = registry();
+    if (r.lastUpFrame != Engine::current().frameCount()) return false;
+    return any(r, name, [](const TouchButton& b) { return b.releasedThisFrame(); });
 }
 
 }  // namespace TouchControls

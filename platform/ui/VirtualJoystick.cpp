@@ -100,7 +100,10 @@ bool VirtualJoystick::isFingerOwned(int fingerId) {
 }
 
 void VirtualJoystick::update(InputSystem& input) {
-    if (input.touches().empty()) return;
+    // Fingers that only stay where they were move no stick.
+    if (std::all_of(input.touches().begin(), input.touches().end(),
+                    [](const Touch& t) { return t.phase == TouchPhase::Stationary; }))
+        return;
     Joysticks& r = registry();
     auto& sticks = r.snapshot;
     sticks.assign(r.known.begin(), r.known.end());

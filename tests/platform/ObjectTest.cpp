@@ -130,6 +130,33 @@ TEST_F(Objects, InstantiateCopiesTreeNamesCloneAndWakesInsideTheCall) {
     EXPECT_NE(r->instanceId(), original->getComponent<Receiver>()->instanceId());
 }
 
+TEST_F(Objects, AKeptComponentIsLookedUpAgainOnceTheObjectsPartsChange) {
+    GameObject *g = nullptr, *h = nullptr;
+    Other* first = nullptr;
+    load([&] {
+        g = GameObject::Create("G");
+        g->addComponent<Receiver>();
+        h = GameObject::Create("H");
+        first = h->addComponent<Other>();
+    });
+    KeptComponent<Other> kept;
+    EXPECT_EQ(kept.on(g), nullptr);
+    EXPECT_EQ(kept.on(h), first);
+    EXPECT_EQ(kept.on(first), first) << "asked through a component of the object";
+    EXPECT_EQ(kept.on(static_cast<const GameObject*>(nullptr)), nullptr);
+
+    auto* added = g->addComponent<Other>();
+    EXPECT_EQ(kept.on(g), added);
+    auto* second = h->addComponent<Other>();
+    EXPECT_EQ(kept.on(h), first) << "the first of its kind, as getComponent";
+    Object::Destroy(first);
+    step();
+    EXPECT_EQ(kept.on(h), second);
+    Object::Destroy(second);
+    step();
+    EXPECT_EQ(kept.on(h), nullptr);
+}
+
 TEST_F(Objects, HandleEqualityAndCasts) {
     load([] { GameObject::Create("A")->addComponent<Receiver>(); });
     auto* a = GameObject::Find("A");

@@ -543,6 +543,31 @@ TEST_F(Cameras, OfEqualDepthsTheOneSwitchedOnLastDraws) {
     EXPECT_EQ(Camera::active(), first);
 }
 
+TEST_F(Cameras, TheActiveCameraFollowsDepthWritesCopiesAndDestroys) {
+    // The roster keeps its live cameras; the depth is a plain field read at each ask.
+    Camera *a = nullptr, *b = nullptr;
+    load([&] {
+        a = camera("A", 0);
+        b = camera("B", 1);
+    });
+    EXPECT_EQ(Camera::active(), b);
+    a->depth = 3;
+    EXPECT_EQ(Camera::active(), a);
+    a->depth = 0;
+    GameObject* copy = engine().instantiate(*b->gameObject(), nullptr);
+    auto* c = copy->getComponent<Camera>();
+    ASSERT_NE(c, b);
+    EXPECT_EQ(Camera::active(), c) << "of equal depths, the one switched on last";
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{a, b, c}));
+    Object::Destroy(c);
+    step();
+    EXPECT_EQ(Camera::active(), b);
+    Object::Destroy(b->gameObject());
+    step();
+    EXPECT_EQ(Camera::active(), a);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{a}));
+}
+
 TEST_F(Cameras, MainIsTheEnabledCameraTaggedMainCamera) {
     Camera *untagged = nullptr, *mainCam = nullptr, *second = nullptr;
     load([&] {

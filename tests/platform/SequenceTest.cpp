@@ -108,6 +108,24 @@ TEST_F(Sequences, RunsToFirstWaitAtOnceAndResumesOnFirstFrameReachingTarget) {
     EXPECT_EQ(runner->runningSequenceCount(), 0);
 }
 
+TEST_F(Sequences, AWaitStartedWhileALongerOneWaitsIsNotPassedOver) {
+    // Passes in which no wait can be due are skipped: every new wait must count at once.
+    runner->startSequence(runner->WaitThenMark(2.0f));
+    step(10);
+    runner->startSequence(runner->Named());  // half a second from frame 10: frame 40
+    step(29);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"begin"}));
+    step();
+    EXPECT_EQ(marks(), (std::vector<std::string>{"begin", "named"}));
+    runner->startSequence(runner->Fixed());
+    step(2);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"begin", "named", "fixed"}));
+    step(77);
+    EXPECT_EQ(runner->resumedAt, -1);
+    step();
+    EXPECT_EQ(runner->resumedAt, 120) << "two seconds of 1/60 s frames";
+}
+
 TEST_F(Sequences, ManyStartedAndEndedKeepTheirOwnState) {
     // Waves of sequences of two frame sizes, started while earlier ones end, so that later
     // ones run in the room the ended ones left.

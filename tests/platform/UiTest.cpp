@@ -229,6 +229,40 @@ TEST_F(UiTest, CanvasScalerMatchesWidthOrHeight) {
     }
 }
 
+TEST_F(UiTest, ACanvasMovedUnderAnotherTakesItsScaleAndLeavesItAgain) {
+    // Each canvas keeps the canvas above it and its last screen-size factor: a move under
+    // another canvas, out again, and a new screen size must each show at once.
+    Canvas *root = nullptr, *inner = nullptr;
+    RectTransform* box = nullptr;
+    load([&] {
+        root = makeCanvas("Root")->getComponent<Canvas>();
+        root->setReferenceResolution({960, 540}, 0.5f);
+        GameObject* free = makeCanvas("Free");
+        inner = free->getComponent<Canvas>();
+        box = placed("Box", free, {0, 0, 100, 50})->getComponent<RectTransform>();
+    });
+    Screen::setSize(1920, 1080);
+    EXPECT_TRUE(inner->isRootCanvas());
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 1);
+    EXPECT_FLOAT_EQ(box->screenRect().width, 100);
+
+    inner->transform()->setParent(root->transform());
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), root);
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 2) << "1920x1080 over 960x540";
+    EXPECT_FLOAT_EQ(box->screenRect().width, 200);
+
+    Screen::setSize(960, 540);
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 1) << "the factor follows the screen";
+    Screen::setSize(3840, 2160);
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 4);
+
+    inner->transform()->setParent(nullptr);
+    EXPECT_TRUE(inner->isRootCanvas());
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 1);
+    EXPECT_FLOAT_EQ(box->screenRect().width, 100);
+}
+
 // --- clicks ------------------------------------------------------------------------------
 
 TEST_F(UiTest, ClickInvokesPersistentBindingsWithTheirArgumentThenListeners) {
