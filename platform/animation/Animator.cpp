@@ -314,16 +314,30 @@ int Animator::parameterFor(std::string_view name, AnimatorControllerParameterTyp
         return -1;
     }
     const auto& defs = controller_->parameters();
-    NameSlot& slot = nameSlots_[((reinterpret_cast<uintptr_t>(name.data()) >> 3) ^ name.size()) &
-                                (nameSlots_.size() - 1)];
+    // The address's bits mixed by a multiply, so that nearby literals spread over the slots;
+    // a name may sit in either slot of its pair (two names of a pair both stay found).
+    const uint64_t key = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name.data())) ^
+                          (static_cast<uint64_t>(name.size()) << 48)) *
+                         0x9E3779B97F4A7C15ull;
+    const size_t first = static_cast<size_t>(key >> 58);
+    NameSlot* pair[2] = {&nameSlots_[first], &nameSlots_[first ^ 1]};
+    auto holds = [&](const NameSlot& slot) {
+        return slot.data == name.data() && slot.size == name.size() && slot.index >= 0 &&
+               static_cast<size_t>(slot.index) < defs.size() &&
+               defs[static_cast<size_t>(slot.index)].name == name;
+    };
     int i = -1;
-    if (slot.data == name.data() && slot.size == name.size() && slot.index >= 0 &&
-        static_cast<size_t>(slot.index) < defs.size() &&
-        defs[static_cast<size_t>(slot.index)].name == name) {
-        i = slot.index;
+    if (holds(*pair[0])) {
+        i = pair[0]->index;
+    } else if (holds(*pair[1])) {
+        i = pair[1]->index;
     } else {
         i = controller_->findParameter(name);
-        if (i >= 0) slot = {name.data(), name.size(), i};
+        if (i >= 0) {
+            // The newest name takes the first slot; the one it held moves to the second.
+            *pair[1] = *pair[0];
+            *pair[0] = {name.data(), name.size(), i};
+        }
     }
     if (i < 0) {
         Log::Warning("Parameter '" + std::string(name) + "' does not exist.");
