@@ -148,52 +148,7 @@ float Mathf::Sin(float radians) {
 float Mathf::Cos(float radians) {
     return static_cast<float>(std::cos(static_cast<double>(radians)));
 }
-namespace {
-
-// Sin and cos of |x| <= pi/4 from their Taylor series to x^15 and x^16: within 2^-50 of the
-// true values there, as is the C library's double. Where everything within 2^-44 of the sum
-// rounds to one float, that float is also the library's result rounded; otherwise (rarely)
-// false, and the library is asked.
-bool seriesSinCos(double x, float& sin, float& cos) {
-    const double z = x * x;
-    const double s =
-        x + x * z *
-                (-1.0 / 6.0 +
-                 z * (1.0 / 120.0 +
-                      z * (-1.0 / 5040.0 +
-                           z * (1.0 / 362880.0 +
-                                z * (-1.0 / 39916800.0 +
-                                     z * (1.0 / 6227020800.0 + z * (-1.0 / 1307674368000.0)))))));
-    const double c =
-        1.0 +
-        z * (-0.5 +
-             z * (1.0 / 24.0 +
-                  z * (-1.0 / 720.0 +
-                       z * (1.0 / 40320.0 +
-                            z * (-1.0 / 3628800.0 +
-                                 z * (1.0 / 479001600.0 + z * (-1.0 / 87178291200.0 +
-                                                               z * (1.0 / 20922789888000.0))))))));
-    // Rounding keeps order: when both ends of the interval give one float, so does all of it.
-    const double sinMargin = std::fabs(s) * 0x1p-44, cosMargin = c * 0x1p-44;
-    const float sinLow = static_cast<float>(s - sinMargin),
-                cosLow = static_cast<float>(c - cosMargin);
-    if (sinLow != static_cast<float>(s + sinMargin) || cosLow != static_cast<float>(c + cosMargin))
-        return false;
-    sin = sinLow;
-    cos = cosLow;
-    return true;
-}
-
-}  // namespace
-
-void Mathf::SinCos(float radians, float& sin, float& cos) {
-    const double x = static_cast<double>(radians);
-    if (x == 0.0) {  // keeps the sign of a zero, as the library does
-        sin = radians;
-        cos = 1.0f;
-        return;
-    }
-    if (std::fabs(x) <= 0.78539816339744828 && seriesSinCos(x, sin, cos)) return;
+void Mathf::LibrarySinCos(double x, float& sin, float& cos) {
     double s = 0.0, c = 0.0;
     ::sincos(x, &s, &c);
     sin = static_cast<float>(s);

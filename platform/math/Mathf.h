@@ -81,6 +81,8 @@ struct Mathf {
     // Sin and Cos of one angle in one call, the same bits as the two calls: small angles from
     // a short series where its float is certain, the rest from the C library's sincos.
     static void SinCos(float radians, float& sin, float& cos);
+    // The C library's sincos of x, each rounded to float.
+    static void LibrarySinCos(double x, float& sin, float& cos);
     static float Tan(float radians);
     static float Asin(float f);
     static float Acos(float f);
@@ -103,5 +105,55 @@ struct Mathf {
     // The nearer of the powers of two around value, the larger one on a tie; 0 for value <= 0.
     static int ClosestPowerOfTwo(int value);
 };
+
+namespace detail {
+
+// Sin and cos of |x| <= pi/4 from their Taylor series to x^15 and x^16: within 2^-50 of the
+// true values there, as is the C library's double. Where everything within 2^-44 of the sum
+// rounds to one float, that float is also the library's result rounded; otherwise (rarely)
+// false, and the library is asked.
+inline bool seriesSinCos(double x, float& sin, float& cos) {
+    const double z = x * x;
+    const double s =
+        x + x * z *
+                (-1.0 / 6.0 +
+                 z * (1.0 / 120.0 +
+                      z * (-1.0 / 5040.0 +
+                           z * (1.0 / 362880.0 +
+                                z * (-1.0 / 39916800.0 +
+                                     z * (1.0 / 6227020800.0 + z * (-1.0 / 1307674368000.0)))))));
+    const double c =
+        1.0 +
+        z * (-0.5 +
+             z * (1.0 / 24.0 +
+                  z * (-1.0 / 720.0 +
+                       z * (1.0 / 40320.0 +
+                            z * (-1.0 / 3628800.0 +
+                                 z * (1.0 / 479001600.0 + z * (-1.0 / 87178291200.0 +
+                                                               z * (1.0 / 20922789888000.0))))))));
+    // Rounding keeps order: when both ends of the interval give one float, so does all of it.
+    const double sinMargin = std::fabs(s) * 0x1p-44, cosMargin = c * 0x1p-44;
+    const float sinLow = static_cast<float>(s - sinMargin),
+                cosLow = static_cast<float>(c - cosMargin);
+    if (sinLow != static_cast<float>(s + sinMargin) || cosLow != static_cast<float>(c + cosMargin))
+        return false;
+    sin = sinLow;
+    cos = cosLow;
+    return true;
+}
+
+}  // namespace detail
+
+// Inline: the animator turns about a million angles into half turns in a fight.
+inline void Mathf::SinCos(float radians, float& sin, float& cos) {
+    const double x = static_cast<double>(radians);
+    if (x == 0.0) {  // keeps the sign of a zero, as the library does
+        sin = radians;
+        cos = 1.0f;
+        return;
+    }
+    if (std::fabs(x) <= 0.78539816339744828 && detail::seriesSinCos(x, sin, cos)) return;
+    LibrarySinCos(x, sin, cos);
+}
 
 }  // namespace engine
