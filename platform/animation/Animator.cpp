@@ -314,30 +314,29 @@ int Animator::parameterFor(std::string_view name, AnimatorControllerParameterTyp
         return -1;
     }
     const auto& defs = controller_->parameters();
-    // The address's bits mixed by a multiply, so that nearby literals spread over the slots;
-    // a name may sit in either slot of its pair (two names of a pair both stay found).
+    // The address's bits mixed by a multiply pick a set of four slots; a name found again
+    // moves to the front of its set, and a new one pushes the set's last out.
     const uint64_t key = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name.data())) ^
                           (static_cast<uint64_t>(name.size()) << 48)) *
                          0x9E3779B97F4A7C15ull;
-    const size_t first = static_cast<size_t>(key >> 58);
-    NameSlot* pair[2] = {&nameSlots_[first], &nameSlots_[first ^ 1]};
+    NameSlot* set = &nameSlots_[static_cast<size_t>(key >> 59) * kNameWays];
     auto holds = [&](const NameSlot& slot) {
         return slot.data == name.data() && slot.size == name.size() && slot.index >= 0 &&
                static_cast<size_t>(slot.index) < defs.size() &&
                defs[static_cast<size_t>(slot.index)].name == name;
     };
     int i = -1;
-    if (holds(*pair[0])) {
-        i = pair[0]->index;
-    } else if (holds(*pair[1])) {
-        i = pair[1]->index;
+    size_t way = 0;
+    while (way < kNameWays && !holds(set[way])) ++way;
+    if (way < kNameWays) {
+        i = set[way].index;
     } else {
         i = controller_->findParameter(name);
-        if (i >= 0) {
-            // The newest name takes the first slot; the one it held moves to the second.
-            *pair[1] = *pair[0];
-            *pair[0] = {name.data(), name.size(), i};
-        }
+        way = kNameWays - 1;
+    }
+    if (i >= 0 && way > 0) {
+        for (size_t w = way; w > 0; --w) set[w] = set[w - 1];
+        set[0] = {name.data(), name.size(), i};
     }
     if (i < 0) {
         Log::Warning("Parameter '" + std::string(name) + "' does not exist.");
@@ -972,7 +971,8 @@ void Animator::dispatchEvents() {
                 case ArgKind::Object:
                     break;
             }
-            engine.callMethod(*c, e.functionName, arg);
+            // The method found above, called as Engine::callMethod would after its look-up.
+            engine.guarded(c, m->name.c_str(), [&] { m->call(*c, arg); });
             received = true;
         }
         if (!received)

@@ -223,7 +223,8 @@ class Animator : public Component {
         size_t size = 0;
         int index = -1;
     };
-    mutable std::array<NameSlot, 64> nameSlots_{};  // 32 pairs, by the top bits of a hash
+    static constexpr size_t kNameWays = 4;
+    mutable std::array<NameSlot, 32 * kNameWays> nameSlots_{};  // 32 sets of four
     // Any-state transitions only read parameters, so which of a layer's hold is kept until
     // one of those parameters changes: per parameter, the layers (bit n for layer n, beyond
     // 63 always checked) whose any-state conditions read it; the layers due a check; and per

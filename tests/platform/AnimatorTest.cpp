@@ -423,6 +423,25 @@ TEST_F(AnimatorTest, ANameBufferReusedForAnotherNameReachesThatParameter) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Parameter 'BlockUp' is an int, not a bool."));
 }
 
+TEST_F(AnimatorTest, ManyNamesInTurnEachReachTheirOwnParameter) {
+    // More names than the animator remembers: each is found again after others pushed it out.
+    buildFighter();
+    std::string json = R"({"parameters": [)";
+    for (int i = 0; i < 300; ++i)
+        json += (i ? "," : "") + std::string(R"({"name": "P)") + std::to_string(i) +
+                R"(", "type": "int"})";
+    json += R"(], "layers": [{"states": [{"name": "Idle"}]}]})";
+    animator->setRuntimeAnimatorController(controllerFrom(json));
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) names.push_back("P" + std::to_string(i));
+    for (int round = 1; round <= 3; ++round) {
+        for (int i = 0; i < 300; ++i) animator->SetInteger(names[i], i * round);
+        for (int i = 299; i >= 0; --i) ASSERT_EQ(animator->GetInteger(names[i]), i * round) << i;
+        for (int i = 0; i < 300; i += 7) ASSERT_EQ(animator->GetInteger(names[i]), i * round) << i;
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+}
+
 TEST_F(AnimatorTest, ParameterWritesTakeEffectAtTheNextEvaluation) {
     buildFighter();
     step();
