@@ -2,7 +2,7 @@
 # The whole seeded fights of BM_WholeFight (seeds 1 to 3, in-process) run by each benchmark
 # binary in turn, RUNS times: the median game seconds per wall-clock second (load and fight) and
 # the median CPU milliseconds of a fight with its hand-over and teardown. Taking turns lets every
-# binary see the same load on the machine.
+# binary see the same load on the machine; the best run shows what a quiet machine gives.
 # Goal: 2,000 game seconds per wall-clock second.
 #   bench/fight-speed.sh [RUNS] [BENCH_MATCH_BINARY...]   (defaults: 9 runs, the release build)
 set -euo pipefail
@@ -22,6 +22,7 @@ for ((i = 0; i < runs; i++)); do
     done
 done
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+best() { tr ' ' '\n' | grep -v '^$' | sort -n | tail -1; }
 for b in "${binaries[@]}"; do
-    echo "$b: median of $runs runs: $(median <<<"${speed[$b]}") game s per wall s, $(median <<<"${cpu[$b]}") ms of CPU a fight"
+    echo "$b: median of $runs runs: $(median <<<"${speed[$b]}") game s per wall s (best $(best <<<"${speed[$b]}")), $(median <<<"${cpu[$b]}") ms of CPU a fight"
 done

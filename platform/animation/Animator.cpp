@@ -225,6 +225,17 @@ void Animator::resetParameters() {
     anyStateHolding_.resize(layers.size());
     parameterStateLayers_.assign(params_.size(), 0);
     stateHolding_.resize(layers.size());
+    // The lists of transitions that hold never outgrow their layer's transitions: their room
+    // is taken here, not in a frame.
+    for (size_t l = 0; l < layers.size(); ++l) {
+        anyStateHolding_[l].reserve(layers[l].anyStateTransitions.size());
+        size_t most = 0;
+        for (const AnimatorState& state : layers[l].states)
+            most = std::max(most, state.transitions.size());
+        stateHolding_[l].transitions.reserve(most);
+    }
+    consumedTriggers_.reserve(params_.size());
+    if (pendingEvents_.capacity() < 32) pendingEvents_.reserve(32);
     auto reads = [&](std::vector<unsigned long long>& byParameter, size_t layer,
                      const AnimatorStateTransition& t) {
         for (const AnimatorCondition& c : t.conditions)

@@ -146,11 +146,13 @@ struct Engine::TickList {
             // Both rooms take some headroom when they grow (objects switched on and off in a
             // fight then find room in them).
             const size_t n = items.size() + pending.size();
-            if (merged.capacity() < n) merged.reserve(n + n / 2);
+            if (merged.capacity() < n) merged.reserve(n + std::max(n / 2, size_t{64}));
             merged.resize(n);
             std::merge(items.begin(), items.end(), pending.begin(), pending.end(), merged.begin(),
                        before);
             items.swap(merged);
+            // The other room grows with it, so the next settle finds room there too.
+            if (merged.capacity() < items.capacity()) merged.reserve(items.capacity());
             pending.clear();
         }
         for (size_t i = 0; i < items.size(); ++i) items[i]->tickSlot_[kind] = static_cast<int>(i);

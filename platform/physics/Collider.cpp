@@ -488,7 +488,9 @@ bool ColliderShape::Contact(const ColliderShape& s1, const ColliderShape& s2, Co
 // Collider
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+    : Component(other), isTrigger(other.isTrigger), center(other.center) {
+    receivers_.reserve(4);
+}
 
 Collider::~Collider() {
     if (world_) world_->remove(*this);

@@ -78,7 +78,9 @@ struct ColliderShape {
 
 class Collider : public Component {
   public:
-    Collider() = default;
+    // Room for the receivers found at its first contact is taken with the collider, not in a
+    // step.
+    Collider() { receivers_.reserve(4); }
     // Copies the settings; the copy joins the world when it becomes live.
     Collider(const Collider& other);
     ~Collider() override;

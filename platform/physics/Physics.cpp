@@ -210,6 +210,15 @@ void PhysicsWorld::integrate(Rigidbody& body, float dt) {
 }
 
 void PhysicsWorld::findContacts() {
+    // Room for a busy step taken at the first one, so that a fight does not grow these lists
+    // frame by frame the first time it gets to more touching pairs.
+    constexpr size_t kRoom = 128;
+    if (nextContacts_.capacity() < kRoom) {
+        contacts_.reserve(kRoom);
+        nextContacts_.reserve(kRoom);
+        events_.reserve(kRoom);
+        eventSlots_.reserve(kRoom);
+    }
     entries_.resize(colliders_.size());
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
