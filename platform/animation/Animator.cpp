@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
@@ -123,6 +124,24 @@ void invalidLayer(int layer) { Log::Error("Invalid Layer Index '" + std::to_stri
 ENGINE_REGISTER(Animator);
 
 namespace {
+
+// Whether two texts of n bytes read the same. Parameter names are short: up to 16 bytes they
+// are compared by two loads from each end (overlapping, never past either text), not a call.
+bool sameText(const char* a, const char* b, size_t n) {
+    auto load8 = [](const char* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    };
+    auto load4 = [](const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    };
+    if (n >= 8 && n <= 16) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
+    if (n >= 4 && n < 8) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    return n == 0 || std::memcmp(a, b, n) == 0;
+}
 
 // The state's name, or "Layer.State".
 bool namesState(std::string_view name, std::string_view layerName, std::string_view stateName) {
@@ -332,9 +351,11 @@ int Animator::parameterFor(std::string_view name, AnimatorControllerParameterTyp
                          0x9E3779B97F4A7C15ull;
     NameSlot* set = &nameSlots_[static_cast<size_t>(key >> 59) * kNameWays];
     auto holds = [&](const NameSlot& slot) {
-        return slot.data == name.data() && slot.size == name.size() && slot.index >= 0 &&
-               static_cast<size_t>(slot.index) < defs.size() &&
-               defs[static_cast<size_t>(slot.index)].name == name;
+        if (slot.data != name.data() || slot.size != name.size() || slot.index < 0 ||
+            static_cast<size_t>(slot.index) >= defs.size())
+            return false;
+        const std::string& known = defs[static_cast<size_t>(slot.index)].name;
+        return known.size() == name.size() && sameText(known.data(), name.data(), name.size());
     };
     int i = -1;
     size_t way = 0;

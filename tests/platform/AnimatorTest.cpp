@@ -423,6 +423,30 @@ TEST_F(AnimatorTest, ANameBufferReusedForAnotherNameReachesThatParameter) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Parameter 'BlockUp' is an int, not a bool."));
 }
 
+TEST_F(AnimatorTest, ABufferRewrittenWithANameDifferingInOneLetterReachesThatOne) {
+    // Names of every length up to 20, differing from the one before in their first, a middle
+    // or their last letter, written in turn into one buffer.
+    buildFighter();
+    for (size_t length = 1; length <= 20; ++length) {
+        for (size_t at : {size_t{0}, length / 2, length - 1}) {
+            std::string a(length, 'x');
+            std::string b = a;
+            b[at] = 'y';
+            animator->setRuntimeAnimatorController(controllerFrom(
+                R"({"parameters": [{"name": ")" + a + R"(", "type": "int"}, {"name": ")" + b +
+                R"(", "type": "int"}], "layers": [{"states": [{"name": "Idle"}]}]})"));
+            std::string name = a;
+            animator->SetInteger(name, 1);
+            name[at] = 'y';
+            animator->SetInteger(name, 2);
+            name[at] = 'x';
+            EXPECT_EQ(animator->GetInteger(name), 1) << length << " at " << at;
+            EXPECT_EQ(animator->GetInteger(b), 2) << length << " at " << at;
+        }
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+}
+
 TEST_F(AnimatorTest, ManyNamesInTurnEachReachTheirOwnParameter) {
     // More names than the animator remembers: each is found again after others pushed it out.
     buildFighter();
