@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -143,6 +145,22 @@ bool sameText(const char* a, const char* b, size_t n) {
     return n == 0 || std::memcmp(a, b, n) == 0;
 }
 
+// The names StringToHash has given ids, by id, and the ids by name.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+struct NameIds {
+    std::vector<std::string> names;
+    std::vector<bool> dotted;  // the name holds a '.'
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> byName;
+};
+
+NameIds& nameIds() {
+    static NameIds ids;
+    return ids;
+}
+
 // The state's name, or "Layer.State".
 bool namesState(std::string_view name, std::string_view layerName, std::string_view stateName) {
     if (stateName.empty()) return false;
@@ -224,6 +242,7 @@ void Animator::Rebind() {
 void Animator::resetParameters() {
     params_.clear();
     nameSlots_.fill(NameSlot{});
+    idParameters_.clear();
     consumedTriggers_.clear();
     parameterLayers_.clear();
     anyStateHolding_.clear();
@@ -374,13 +393,106 @@ int Animator::parameterFor(std::string_view name, AnimatorControllerParameterTyp
         Log::Warning("Parameter '" + std::string(name) + "' does not exist.");
         return -1;
     }
-    auto actual = defs.at(static_cast<size_t>(i)).type;
+    return checkedType(i, name, type, triggerToo);
+}
+
+int Animator::checkedType(int i, std::string_view name, AnimatorControllerParameterType type,
+                          bool triggerToo) const {
+    auto actual = controller_->parameters().at(static_cast<size_t>(i)).type;
     if (actual != type && !(triggerToo && actual == AnimatorControllerParameterType::Trigger)) {
         Log::Warning("Parameter '" + std::string(name) + "' is " + typeWord(actual) + ", not " +
                      typeWord(type) + ".");
         return -1;
     }
     return i;
+}
+
+int Animator::parameterById(int id, AnimatorControllerParameterType type,
+                            bool triggerToo) const {
+    if (!controller_) {
+        Log::Warning("Animator is not playing an AnimatorController");
+        return -1;
+    }
+    const NameIds& ids = nameIds();
+    if (id < 0 || static_cast<size_t>(id) >= ids.names.size()) {
+        Log::Warning("Parameter id " + std::to_string(id) + " does not exist.");
+        return -1;
+    }
+    const std::string& name = ids.names[static_cast<size_t>(id)];
+    if (idParameters_.size() <= static_cast<size_t>(id))
+        idParameters_.resize(ids.names.size(), kUnresolved);
+    int& i = idParameters_[static_cast<size_t>(id)];
+    if (i == kUnresolved) i = controller_->findParameter(name);
+    if (i < 0) {
+        Log::Warning("Parameter '" + name + "' does not exist.");
+        return -1;
+    }
+    return checkedType(i, name, type, triggerToo);
+}
+
+int Animator::StringToHash(std::string_view name) {
+    NameIds& ids = nameIds();
+    if (auto found = ids.byName.find(name); found != ids.byName.end()) return found->second;
+    const int id = static_cast<int>(ids.names.size());
+    ids.names.emplace_back(name);
+    ids.dotted.push_back(name.find('.') != std::string_view::npos);
+    ids.byName.emplace(std::string(name), id);
+    return id;
+}
+
+void Animator::SetFloat(int id, float value) {
+    int i = parameterFor(id, AnimatorControllerParameterType::Float, false);
+    if (i < 0) return;
+    ParamValue v = params_[static_cast<size_t>(i)];
+    v.f = value;
+    writeParameter(static_cast<size_t>(i), v);
+}
+
+void Animator::SetInteger(int id, int value) {
+    int i = parameterFor(id, AnimatorControllerParameterType::Int, false);
+    if (i < 0) return;
+    ParamValue v = params_[static_cast<size_t>(i)];
+    v.i = value;
+    writeParameter(static_cast<size_t>(i), v);
+}
+
+void Animator::SetBool(int id, bool value) {
+    int i = parameterFor(id, AnimatorControllerParameterType::Bool, true);
+    if (i < 0) return;
+    ParamValue v = params_[static_cast<size_t>(i)];
+    v.b = value;
+    writeParameter(static_cast<size_t>(i), v);
+}
+
+void Animator::SetTrigger(int id) {
+    int i = parameterFor(id, AnimatorControllerParameterType::Trigger, false);
+    if (i < 0) return;
+    ParamValue v = params_[static_cast<size_t>(i)];
+    v.b = true;
+    writeParameter(static_cast<size_t>(i), v);
+}
+
+void Animator::ResetTrigger(int id) {
+    int i = parameterFor(id, AnimatorControllerParameterType::Trigger, false);
+    if (i < 0) return;
+    ParamValue v = params_[static_cast<size_t>(i)];
+    v.b = false;
+    writeParameter(static_cast<size_t>(i), v);
+}
+
+float Animator::GetFloat(int id) const {
+    int i = parameterFor(id, AnimatorControllerParameterType::Float, false);
+    return i >= 0 ? params_[static_cast<size_t>(i)].f : 0.0f;
+}
+
+int Animator::GetInteger(int id) const {
+    int i = parameterFor(id, AnimatorControllerParameterType::Int, false);
+    return i >= 0 ? params_[static_cast<size_t>(i)].i : 0;
+}
+
+bool Animator::GetBool(int id) const {
+    int i = parameterFor(id, AnimatorControllerParameterType::Bool, true);
+    return i >= 0 && params_[static_cast<size_t>(i)].b;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -534,6 +646,27 @@ bool Animator::IsInState(int layer, std::string_view name) const {
     if (p.state < 0) return false;
     const auto& def = controller_->layers().at(static_cast<size_t>(layer));
     return namesState(name, def.name, def.states.at(static_cast<size_t>(p.state)).name);
+}
+
+bool Animator::IsInState(int layer, int stateId) const {
+    if (!validLayer(layer)) return false;
+    const LayerRun& run = layers_[static_cast<size_t>(layer)];
+    const int state = run.current.state;
+    if (state < 0) return false;
+    const auto& def = controller_->layers()[static_cast<size_t>(layer)];
+    const std::string& stateName = def.states.at(static_cast<size_t>(state)).name;
+    if (run.namedState != state) {
+        run.stateNameId = stateName.empty() ? -1 : StringToHash(stateName);
+        run.namedState = state;
+    }
+    if (stateId == run.stateNameId) return true;
+    // Only a name with a dot can be "Layer.State" (or a state's own dotted name, which the
+    // ids above have compared already).
+    const NameIds& ids = nameIds();
+    if (stateId < 0 || static_cast<size_t>(stateId) >= ids.names.size() ||
+        !ids.dotted[static_cast<size_t>(stateId)])
+        return false;
+    return namesState(ids.names[static_cast<size_t>(stateId)], def.name, stateName);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {

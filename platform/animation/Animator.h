@@ -93,6 +93,25 @@ class Animator : public Component {
     bool GetBool(std::string_view name) const;  // a trigger reads true while set
     int parameterCount() const;
 
+    // --- parameters and states by id ------------------------------------------------------
+    // An id for a name, the same for every animator and controller during the run: each name
+    // is kept, so two names never share an id. Game code takes the ids of the names it uses
+    // once (at start-up) and passes them frame after frame, which spares the name look-up.
+    // The forms below behave as the ones by name, warnings included (they quote the name); an
+    // id this function never gave warns "Parameter id N does not exist." and does nothing.
+    // Call it on the game's thread (or during static set-up).
+    static int StringToHash(std::string_view name);
+    void SetFloat(int id, float value);
+    void SetInteger(int id, int value);
+    void SetBool(int id, bool value);
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    float GetFloat(int id) const;
+    int GetInteger(int id) const;
+    bool GetBool(int id) const;
+    // IsInState(layer, name) for the name of the id: the state's name or "Layer.State".
+    bool IsInState(int layer, int stateId) const;
+
     // --- layers: a bad index logs "Invalid Layer Index" and reads a default --------------
     int layerCount() const;
     std::string GetLayerName(int layer) const;
@@ -151,6 +170,9 @@ class Animator : public Component {
         float weight = 1.0f;
         int playState = -1;  // pending Play
         float playTime = 0.0f;
+        // The id of the current state's name (-1 for an empty name), as of namedState.
+        mutable int namedState = -1;
+        mutable int stateNameId = -1;
     };
     struct ParamValue {
         float f = 0.0f;
@@ -202,6 +224,24 @@ class Animator : public Component {
     void resetStates(bool keepWeights = false);
     int parameterFor(std::string_view name, AnimatorControllerParameterType type,
                      bool triggerToo) const;
+    // The same by id: the kept index when it has one of the type, else parameterById.
+    int parameterFor(int id, AnimatorControllerParameterType type, bool triggerToo) const {
+        if (static_cast<size_t>(id) < idParameters_.size()) {
+            const int i = idParameters_[static_cast<size_t>(id)];
+            if (i >= 0) {
+                const auto actual = controller_->parameters()[static_cast<size_t>(i)].type;
+                if (actual == type ||
+                    (triggerToo && actual == AnimatorControllerParameterType::Trigger))
+                    return i;
+            }
+        }
+        return parameterById(id, type, triggerToo);
+    }
+    // Finds the id's parameter in the controller (kept for the next call), or warns.
+    int parameterById(int id, AnimatorControllerParameterType type, bool triggerToo) const;
+    // Warns and answers -1 when parameter i (found for `name`) is not of the type.
+    int checkedType(int i, std::string_view name, AnimatorControllerParameterType type,
+                    bool triggerToo) const;
     // Stores a parameter's value; a change marks the layers whose transitions read it for
     // checking again.
     void writeParameter(size_t index, const ParamValue& value);
@@ -225,6 +265,11 @@ class Animator : public Component {
     };
     static constexpr size_t kNameWays = 4;
     mutable std::array<NameSlot, 32 * kNameWays> nameSlots_{};  // 32 sets of four
+    // Per name id (StringToHash), the controller's parameter index: -1 none, kUnresolved not
+    // looked up yet. Emptied with the parameters (a controller swap, Rebind), so an index
+    // always belongs to the controller playing.
+    static constexpr int kUnresolved = -2;
+    mutable std::vector<int> idParameters_;
     // Any-state transitions only read parameters, so which of a layer's hold is kept until
     // one of those parameters changes: per parameter, the layers (bit n for layer n, beyond
     // 63 always checked) whose any-state conditions read it; the layers due a check; and per

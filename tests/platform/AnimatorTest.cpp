@@ -466,6 +466,118 @@ TEST_F(AnimatorTest, ManyNamesInTurnEachReachTheirOwnParameter) {
     EXPECT_EQ(log.count(LogLevel::Warning), 0u);
 }
 
+TEST_F(AnimatorTest, ParameterIdsReachTheParametersTheirNamesDo) {
+    // A name's id is the same for every animator; the id forms read and write what the name
+    // forms do, and warn as they do.
+    buildFighter();
+    const int attack = Animator::StringToHash("Attack");
+    EXPECT_EQ(Animator::StringToHash(std::string("Att") + "ack"), attack) << "by text, not place";
+    EXPECT_NE(Animator::StringToHash("Attack2"), attack);
+    const int speed = Animator::StringToHash("Speed"), distance = Animator::StringToHash("Distance");
+    const int blockUp = Animator::StringToHash("BlockUp"), hit = Animator::StringToHash("Hit");
+    const int injured = Animator::StringToHash("Injured");
+    EXPECT_EQ(animator->GetInteger(attack), 0);
+    EXPECT_FLOAT_EQ(animator->GetFloat(distance), 2.5f);
+    EXPECT_TRUE(animator->GetBool(injured));
+    EXPECT_FALSE(animator->GetBool(hit));
+
+    animator->SetInteger(attack, 7);
+    animator->SetFloat(speed, 0.05f);
+    animator->SetBool(blockUp, true);
+    animator->SetBool(injured, false);
+    animator->SetTrigger(hit);
+    EXPECT_EQ(animator->GetInteger("Attack"), 7);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.05f);
+    EXPECT_TRUE(animator->GetBool("BlockUp"));
+    EXPECT_FALSE(animator->GetBool("Injured"));
+    EXPECT_TRUE(animator->GetBool(hit)) << "a set trigger reads true";
+    animator->ResetTrigger(hit);
+    EXPECT_FALSE(animator->GetBool("Hit"));
+    animator->SetBool(hit, true);
+    EXPECT_TRUE(animator->GetBool("Hit")) << "SetBool sets a trigger by id too";
+    animator->SetInteger("Attack", 3);
+    EXPECT_EQ(animator->GetInteger(attack), 3);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << errors();
+
+    // Each misuse warns as by name (the same text) and changes nothing, on every call.
+    struct Case {
+        const char* what;
+        void (*call)(Animator&);
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"unknown int", [](Animator& a) { a.SetInteger(Animator::StringToHash("Nope"), 3); },
+         "Parameter 'Nope' does not exist."},
+        {"unknown bool read",
+         [](Animator& a) { EXPECT_FALSE(a.GetBool(Animator::StringToHash("Nope"))); },
+         "Parameter 'Nope' does not exist."},
+        {"float on an int", [](Animator& a) { a.SetFloat(Animator::StringToHash("Attack"), 2); },
+         "Parameter 'Attack' is an int, not a float."},
+        {"int read of a float",
+         [](Animator& a) { EXPECT_EQ(a.GetInteger(Animator::StringToHash("Speed")), 0); },
+         "Parameter 'Speed' is a float, not an int."},
+        {"trigger on a bool", [](Animator& a) { a.SetTrigger(Animator::StringToHash("BlockUp")); },
+         "Parameter 'BlockUp' is a bool, not a trigger."},
+        {"id never given", [](Animator& a) { a.SetBool(1 << 30, true); },
+         "Parameter id 1073741824 does not exist."},
+        {"negative id", [](Animator& a) { EXPECT_FLOAT_EQ(a.GetFloat(-1), 0.0f); },
+         "Parameter id -1 does not exist."},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            log.clear();
+            c.call(*animator);
+            EXPECT_TRUE(log.contains(LogLevel::Warning, c.warning)) << c.what << " " << errors();
+            EXPECT_EQ(log.count(LogLevel::Warning), 1u) << c.what;
+        }
+    }
+    EXPECT_EQ(animator->GetInteger("Attack"), 3);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.05f);
+    EXPECT_TRUE(animator->GetBool("BlockUp"));
+}
+
+TEST_F(AnimatorTest, ParameterIdsFollowTheControllerPlaying) {
+    // An id found in one controller is looked up again in the next one (another index, another
+    // type or none), and after Rebind reads the defaults.
+    buildFighter();
+    const int blockUp = Animator::StringToHash("BlockUp");
+    const int injured = Animator::StringToHash("Injured");
+    animator->SetBool(blockUp, true);
+    ASSERT_TRUE(animator->GetBool(blockUp));
+    animator->setRuntimeAnimatorController(controllerFrom(R"({
+      "parameters": [{"name": "Injured", "type": "float"}, {"name": "BlockUp", "type": "int"}],
+      "layers": [{"states": [{"name": "Idle"}]}]})"));
+    animator->SetInteger(blockUp, 4);
+    EXPECT_EQ(animator->GetInteger("BlockUp"), 4);
+    EXPECT_FLOAT_EQ(animator->GetFloat(injured), 0.0f);
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << errors();
+    animator->SetBool(blockUp, true);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Parameter 'BlockUp' is an int, not a bool."));
+    EXPECT_EQ(animator->GetInteger(blockUp), 4);
+
+    animator->setRuntimeAnimatorController(controllerFrom(R"({
+      "parameters": [{"name": "Mood", "type": "int", "default": 4}],
+      "layers": [{"states": [{"name": "Idle"}]}]})"));
+    log.clear();
+    animator->SetInteger(blockUp, 1);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Parameter 'BlockUp' does not exist."));
+
+    animator->setRuntimeAnimatorController(controller);
+    EXPECT_FALSE(animator->GetBool(blockUp)) << "the fighter's controller starts at its defaults";
+    animator->SetBool(injured, false);
+    animator->SetBool(blockUp, true);
+    animator->Rebind();
+    EXPECT_FALSE(animator->GetBool(blockUp));
+    EXPECT_TRUE(animator->GetBool(injured));
+
+    animator->setRuntimeAnimatorController(std::shared_ptr<const AnimatorController>());
+    log.clear();
+    animator->SetBool(blockUp, true);
+    EXPECT_FALSE(animator->GetBool(blockUp));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Animator is not playing an AnimatorController"));
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+}
+
 TEST_F(AnimatorTest, ParameterWritesTakeEffectAtTheNextEvaluation) {
     buildFighter();
     step();
@@ -669,6 +781,55 @@ TEST_F(AnimatorTest, IsInStateAnswersAsTheCurrentStateInfo) {
     EXPECT_FALSE(animator->IsInState(0, "Idle"));
     EXPECT_FALSE(animator->IsInState(9, "Punch"));
     EXPECT_TRUE(log.contains(LogLevel::Error, "Invalid Layer Index '9'"));
+}
+
+TEST_F(AnimatorTest, IsInStateByIdAnswersAsByName) {
+    // Layers: 0 Base Layer (Idle), 1 Block (NoBlock), 2 Overlay (New State), 3 Range (Far).
+    buildFighter();
+    step();
+    struct Case {
+        int layer;
+        const char* name;
+        bool before, after;  // before and after Attack = 1 takes the base layer to Punch
+    };
+    const Case cases[] = {
+        {0, "Idle", true, false},        {0, "Base Layer.Idle", true, false},
+        {0, "Punch", false, true},       {0, "Base Layer.Punch", false, true},
+        {0, "Base.Punch", false, false}, {0, "Base LayerPunch", false, false},
+        {0, "Layer.Punch", false, false}, {0, "", false, false},
+        {1, "NoBlock", true, true},      {1, "Block.NoBlock", true, true},
+        {1, "Block", false, false},      {2, "New State", true, true},
+        {2, "Overlay.New State", true, true}, {2, "Range.New State", false, false},
+        {3, "Far", true, true},          {3, "Range.Far", true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.before)
+            << c.layer << " " << c.name;
+    animator->SetInteger("Attack", 1);
+    step();
+    ASSERT_EQ(state(), "Punch");
+    for (const Case& c : cases)
+        EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.after)
+            << c.layer << " " << c.name;
+    EXPECT_FALSE(animator->IsInState(0, -1));
+    EXPECT_FALSE(animator->IsInState(0, 1 << 30));
+    EXPECT_EQ(log.count(LogLevel::Error), 0u) << errors();
+    EXPECT_FALSE(animator->IsInState(9, Animator::StringToHash("Punch")));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Invalid Layer Index '9'"));
+
+    // A controller whose state names hold dots, and whose layer is named like another's state.
+    animator->setRuntimeAnimatorController(controllerFrom(R"({
+      "layers": [{"name": "A", "states": [{"name": "B.C"}]},
+                 {"name": "A.B", "states": [{"name": "C"}]}]})"));
+    struct Dotted {
+        int layer;
+        const char* name;
+        bool in;
+    } dotted[] = {{0, "B.C", true}, {0, "A.B.C", true}, {0, "C", false}, {0, "A.B", false},
+                  {1, "C", true},   {1, "A.B.C", true}, {1, "B.C", false}, {1, "A.C", false}};
+    for (const Dotted& c : dotted)
+        EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.in)
+            << c.layer << " " << c.name;
 }
 
 // --- transitions ---------------------------------------------------------------------
