@@ -1,20 +1,21 @@
 #include "fight/AICombat.h"
 
 #include "fight/AIMovement.h"
+#include "fight/AnimatorIds.h"
 #include "fight/Controller.h"
 #include "fight/CornerMiniGame.h"
+#include "fight/FightCamera.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
 #include "fight/Tackle.h"
 #include "fight/TouchScript.h"
-#include "fight/FightCamera.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
-#include "platform/ui/Input.h"
-#include "platform/base/Log.h"
 #include "platform/core/RandomFacade.h"
+#include "platform/ui/Input.h"
 
 namespace fight {
 
@@ -26,6 +27,10 @@ int randomInclusive(int a, int b) { return engine::Random::Range(a, b + 1); }
 }  // namespace
 
 bool AICombat::layerIs(engine::Animator* animator, int layer, const char* state) const {
+    return animator && animator->IsInState(layer, state);
+}
+
+bool AICombat::layerIs(engine::Animator* animator, int layer, int state) const {
     return animator && animator->IsInState(layer, state);
 }
 
@@ -75,7 +80,7 @@ void AICombat::grappleRoll(float dt) {
     float d = facing ? facing->Distance : 0;
     bool due = GroundTimerF > 19 && mid && mid->PlayersInTheRing == 2 && !NoEventBool &&
                !GroundBool2 && !GroundStartedBool &&
-               layerIs(Player1Animator.get(), 4, "New State") && d > 0.35f && d < 1.5f;
+               layerIs(Player1Animator.get(), 4, anim::kNewState) && d > 0.35f && d < 1.5f;
     if (!due) return;
     int r = randomInclusive(0, 9999);
     if (RandomGroundF > static_cast<float>(r / 100) && !NotCloseToTheEndOfTheRound) {
@@ -124,10 +129,10 @@ void AICombat::standUpDecision(float dt) {
     fight::InputScript* input = AI_Inputscript.get();
     bool dazed = input && input->NoPunchesKnockedOn;
     if (NoAttacksAIBool2 || BlockingBool || dazed || NoMoreAttack ||
-        !layerIs(AI_Animator.get(), 2, "New State"))
+        !layerIs(AI_Animator.get(), 2, anim::kNewState))
         return;
     AttackTimer += 5 * dt;
-    if (!layerIs(Player1Animator.get(), 4, "New State")) return;
+    if (!layerIs(Player1Animator.get(), 4, anim::kNewState)) return;
     float t = AttackTimer;
     float m = MoreAgressivF;
     fight::HealthScript* health = AI_HealthScript.get();
@@ -158,10 +163,10 @@ bool AICombat::ReadyToStrike() const {
     engine::Animator* a = AI_Animator.get();
     if (!a) return false;
     fight::InputScript* input = AI_Inputscript.get();
-    return !BlockingBool && layerIs(a, 3, "NoPassiv") && !a->GetBool("BlockUp") &&
-           a->GetInteger("DodgeInt") == 0 && layerIs(a, 5, "NoBlock") &&
-           !(input && input->NoPunchesKnockedOn) && layerIs(a, 2, "New State") && !GroundBool2 &&
-           !NoAttacksAIBool2;
+    return !BlockingBool && layerIs(a, 3, anim::kNoPassiv) && !a->GetBool(anim::kBlockUp) &&
+           a->GetInteger(anim::kDodgeInt) == 0 && layerIs(a, 5, anim::kNoBlock) &&
+           !(input && input->NoPunchesKnockedOn) && layerIs(a, 2, anim::kNewState) &&
+           !GroundBool2 && !NoAttacksAIBool2;
 }
 
 namespace {
@@ -366,7 +371,8 @@ engine::Sequence AICombat::DoubleAttackAI3() { return combo(3); }
 
 void AICombat::RandomBlock(bool /*HeadBlockBool*/) {
     engine::Animator* a = AI_Animator.get();
-    if (!(layerIs(a, 5, "NoBlock") && layerIs(a, 4, "New State") && layerIs(a, 1, "NoAttack")))
+    if (!(layerIs(a, 5, anim::kNoBlock) && layerIs(a, 4, anim::kNewState) &&
+          layerIs(a, 1, anim::kNoAttack)))
         return;
     fight::HealthScript* health = AI_HealthScript.get();
     if (NoAttacksAIBool2) {

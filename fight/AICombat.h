@@ -10,8 +10,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Math.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Math.h"
 
 namespace fight {
 class FightCamera;
@@ -136,6 +136,7 @@ class AICombat : public engine::Behaviour {
     engine::Sequence combo(int second);
     float distance() const;
     bool layerIs(engine::Animator* animator, int layer, const char* state) const;
+    bool layerIs(engine::Animator* animator, int layer, int state) const;  // a state id
 };
 
 }  // namespace fight

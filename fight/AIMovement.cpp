@@ -1,6 +1,7 @@
 #include "fight/AIMovement.h"
 
 #include "fight/AICombat.h"
+#include "fight/AnimatorIds.h"
 #include "fight/HealthScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
@@ -103,10 +104,11 @@ void AIMovement::Update() {
 void AIMovement::ResetMovement() {
     engine::Animator* a = AI_AnimC.get();
     if (!a) return;
-    for (const char* flag : {"StepBackward", "StepRight", "StepForward", "StepLeft", "BigStepLeft",
-                             "BigStepRight", "BigStepBackward", "BigStepForward", "Injured"})
+    for (int flag : {anim::kStepBackward, anim::kStepRight, anim::kStepForward, anim::kStepLeft,
+                     anim::kBigStepLeft, anim::kBigStepRight, anim::kBigStepBackward,
+                     anim::kBigStepForward, anim::kInjured})
         a->SetBool(flag, false);
-    a->SetInteger("IdleInt", 0);
+    a->SetInteger(anim::kIdleInt, 0);
 }
 
 void AIMovement::MoveRandom2() {

@@ -4,20 +4,21 @@
 
 #include "fight/AICombat.h"
 #include "fight/AIMovement.h"
+#include "fight/AnimatorIds.h"
 #include "fight/CornerMiniGame.h"
+#include "fight/FightCamera.h"
 #include "fight/HealthScript.h"
 #include "fight/HitScript.h"
 #include "fight/InputScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/MidPosition.h"
 #include "fight/TouchScript.h"
-#include "fight/FightCamera.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
-#include "platform/ui/Input.h"
-#include "platform/base/Log.h"
 #include "platform/core/RandomFacade.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/TouchControls.h"
 #include "platform/ui/Widgets.h"
 
@@ -28,6 +29,8 @@ namespace {
 bool inState(engine::Animator* a, int layer, const char* state) {
     return a && a->IsInState(layer, state);
 }
+
+bool inState(engine::Animator* a, int layer, int state) { return a && a->IsInState(layer, state); }
 
 void setBool(engine::Animator* a, const char* name, bool value) {
     if (a) a->SetBool(name, value);
@@ -52,11 +55,12 @@ void Controller::Update() {
     devShortcutsGround();
     engine::Animator* a = PlayerAnimator.get();
     if (auto* facing = facing_.on(a))
-        if (facing->Distance < 0.75f) setBool(a, "StepForward", false);
+        if (facing->Distance < 0.75f && a) a->SetBool(anim::kStepForward, false);
     devShortcutsStepsUp();
 
     fight::HealthScript* health = MyHealthScript.get();
-    if (health && health->energy >= 30 && inState(a, 3, "NoPassiv") && inState(a, 4, "New State")) {
+    if (health && health->energy >= 30 && inState(a, 3, anim::kNoPassiv) &&
+        inState(a, 4, anim::kNewState)) {
         if (engine::TouchControls::GetButtonDown("1")) TapJabHead();
         if (engine::TouchControls::GetButtonDown("2")) SwipeR();
         if (engine::TouchControls::GetButtonDown("3")) SwipeUP();
@@ -158,7 +162,8 @@ void Controller::specialButtonAvailability(int slot, engine::GameObject* button)
     if (auto* facing = facing_.on(PlayerAnimator.get())) d = facing->Distance;
     fight::MidPosition* mid = MidPositionScript.get();
     bool available = d > 0.35f && d < 1.5f && (clinch || (mid && mid->PlayersInTheRing == 2)) &&
-                     inState(OtherPlayerAnimC.get(), 4, "New State") && !NotCloseToTheEndOfTheRound;
+                     inState(OtherPlayerAnimC.get(), 4, anim::kNewState) &&
+                     !NotCloseToTheEndOfTheRound;
     if (auto* b = buttonParts_[slot].on(button)) b->setEnabled(available);
     if (image)
         image->setColor(available ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1));

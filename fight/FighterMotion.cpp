@@ -1,5 +1,6 @@
 #include "fight/FighterMotion.h"
 
+#include "fight/AnimatorIds.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 
@@ -18,8 +19,8 @@ engine::Vector3 FighterMotion::ClipVelocity() const {
     engine::Vector3 local;
     if (engine::Transform* root = root_.get()) local = root->localPosition();
     if (engine::Transform* lunge = lunge_.get())
-        local = local + lunge->localPosition() * a->GetFloat("distance");
-    local = local * (a->speed() * a->GetFloat("Speed"));
+        local = local + lunge->localPosition() * a->GetFloat(anim::kDistance);
+    local = local * (a->speed() * a->GetFloat(anim::kSpeed));
     engine::Vector3 world = transform()->rotation() * local;
     world.y = 0;
     return world;

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "fight/AICombat.h"
+#include "fight/AnimatorIds.h"
 #include "fight/Controller.h"
 #include "fight/HealthScript.h"
 #include "fight/HitScript.h"
 #include "fight/LookAtScript.h"
 #include "fight/StrikeTable.h"
-#include "platform/physics/Collider.h"
 #include "platform/core/Fields.h"
 #include "platform/core/RandomFacade.h"
+#include "platform/physics/Collider.h"
 
 namespace fight {
 
@@ -236,8 +237,9 @@ void InputScript::EndOfEtnry() {
 void InputScript::EndOfMovement() {
     engine::Animator* a = PlayerAnimator.get();
     if (!a) return;
-    for (const char* flag : {"StepForward", "StepBackward", "StepRight", "StepLeft",
-                             "BigStepBackward", "BigStepForward", "BigStepLeft", "BigStepRight"})
+    for (int flag :
+         {anim::kStepForward, anim::kStepBackward, anim::kStepRight, anim::kStepLeft,
+          anim::kBigStepBackward, anim::kBigStepForward, anim::kBigStepLeft, anim::kBigStepRight})
         a->SetBool(flag, false);
 }
 
@@ -296,14 +298,14 @@ void InputScript::CheckGeneration() {}
 void InputScript::FixedUpdate() {
     if (AI_Bool) {
         if (engine::Animator* a = PlayerAnimator.get()) {
-            if (!inState(a, 5, "NoBlock") && !inState(a, 1, "NoAttack")) {
+            if (!a->IsInState(5, anim::kNoBlock) && !a->IsInState(1, anim::kNoAttack)) {
                 a->Play("NoAttack");
-                int attack = a->GetInteger("Attack");
-                if (attack >= 1 && attack <= 12) a->SetInteger("Attack", 0);
+                int attack = a->GetInteger(anim::kAttack);
+                if (attack >= 1 && attack <= 12) a->SetInteger(anim::kAttack, 0);
             }
-            int attack = a->GetInteger("Attack");
-            if (!inState(a, 3, "NoPassiv") && attack >= 1 && attack <= 12) {
-                a->SetInteger("Attack", 0);
+            int attack = a->GetInteger(anim::kAttack);
+            if (!a->IsInState(3, anim::kNoPassiv) && attack >= 1 && attack <= 12) {
+                a->SetInteger(anim::kAttack, 0);
                 a->Play("NoAttack");
             }
         }

@@ -1,5 +1,6 @@
 #include "fight/LookAtScript.h"
 
+#include "fight/AnimatorIds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Transform.h"
@@ -50,7 +51,7 @@ void LookAtScript::FixedUpdate() {
     newRotation = TargetHeading();
     bool noAttack = false;
     if (engine::Animator* animator = PlayerAnimator.get())
-        noAttack = animator->IsInState(2, "NoAttack");
+        noAttack = animator->IsInState(2, anim::kNoAttack);
     float factor = noAttack ? TimerFloat : TimerFloat / 1.5f;
     transform()->setRotation(
         engine::Quaternion::Lerp(transform()->rotation(), newRotation, factor));

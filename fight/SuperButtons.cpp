@@ -2,6 +2,7 @@
 // shortcut and the strike buttons' availability every physics step.
 #include <string>
 
+#include "fight/AnimatorIds.h"
 #include "fight/Controller.h"
 #include "fight/InputScript.h"
 #include "platform/base/Log.h"
@@ -102,8 +103,8 @@ void InputScript::RefreshSpecialButtons() {
     if (AI_Bool) return;
     engine::Animator* a = PlayerAnimator.get();
     if (!a) return;
-    const bool usable = inState(a, 4, "New State") && !a->GetBool("BlockUp") &&
-                        inState(a, 5, "NoBlock") && !NoEventBool;
+    const bool usable = a->IsInState(4, anim::kNewState) && !a->GetBool(anim::kBlockUp) &&
+                        a->IsInState(5, anim::kNoBlock) && !NoEventBool;
     const engine::Color colour =
         usable ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
     for (int k = 1; k <= 3; ++k) {

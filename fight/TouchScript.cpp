@@ -2,28 +2,27 @@
 
 #include <cmath>
 
+#include "fight/AnimatorIds.h"
 #include "fight/Controller.h"
 #include "fight/HealthScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
-#include "platform/ui/Input.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/VirtualJoystick.h"
 
 namespace fight {
 
 namespace {
 
-bool inState(engine::Animator* a, int layer, const char* state) {
-    return a && a->IsInState(layer, state);
+bool inState(engine::Animator* a, int layer, int state) { return a && a->IsInState(layer, state); }
+
+void setBool(engine::Animator* a, int id, bool value) {
+    if (a) a->SetBool(id, value);
 }
 
-void setBool(engine::Animator* a, const char* name, bool value) {
-    if (a) a->SetBool(name, value);
-}
-
-void setInt(engine::Animator* a, const char* name, int value) {
-    if (a) a->SetInteger(name, value);
+void setInt(engine::Animator* a, int id, int value) {
+    if (a) a->SetInteger(id, value);
 }
 
 }  // namespace
@@ -58,16 +57,19 @@ void TouchScript::Update() {
 
 void TouchScript::ResetMovement() {
     engine::Animator* a = PlayerAnimator.get();
-    for (const char* flag :
-         {"StepForward", "StepBackward", "StepRight", "StepLeft", "BigStepForward",
-          "BigStepBackward", "BigStepRight", "BigStepLeft", "Injured"})
-        setBool(a, flag, false);
+    if (!a) return;
+    for (int flag : {anim::kStepForward, anim::kStepBackward, anim::kStepRight, anim::kStepLeft,
+                     anim::kBigStepForward, anim::kBigStepBackward, anim::kBigStepRight,
+                     anim::kBigStepLeft, anim::kInjured})
+        a->SetBool(flag, false);
 }
 
 void TouchScript::ResetSmalMovement() {
     engine::Animator* a = PlayerAnimator.get();
-    for (const char* flag : {"StepForward", "StepBackward", "StepRight", "StepLeft", "Injured"})
-        setBool(a, flag, false);
+    if (!a) return;
+    for (int flag : {anim::kStepForward, anim::kStepBackward, anim::kStepRight, anim::kStepLeft,
+                     anim::kInjured})
+        a->SetBool(flag, false);
 }
 
 void TouchScript::NormalMovment() {}
@@ -100,7 +102,7 @@ void TouchScript::joystickSteps() {
             ResetSmalMovement();
             if (a) a->SetLayerWeight(3, 0.5f);
             fight::HealthScript* health = HealthScriptS.get();
-            bool fresh = health && health->energy > 30 && !(a && a->GetBool("TiredBool2"));
+            bool fresh = health && health->energy > 30 && !(a && a->GetBool(anim::kTiredBool2));
             if (fresh)
                 bigSteps(x, y);
             else
@@ -108,8 +110,8 @@ void TouchScript::joystickSteps() {
         }
     }
     if (dazed()) {
-        setInt(a, "IdleInt", 0);
-        setBool(a, "Injured", true);
+        setInt(a, anim::kIdleInt, 0);
+        setBool(a, anim::kInjured, true);
     }
 }
 
@@ -117,20 +119,20 @@ void TouchScript::smallSteps(float x, float y) {
     engine::Animator* a = PlayerAnimator.get();
     bool moved = Distance > 0;
     if (x > 0.65f && y > -0.75f && y < 0.75f && moved) {
-        setInt(a, "IdleInt", 0);
-        setBool(a, "StepForward", true);
+        setInt(a, anim::kIdleInt, 0);
+        setBool(a, anim::kStepForward, true);
     }
     if (x < -0.65f && y > -0.75f && y < 0.75f && moved) {
-        setInt(a, "IdleInt", 0);
-        setBool(a, dazed() ? "Injured" : "StepBackward", true);
+        setInt(a, anim::kIdleInt, 0);
+        setBool(a, dazed() ? anim::kInjured : anim::kStepBackward, true);
     }
     if (y < -0.65f && x > -0.75f && x < 0.75f && moved) {
-        setInt(a, "IdleInt", 0);
-        setBool(a, "StepRight", true);
+        setInt(a, anim::kIdleInt, 0);
+        setBool(a, anim::kStepRight, true);
     }
     if (y > 0.65f && x > -0.75f && x < 0.75f && moved) {
-        setInt(a, "IdleInt", 0);
-        setBool(a, "StepLeft", true);
+        setInt(a, anim::kIdleInt, 0);
+        setBool(a, anim::kStepLeft, true);
     }
 }
 
@@ -138,43 +140,43 @@ void TouchScript::bigSteps(float x, float y) {
     engine::Animator* a = PlayerAnimator.get();
     bool tutorial = TutorialBool;
     bool daze = !tutorial && dazed();
-    auto tutorialStep = [&](const char* small, const char* big) {
-        setInt(a, "IdleInt", 0);
+    auto tutorialStep = [&](int small, int big) {
+        setInt(a, anim::kIdleInt, 0);
         setBool(a, No_BigSwipeBool ? small : big, true);
     };
     if (x < -0.65f && y > -0.45f && y < 0.45f) {
         if (tutorial) {
-            tutorialStep("StepBackward", "BigStepBackward");
+            tutorialStep(anim::kStepBackward, anim::kBigStepBackward);
             reportTutorial(No_BigSwipeBool ? "RecieveResult_Moevemnt_Backward_1"
                                            : "RecieveResult_Moevemnt_Backward_1_BIG");
         } else if (daze) {
-            setInt(a, "IdleInt", 0);
-            setBool(a, "Injured", true);
+            setInt(a, anim::kIdleInt, 0);
+            setBool(a, anim::kInjured, true);
         } else {
-            setBool(a, "BigStepBackward", true);
+            setBool(a, anim::kBigStepBackward, true);
         }
     }
     if (x > 0.65f && y > -0.75f && y < 0.75f) {
         if (tutorial)
-            tutorialStep("StepForward", "BigStepForward");
+            tutorialStep(anim::kStepForward, anim::kBigStepForward);
         else if (!daze)
-            setBool(a, "BigStepForward", true);
+            setBool(a, anim::kBigStepForward, true);
     }
     if (y < -0.65f && x > -0.75f && x < 0.75f) {
         if (tutorial) {
-            tutorialStep("StepRight", "BigStepRight");
+            tutorialStep(anim::kStepRight, anim::kBigStepRight);
         } else if (daze) {
-            setInt(a, "IdleInt", 0);
-            setBool(a, "StepRight", true);
+            setInt(a, anim::kIdleInt, 0);
+            setBool(a, anim::kStepRight, true);
         } else {
-            setBool(a, "BigStepRight", true);
+            setBool(a, anim::kBigStepRight, true);
         }
     }
     if (y > 0.65f && x > -0.75f && x < 0.75f) {
         if (tutorial)
-            tutorialStep("StepLeft", "BigStepLeft");
+            tutorialStep(anim::kStepLeft, anim::kBigStepLeft);
         else
-            setBool(a, "BigStepLeft", true);
+            setBool(a, anim::kBigStepLeft, true);
     }
 }
 
@@ -213,7 +215,7 @@ void TouchScript::Punches() {
 
 void TouchScript::classify(bool gated) {
     engine::Animator* a = PlayerAnimator.get();
-    if (gated && !(inState(a, 5, "NoBlock") && inState(a, 2, "New State"))) return;
+    if (gated && !(inState(a, 5, anim::kNoBlock) && inState(a, 2, anim::kNewState))) return;
     float w = static_cast<float>(engine::Screen::width());
     float h = static_cast<float>(engine::Screen::height());
     const engine::Vector2 p = startPosAttack;
@@ -244,16 +246,16 @@ void TouchScript::twoFingerBlock() {
     engine::Animator* a = PlayerAnimator.get();
     engine::VirtualJoystick* stick = engine::VirtualJoystick::Get("Movement");
     bool holds = stick && stick->isHeld() && engine::Input::touchCount() == 2 &&
-                 inState(a, 1, "NoAttack") && inState(a, 4, "New State");
+                 inState(a, 1, anim::kNoAttack) && inState(a, 4, anim::kNewState);
     if (holds) {
         if (!BlockOnce) {
-            setBool(a, "BlockUp", true);
+            setBool(a, anim::kBlockUp, true);
             BlockOnce = true;
         }
         return;
     }
     BlockOnce = false;
-    setBool(a, "BlockUp", false);
+    setBool(a, anim::kBlockUp, false);
     if (fight::HealthScript* health = HealthScriptS.get()) health->BlockCounter = 0;
 }
 

@@ -407,8 +407,7 @@ int Animator::checkedType(int i, std::string_view name, AnimatorControllerParame
     return i;
 }
 
-int Animator::parameterById(int id, AnimatorControllerParameterType type,
-                            bool triggerToo) const {
+int Animator::parameterById(int id, AnimatorControllerParameterType type, bool triggerToo) const {
     if (!controller_) {
         Log::Warning("Animator is not playing an AnimatorController");
         return -1;
@@ -419,15 +418,17 @@ int Animator::parameterById(int id, AnimatorControllerParameterType type,
         return -1;
     }
     const std::string& name = ids.names[static_cast<size_t>(id)];
-    if (idParameters_.size() <= static_cast<size_t>(id))
-        idParameters_.resize(ids.names.size(), kUnresolved);
-    int& i = idParameters_[static_cast<size_t>(id)];
-    if (i == kUnresolved) i = controller_->findParameter(name);
-    if (i < 0) {
+    if (idParameters_.size() <= static_cast<size_t>(id)) idParameters_.resize(ids.names.size());
+    IdParameter& p = idParameters_[static_cast<size_t>(id)];
+    if (p.index == kUnresolved) {
+        p.index = controller_->findParameter(name);
+        if (p.index >= 0) p.type = controller_->parameters()[static_cast<size_t>(p.index)].type;
+    }
+    if (p.index < 0) {
         Log::Warning("Parameter '" + name + "' does not exist.");
         return -1;
     }
-    return checkedType(i, name, type, triggerToo);
+    return checkedType(p.index, name, type, triggerToo);
 }
 
 int Animator::StringToHash(std::string_view name) {
@@ -441,23 +442,23 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::SetFloat(int id, float value) {
-    int i = parameterFor(id, AnimatorControllerParameterType::Float, false);
+    int i = parameterById(id, AnimatorControllerParameterType::Float, false);
     if (i < 0) return;
     ParamValue v = params_[static_cast<size_t>(i)];
     v.f = value;
     writeParameter(static_cast<size_t>(i), v);
 }
 
-void Animator::SetInteger(int id, int value) {
-    int i = parameterFor(id, AnimatorControllerParameterType::Int, false);
+void Animator::setIntegerById(int id, int value) {
+    int i = parameterById(id, AnimatorControllerParameterType::Int, false);
     if (i < 0) return;
     ParamValue v = params_[static_cast<size_t>(i)];
     v.i = value;
     writeParameter(static_cast<size_t>(i), v);
 }
 
-void Animator::SetBool(int id, bool value) {
-    int i = parameterFor(id, AnimatorControllerParameterType::Bool, true);
+void Animator::setBoolById(int id, bool value) {
+    int i = parameterById(id, AnimatorControllerParameterType::Bool, true);
     if (i < 0) return;
     ParamValue v = params_[static_cast<size_t>(i)];
     v.b = value;
@@ -465,7 +466,7 @@ void Animator::SetBool(int id, bool value) {
 }
 
 void Animator::SetTrigger(int id) {
-    int i = parameterFor(id, AnimatorControllerParameterType::Trigger, false);
+    int i = parameterById(id, AnimatorControllerParameterType::Trigger, false);
     if (i < 0) return;
     ParamValue v = params_[static_cast<size_t>(i)];
     v.b = true;
@@ -473,25 +474,25 @@ void Animator::SetTrigger(int id) {
 }
 
 void Animator::ResetTrigger(int id) {
-    int i = parameterFor(id, AnimatorControllerParameterType::Trigger, false);
+    int i = parameterById(id, AnimatorControllerParameterType::Trigger, false);
     if (i < 0) return;
     ParamValue v = params_[static_cast<size_t>(i)];
     v.b = false;
     writeParameter(static_cast<size_t>(i), v);
 }
 
-float Animator::GetFloat(int id) const {
-    int i = parameterFor(id, AnimatorControllerParameterType::Float, false);
+float Animator::getFloatById(int id) const {
+    int i = parameterById(id, AnimatorControllerParameterType::Float, false);
     return i >= 0 ? params_[static_cast<size_t>(i)].f : 0.0f;
 }
 
-int Animator::GetInteger(int id) const {
-    int i = parameterFor(id, AnimatorControllerParameterType::Int, false);
+int Animator::getIntegerById(int id) const {
+    int i = parameterById(id, AnimatorControllerParameterType::Int, false);
     return i >= 0 ? params_[static_cast<size_t>(i)].i : 0;
 }
 
-bool Animator::GetBool(int id) const {
-    int i = parameterFor(id, AnimatorControllerParameterType::Bool, true);
+bool Animator::getBoolById(int id) const {
+    int i = parameterById(id, AnimatorControllerParameterType::Bool, true);
     return i >= 0 && params_[static_cast<size_t>(i)].b;
 }
 
@@ -648,25 +649,27 @@ bool Animator::IsInState(int layer, std::string_view name) const {
     return namesState(name, def.name, def.states.at(static_cast<size_t>(p.state)).name);
 }
 
-bool Animator::IsInState(int layer, int stateId) const {
+bool Animator::isInStateById(int layer, int stateId) const {
     if (!validLayer(layer)) return false;
     const LayerRun& run = layers_[static_cast<size_t>(layer)];
     const int state = run.current.state;
     if (state < 0) return false;
     const auto& def = controller_->layers()[static_cast<size_t>(layer)];
     const std::string& stateName = def.states.at(static_cast<size_t>(state)).name;
+    if (stateName.empty()) return false;  // no name names it
     if (run.namedState != state) {
-        run.stateNameId = stateName.empty() ? -1 : StringToHash(stateName);
+        run.stateNameId = StringToHash(stateName);
+        run.otherNameId = -1;
         run.namedState = state;
     }
     if (stateId == run.stateNameId) return true;
-    // Only a name with a dot can be "Layer.State" (or a state's own dotted name, which the
-    // ids above have compared already).
     const NameIds& ids = nameIds();
-    if (stateId < 0 || static_cast<size_t>(stateId) >= ids.names.size() ||
-        !ids.dotted[static_cast<size_t>(stateId)])
-        return false;
-    return namesState(ids.names[static_cast<size_t>(stateId)], def.name, stateName);
+    if (stateId < 0 || static_cast<size_t>(stateId) >= ids.names.size()) return false;
+    // Only a name with a dot can be "Layer.State" (a state's own dotted name has its own id).
+    const bool names = ids.dotted[static_cast<size_t>(stateId)] &&
+                       namesState(ids.names[static_cast<size_t>(stateId)], def.name, stateName);
+    if (!names) run.otherNameId = stateId;
+    return names;
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {

@@ -101,16 +101,43 @@ class Animator : public Component {
     // id this function never gave warns "Parameter id N does not exist." and does nothing.
     // Call it on the game's thread (or during static set-up).
     static int StringToHash(std::string_view name);
+    // A parameter found before, of the type, is read or written here; a write of the value it
+    // holds changes nothing. Anything else goes the whole way.
     void SetFloat(int id, float value);
-    void SetInteger(int id, int value);
-    void SetBool(int id, bool value);
+    void SetInteger(int id, int value) {
+        const int i = knownParameter(id, AnimatorControllerParameterType::Int, false);
+        if (i < 0 || params_[static_cast<size_t>(i)].i != value) setIntegerById(id, value);
+    }
+    void SetBool(int id, bool value) {
+        const int i = knownParameter(id, AnimatorControllerParameterType::Bool, true);
+        if (i < 0 || params_[static_cast<size_t>(i)].b != value) setBoolById(id, value);
+    }
     void SetTrigger(int id);
     void ResetTrigger(int id);
-    float GetFloat(int id) const;
-    int GetInteger(int id) const;
-    bool GetBool(int id) const;
-    // IsInState(layer, name) for the name of the id: the state's name or "Layer.State".
-    bool IsInState(int layer, int stateId) const;
+    float GetFloat(int id) const {
+        const int i = knownParameter(id, AnimatorControllerParameterType::Float, false);
+        return i >= 0 ? params_[static_cast<size_t>(i)].f : getFloatById(id);
+    }
+    int GetInteger(int id) const {
+        const int i = knownParameter(id, AnimatorControllerParameterType::Int, false);
+        return i >= 0 ? params_[static_cast<size_t>(i)].i : getIntegerById(id);
+    }
+    bool GetBool(int id) const {
+        const int i = knownParameter(id, AnimatorControllerParameterType::Bool, true);
+        return i >= 0 ? params_[static_cast<size_t>(i)].b : getBoolById(id);
+    }
+    // IsInState(layer, name) for the name of the id: the state's name or "Layer.State". Each
+    // layer keeps the id of its state's name and the last other id asked, while the state holds.
+    bool IsInState(int layer, int stateId) const {
+        if (static_cast<size_t>(layer) < layers_.size()) {
+            const LayerRun& run = layers_[static_cast<size_t>(layer)];
+            if (run.current.state >= 0 && run.namedState == run.current.state) {
+                if (stateId == run.stateNameId) return true;
+                if (stateId == run.otherNameId) return false;
+            }
+        }
+        return isInStateById(layer, stateId);
+    }
 
     // --- layers: a bad index logs "Invalid Layer Index" and reads a default --------------
     int layerCount() const;
@@ -170,9 +197,11 @@ class Animator : public Component {
         float weight = 1.0f;
         int playState = -1;  // pending Play
         float playTime = 0.0f;
-        // The id of the current state's name (-1 for an empty name), as of namedState.
+        // For state namedState (never one with an empty name): the id of its name, and an id
+        // that does not name it (-1 none).
         mutable int namedState = -1;
         mutable int stateNameId = -1;
+        mutable int otherNameId = -1;
     };
     struct ParamValue {
         float f = 0.0f;
@@ -224,21 +253,25 @@ class Animator : public Component {
     void resetStates(bool keepWeights = false);
     int parameterFor(std::string_view name, AnimatorControllerParameterType type,
                      bool triggerToo) const;
-    // The same by id: the kept index when it has one of the type, else parameterById.
-    int parameterFor(int id, AnimatorControllerParameterType type, bool triggerToo) const {
-        if (static_cast<size_t>(id) < idParameters_.size()) {
-            const int i = idParameters_[static_cast<size_t>(id)];
-            if (i >= 0) {
-                const auto actual = controller_->parameters()[static_cast<size_t>(i)].type;
-                if (actual == type ||
-                    (triggerToo && actual == AnimatorControllerParameterType::Trigger))
-                    return i;
-            }
-        }
-        return parameterById(id, type, triggerToo);
+    // The parameter index kept for the id when it is of the type (or a trigger where
+    // triggerToo), else -1.
+    int knownParameter(int id, AnimatorControllerParameterType type, bool triggerToo) const {
+        if (static_cast<size_t>(id) >= idParameters_.size()) return -1;
+        const IdParameter& p = idParameters_[static_cast<size_t>(id)];
+        if (p.index < 0) return -1;
+        return p.type == type || (triggerToo && p.type == AnimatorControllerParameterType::Trigger)
+                   ? p.index
+                   : -1;
     }
-    // Finds the id's parameter in the controller (kept for the next call), or warns.
+    // The whole way by id: finds the id's parameter in the controller (kept for the next
+    // call) or warns, and checks its type.
     int parameterById(int id, AnimatorControllerParameterType type, bool triggerToo) const;
+    void setIntegerById(int id, int value);
+    void setBoolById(int id, bool value);
+    float getFloatById(int id) const;
+    int getIntegerById(int id) const;
+    bool getBoolById(int id) const;
+    bool isInStateById(int layer, int stateId) const;
     // Warns and answers -1 when parameter i (found for `name`) is not of the type.
     int checkedType(int i, std::string_view name, AnimatorControllerParameterType type,
                     bool triggerToo) const;
@@ -265,11 +298,15 @@ class Animator : public Component {
     };
     static constexpr size_t kNameWays = 4;
     mutable std::array<NameSlot, 32 * kNameWays> nameSlots_{};  // 32 sets of four
-    // Per name id (StringToHash), the controller's parameter index: -1 none, kUnresolved not
-    // looked up yet. Emptied with the parameters (a controller swap, Rebind), so an index
-    // always belongs to the controller playing.
+    // Per name id (StringToHash), the controller's parameter index (-1 none, kUnresolved not
+    // looked up yet) and its type. Emptied with the parameters (a controller swap, Rebind), so an
+    // index always belongs to the controller playing.
     static constexpr int kUnresolved = -2;
-    mutable std::vector<int> idParameters_;
+    struct IdParameter {
+        int index = kUnresolved;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    };
+    mutable std::vector<IdParameter> idParameters_;
     // Any-state transitions only read parameters, so which of a layer's hold is kept until
     // one of those parameters changes: per parameter, the layers (bit n for layer n, beyond
     // 63 always checked) whose any-state conditions read it; the layers due a check; and per

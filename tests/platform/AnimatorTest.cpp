@@ -805,9 +805,16 @@ TEST_F(AnimatorTest, IsInStateByIdAnswersAsByName) {
     for (const Case& c : cases)
         EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.before)
             << c.layer << " " << c.name;
+    // A name found not to name the state is not taken for the next state's answer.
+    const int punch = Animator::StringToHash("Punch");
+    const int fullPunch = Animator::StringToHash("Base Layer.Punch");
+    EXPECT_FALSE(animator->IsInState(0, fullPunch));
     animator->SetInteger("Attack", 1);
     step();
     ASSERT_EQ(state(), "Punch");
+    EXPECT_TRUE(animator->IsInState(0, punch));
+    EXPECT_TRUE(animator->IsInState(0, fullPunch));
+    EXPECT_TRUE(animator->IsInState(0, fullPunch));
     for (const Case& c : cases)
         EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.after)
             << c.layer << " " << c.name;
