@@ -304,6 +304,7 @@ void Animator::resetStates(bool keepWeights) {
     if (keepWeights)
         for (const LayerRun& run : layers_) weights.push_back(run.weight);
     layers_.clear();
+    stateNames_.clear();
     pendingEvents_.clear();
     bindingChecks_.clear();  // they name states of the controller they were made for
     if (!controller_) return;
@@ -314,6 +315,7 @@ void Animator::resetStates(bool keepWeights) {
         if (!layer.states.empty()) run.current.state = layer.defaultState;
         layers_.push_back(run);
     }
+    stateNames_.assign(layers_.size(), StateName{});
 }
 
 void Animator::bind() {
@@ -651,24 +653,24 @@ bool Animator::IsInState(int layer, std::string_view name) const {
 
 bool Animator::isInStateById(int layer, int stateId) const {
     if (!validLayer(layer)) return false;
-    const LayerRun& run = layers_[static_cast<size_t>(layer)];
-    const int state = run.current.state;
+    const int state = layers_[static_cast<size_t>(layer)].current.state;
     if (state < 0) return false;
     const auto& def = controller_->layers()[static_cast<size_t>(layer)];
     const std::string& stateName = def.states.at(static_cast<size_t>(state)).name;
     if (stateName.empty()) return false;  // no name names it
-    if (run.namedState != state) {
-        run.stateNameId = StringToHash(stateName);
-        run.otherNameId = -1;
-        run.namedState = state;
+    StateName& named = stateNames_.at(static_cast<size_t>(layer));
+    if (named.state != state) {
+        named.id = StringToHash(stateName);
+        named.otherId = -1;
+        named.state = state;
     }
-    if (stateId == run.stateNameId) return true;
+    if (stateId == named.id) return true;
     const NameIds& ids = nameIds();
     if (stateId < 0 || static_cast<size_t>(stateId) >= ids.names.size()) return false;
     // Only a name with a dot can be "Layer.State" (a state's own dotted name has its own id).
     const bool names = ids.dotted[static_cast<size_t>(stateId)] &&
                        namesState(ids.names[static_cast<size_t>(stateId)], def.name, stateName);
-    if (!names) run.otherNameId = stateId;
+    if (!names) named.otherId = stateId;
     return names;
 }
 

@@ -129,11 +129,12 @@ class Animator : public Component {
     // IsInState(layer, name) for the name of the id: the state's name or "Layer.State". Each
     // layer keeps the id of its state's name and the last other id asked, while the state holds.
     bool IsInState(int layer, int stateId) const {
-        if (static_cast<size_t>(layer) < layers_.size()) {
-            const LayerRun& run = layers_[static_cast<size_t>(layer)];
-            if (run.current.state >= 0 && run.namedState == run.current.state) {
-                if (stateId == run.stateNameId) return true;
-                if (stateId == run.otherNameId) return false;
+        if (static_cast<size_t>(layer) < stateNames_.size()) {
+            const StateName& named = stateNames_[static_cast<size_t>(layer)];
+            const int state = layers_[static_cast<size_t>(layer)].current.state;
+            if (state >= 0 && named.state == state) {
+                if (stateId == named.id) return true;
+                if (stateId == named.otherId) return false;
             }
         }
         return isInStateById(layer, stateId);
@@ -197,11 +198,6 @@ class Animator : public Component {
         float weight = 1.0f;
         int playState = -1;  // pending Play
         float playTime = 0.0f;
-        // For state namedState (never one with an empty name): the id of its name, and an id
-        // that does not name it (-1 none).
-        mutable int namedState = -1;
-        mutable int stateNameId = -1;
-        mutable int otherNameId = -1;
     };
     struct ParamValue {
         float f = 0.0f;
@@ -326,6 +322,14 @@ class Animator : public Component {
     unsigned long long stateDue_ = ~0ull;
     std::vector<StateHolding> stateHolding_;
     std::vector<LayerRun> layers_;
+    // Per layer, for its state `state` (never one with an empty name): the id of the state's
+    // name, and an id that does not name it (-1 none). Made with layers_.
+    struct StateName {
+        int state = -1;
+        int id = -1;
+        int otherId = -1;
+    };
+    mutable std::vector<StateName> stateNames_;
     std::vector<int> consumedTriggers_;
     std::vector<Binding> bindings_;
     std::vector<std::string> warnedPaths_;

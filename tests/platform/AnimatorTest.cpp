@@ -837,6 +837,12 @@ TEST_F(AnimatorTest, IsInStateByIdAnswersAsByName) {
     for (const Dotted& c : dotted)
         EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.in)
             << c.layer << " " << c.name;
+
+    // No controller: no layers, as by name.
+    animator->setRuntimeAnimatorController(std::shared_ptr<const AnimatorController>());
+    log.clear();
+    EXPECT_FALSE(animator->IsInState(0, Animator::StringToHash("B.C")));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Invalid Layer Index '0'"));
 }
 
 // --- transitions ---------------------------------------------------------------------
