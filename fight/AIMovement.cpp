@@ -36,8 +36,8 @@ void AIMovement::Update() {
     if (engine::GameObject* other = OtherPlayer.get())
         Distance =
             engine::Vector3::Distance(transform()->position(), other->transform()->position());
-    fight::HealthScript* health = getComponent<fight::HealthScript>();
-    fight::InputScript* input = getComponent<fight::InputScript>();
+    fight::HealthScript* health = health_.on(this);
+    fight::InputScript* input = input_.on(this);
     float e = health ? health->energy : 0;
     bool dazed = input && input->NoPunchesKnockedOn;
     engine::Animator* a = AI_AnimC.get();

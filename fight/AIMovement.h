@@ -38,6 +38,9 @@ class AIMovement : public engine::Behaviour {
     static void Reflect(engine::ClassBuilder<AIMovement>& c);
 
   private:
+    engine::KeptComponent<fight::HealthScript> health_;
+    engine::KeptComponent<fight::InputScript> input_;
+
     bool staggerRoll() const;
     void setBlockChance(float value);
     void set(const char* flag);

@@ -2,8 +2,8 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Light.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Light.h"
 
 namespace match {
 
@@ -15,7 +15,7 @@ void SunScript::Start() {
 }
 
 void SunScript::Update() {
-    auto* light = getComponent<engine::Light>();
+    auto* light = light_.on(this);
     // A sun at height 0 has no scale for its swing; it keeps its intensity.
     if (!light || StartHeight == 0.0f) return;
     const engine::Quaternion turn = transform()->rotation();

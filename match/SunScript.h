@@ -1,7 +1,12 @@
 #pragma once
 // Light intensity from the object's yaw and height.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
+
+namespace engine {
+class Light;
+}
 
 namespace match {
 
@@ -21,6 +26,7 @@ class SunScript : public engine::Behaviour {
     // The yaw is read again only when the sun turns (it mostly stands still).
     engine::Quaternion lastRotation_{0, 0, 0, 0};
     float lastYaw_ = 0;
+    engine::KeptComponent<engine::Light> light_;
 };
 
 }  // namespace match
