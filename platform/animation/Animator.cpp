@@ -787,8 +787,11 @@ void Animator::updateLayer(size_t index, float dt) {
     checkTransitions(index, layer, crossing);
 }
 
-Animator::Crossing Animator::advance(Playback& p, const AnimatorState& state, float dt,
-                                     bool collect) {
+// advance and checkTransitions run for every layer every frame and are called from updateLayer
+// only: they are inlined there.
+[[gnu::always_inline]] inline Animator::Crossing Animator::advance(Playback& p,
+                                                                   const AnimatorState& state,
+                                                                   float dt, bool collect) {
     const double t0 = p.time;
     const double t1 = t0 + static_cast<double>(dt) * stateRate(state);
     const bool closed = p.entryPending;
@@ -877,8 +880,9 @@ bool exitTimeReached(float exitTime, double from, double to, bool closed) {
 
 }  // namespace
 
-void Animator::checkTransitions(size_t index, const AnimatorControllerLayer& layer,
-                                const Crossing& crossing) {
+[[gnu::always_inline]] inline void Animator::checkTransitions(size_t index,
+                                                              const AnimatorControllerLayer& layer,
+                                                              const Crossing& crossing) {
     LayerRun& run = layers_[index];
     std::vector<int>& holding = anyStateHolding_[index];
     const unsigned long long bit = index < 64 ? 1ull << index : 0;
