@@ -56,10 +56,8 @@ void CageSeeThrough::WorldBounds(const engine::Transform& box, Bounds& bounds) {
     }
 }
 
-bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) const {
-    const engine::Transform* box = part.gameObject()->transform();
-    // The eye and every sample point in the box's frame, in one walk up its parents.
-    Vector3 points[1 + 2 * std::size(kSampleHeights)];
+size_t CageSeeThrough::SightPoints(const Vector3& eye, Vector3 (&points)[kSightPoints]) const {
+    static_assert(kSightPoints == 1 + 2 * std::size(kSampleHeights));
     size_t n = 0;
     points[n++] = eye;
     for (const engine::Handle<engine::GameObject>& fighter : {Player1, Player2}) {
@@ -67,10 +65,24 @@ bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) co
         const Vector3 feet = fighter->transform()->position() + FeetOffset;
         for (float h : kSampleHeights) points[n++] = feet + Vector3(0, h, 0);
     }
-    box->inverseTransformPoints(points, n);
+    return n;
+}
+
+bool CageSeeThrough::HidesSight(const engine::Transform& box, const Vector3 (&sight)[kSightPoints],
+                                size_t n) {
+    // The eye and every sample point in the box's frame, in one walk up its parents.
+    Vector3 points[kSightPoints];
+    std::copy(sight, sight + n, points);
+    box.inverseTransformPoints(points, n);
     for (size_t i = 1; i < n; ++i)
         if (segmentHitsUnitCube(points[0], points[i])) return true;
     return false;
+}
+
+bool CageSeeThrough::Blocks(const engine::Renderer& part, const Vector3& eye) const {
+    Vector3 sight[kSightPoints];
+    const size_t n = SightPoints(eye, sight);
+    return HidesSight(*part.gameObject()->transform(), sight, n);
 }
 
 void CageSeeThrough::LateUpdate() {
@@ -79,16 +91,15 @@ void CageSeeThrough::LateUpdate() {
     bounds_.resize(Parts.size());
     // Every sight line runs inside the bounds of the eye and the fighters' sample points: a
     // part whose bounds miss those hides nothing.
-    Vector3 eye, seenMin, seenMax;
+    Vector3 sight[kSightPoints];
+    size_t sightCount = 0;
+    Vector3 seenMin, seenMax;
     if (camera) {
-        eye = seenMin = seenMax = camera->transform()->position();
-        for (const engine::Handle<engine::GameObject>& fighter : {Player1, Player2}) {
-            if (!fighter) continue;
-            const Vector3 feet = fighter->transform()->position() + FeetOffset;
-            for (float h : kSampleHeights) {
-                seenMin = Vector3::Min(seenMin, feet + Vector3(0, h, 0));
-                seenMax = Vector3::Max(seenMax, feet + Vector3(0, h, 0));
-            }
+        sightCount = SightPoints(camera->transform()->position(), sight);
+        seenMin = seenMax = sight[0];
+        for (size_t i = 1; i < sightCount; ++i) {
+            seenMin = Vector3::Min(seenMin, sight[i]);
+            seenMax = Vector3::Max(seenMax, sight[i]);
         }
     }
     for (size_t i = 0; i < Parts.size(); ++i) {
@@ -101,7 +112,7 @@ void CageSeeThrough::LateUpdate() {
             WorldBounds(*part->gameObject()->transform(), b);
             blocks = b.min.x <= seenMax.x && b.max.x >= seenMin.x && b.min.y <= seenMax.y &&
                      b.max.y >= seenMin.y && b.min.z <= seenMax.z && b.max.z >= seenMin.z &&
-                     Blocks(*part, eye);
+                     HidesSight(*part->gameObject()->transform(), sight, sightCount);
         }
         if (blocks && !f.copy) {
             // A see-through copy of the part's material; the material itself stays untouched.

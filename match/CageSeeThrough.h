@@ -52,6 +52,12 @@ class CageSeeThrough : public engine::Behaviour {
     };
     // The part's world bounds, from `bounds` when its pose holds.
     static void WorldBounds(const engine::Transform& box, Bounds& bounds);
+    // The eye, then three points over each fighter's feet; their count.
+    static constexpr size_t kSightPoints = 1 + 2 * 3;
+    size_t SightPoints(const engine::Vector3& eye, engine::Vector3 (&points)[kSightPoints]) const;
+    // Whether the box hides some sight point from the eye (sight[0]).
+    static bool HidesSight(const engine::Transform& box,
+                           const engine::Vector3 (&sight)[kSightPoints], size_t n);
     std::vector<Fade> faded_;
     std::vector<Bounds> bounds_;
 };

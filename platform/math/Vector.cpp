@@ -234,14 +234,6 @@ Vector3 Vector3::Reflect(const Vector3& inDirection, const Vector3& inNormal) {
             factor * inNormal.z + inDirection.z};
 }
 
-Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
-}
-
-Vector3 Vector3::Max(const Vector3& a, const Vector3& b) {
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
-}
-
 Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);

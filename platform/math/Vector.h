@@ -123,8 +123,13 @@ struct Vector3 {
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }
-    static Vector3 Min(const Vector3& a, const Vector3& b);
-    static Vector3 Max(const Vector3& a, const Vector3& b);
+    // Inline: bounds are grown corner by corner in the physics step and the camera scripts.
+    static Vector3 Min(const Vector3& a, const Vector3& b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+    }
+    static Vector3 Max(const Vector3& a, const Vector3& b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+    }
     // See Mathf::SmoothDamp; the change is clamped by its length (maxSpeed * smoothTime).
     static Vector3 SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
