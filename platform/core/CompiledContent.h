@@ -145,6 +145,13 @@ class Reader {
         std::memcpy(out, data_.data() + at_, size);
         at_ += size;
     }
+    // The next `size` bytes, read past (valid while the data lives).
+    const char* take(size_t size) {
+        need(size);
+        const char* at = data_.data() + at_;
+        at_ += size;
+        return at;
+    }
     bool atEnd() const { return at_ == data_.size(); }
     size_t left() const { return data_.size() - at_; }
 
