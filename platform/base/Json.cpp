@@ -28,6 +28,32 @@ class CommonReader {
         return p_ == end_;
     }
 
+    bool manifest(std::vector<ManifestItem>& items, bool& hasEntries) {
+        items.clear();
+        hasEntries = false;
+        skipSpace();
+        if (p_ == end_) return false;
+        if (*p_ != '{') {
+            if (!skip(0)) return false;
+            skipSpace();
+            return p_ == end_;
+        }
+        // The last "entries" counts, as in the document.
+        if (!members(1, [&](const std::string& key) {
+                if (key != "entries") return skip(1);
+                items.clear();
+                hasEntries = false;
+                skipSpace();
+                if (p_ == end_) return false;
+                if (*p_ != '[') return skip(1);
+                hasEntries = true;
+                return elements(2, [&] { return manifestItem(items); });
+            }))
+            return false;
+        skipSpace();
+        return p_ == end_;
+    }
+
   private:
     static constexpr int kMaxDepth = 200;
 
@@ -149,6 +175,118 @@ class CommonReader {
         }
     }
 
+    // Checks a value without making it; the same text is taken as by value().
+    bool skip(int depth) {
+        skipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{':
+                return members(depth + 1, [&](const std::string&) { return skip(depth + 1); });
+            case '[':
+                return elements(depth + 1, [&] { return skip(depth + 1); });
+            case '"':
+                return string(nullptr);
+            case 't':
+                return literal("true");
+            case 'f':
+                return literal("false");
+            case 'n':
+                return literal("null");
+            default:
+                return number(nullptr);
+        }
+    }
+
+    // The members of the object at p_, each key handed to `member`, which reads the value.
+    template <class Member>
+    bool members(int depth, Member&& member) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        skipSpace();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+            return true;
+        }
+        std::string key;
+        for (;;) {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return false;
+            key.clear();
+            if (!string(&key)) return false;
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            if (!member(key)) return false;
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != '}') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    // The elements of the array at p_, each read by `element`.
+    template <class Element>
+    bool elements(int depth, Element&& element) {
+        if (depth > kMaxDepth) return false;
+        ++p_;
+        skipSpace();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            if (!element()) return false;
+            skipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != ']') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    // One item of "entries" (at depth 2 in the manifest).
+    bool manifestItem(std::vector<ManifestItem>& items) {
+        skipSpace();
+        if (p_ == end_) return false;
+        ManifestItem& item = items.emplace_back();
+        if (*p_ == '"') {
+            item.kind = ManifestItem::Kind::Name;
+            return string(&item.name);
+        }
+        if (*p_ != '{') return skip(2);
+        const char* start = p_;
+        // The last "name" counts; the entry is inline while it is a string.
+        bool named = false;
+        if (!members(3, [&](const std::string& key) {
+                if (key != "name") return skip(3);
+                skipSpace();
+                if (p_ != end_ && *p_ == '"') {
+                    item.name.clear();
+                    named = true;
+                    return string(&item.name);
+                }
+                named = false;
+                return skip(3);
+            }))
+            return false;
+        if (named) {
+            item.kind = ManifestItem::Kind::Inline;
+            item.text = std::string_view(start, static_cast<size_t>(p_ - start));
+        } else {
+            item.name.clear();
+        }
+        return true;
+    }
+
     static bool continuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
         return c >= low && c <= high;
     }
@@ -177,7 +315,10 @@ class CommonReader {
         return 0;
     }
 
-    bool string(std::string& out) {
+    bool string(std::string& out) { return string(&out); }
+
+    // Reads a string, into `out` unless it is null (then only checked).
+    bool string(std::string* out) {
         ++p_;  // the opening quote
         for (;;) {
             const char* run = p_;
@@ -186,7 +327,7 @@ class CommonReader {
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
                 ++p_;
             }
-            out.append(run, p_);
+            if (out) out->append(run, p_);
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
@@ -197,30 +338,35 @@ class CommonReader {
             if (c >= 0x80) {
                 const size_t length = utf8Length(p_);
                 if (!length) return false;
-                out.append(p_, length);
+                if (out) out->append(p_, length);
                 p_ += length;
                 continue;
             }
             // A backslash: the short escapes here, \u to the library.
             if (++p_ == end_) return false;
+            char escaped;
             switch (*p_) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"': escaped = '"'; break;
+                case '\\': escaped = '\\'; break;
+                case '/': escaped = '/'; break;
+                case 'b': escaped = '\b'; break;
+                case 'f': escaped = '\f'; break;
+                case 'n': escaped = '\n'; break;
+                case 'r': escaped = '\r'; break;
+                case 't': escaped = '\t'; break;
                 default: return false;
             }
+            if (out) *out += escaped;
             ++p_;
         }
     }
 
     static bool digit(char c) { return c >= '0' && c <= '9'; }
 
-    bool number(ordered_json& out) {
+    bool number(ordered_json& out) { return number(&out); }
+
+    // Reads a number, into `out` unless it is null (then only checked).
+    bool number(ordered_json* out) {
         const char* start = p_;
         const bool negative = *p_ == '-';
         if (negative) ++p_;
@@ -231,6 +377,7 @@ class CommonReader {
             while (p_ != end_ && digit(*p_)) ++p_;
         }
         bool whole = true;
+        bool exponent = false;
         if (p_ != end_ && *p_ == '.') {
             whole = false;
             ++p_;
@@ -239,6 +386,7 @@ class CommonReader {
         }
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
             whole = false;
+            exponent = true;
             ++p_;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (p_ == end_ || !digit(*p_)) return false;
@@ -250,17 +398,20 @@ class CommonReader {
             std::int64_t v = 0;
             auto [ptr, ec] = std::from_chars(start, p_, v);
             if (ec != std::errc() || ptr != p_) return false;
-            out = v;
+            if (out) *out = v;
         } else if (whole) {
             std::uint64_t v = 0;
             auto [ptr, ec] = std::from_chars(start, p_, v);
             if (ec != std::errc() || ptr != p_) return false;
-            out = v;
+            if (out) *out = v;
+        } else if (!out && !exponent && p_ - start <= 300) {
+            // Checked only: without an exponent, so few digits give zero or a double well
+            // inside the range.
         } else {
             double v = 0;
             auto [ptr, ec] = std::from_chars(start, p_, v);
             if (ec != std::errc() || ptr != p_) return false;
-            out = v;
+            if (out) *out = v;
         }
         return true;
     }
@@ -271,6 +422,10 @@ class CommonReader {
 };
 
 }  // namespace
+
+bool skimManifest(std::string_view text, std::vector<ManifestItem>& items, bool& hasEntries) {
+    return CommonReader(text).manifest(items, hasEntries);
+}
 
 bool readCommon(std::string_view text, ordered_json& out) {
     ordered_json document;

@@ -12,6 +12,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/base/Json.h"
+#include "platform/base/JsonDetail.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -87,8 +88,9 @@ bool namedType(const Object* o, std::string_view typeName) {
 struct ManifestEntry {
     std::string name;
     bool inlined = false;
+    // An inline entry: its document, or its text in the manifest (read when it is made).
     JsonValue inlineEntry;
-    fs::path file;
+    std::string_view inlineText;
 };
 
 struct Folder {
@@ -99,6 +101,9 @@ struct Folder {
     enum class Compiled { Unknown, None, Some } compiled = Compiled::Unknown;
     std::vector<ManifestEntry> entries;  // manifest order
     std::map<std::string, size_t, std::less<>> index;
+    std::string manifestText;  // what the entries' inline texts view
+
+    fs::path fileOf(const ManifestEntry& e) const { return dir / (e.name + ".json"); }
 };
 
 struct CachedEntry {
@@ -178,61 +183,92 @@ Folder& ResourceCache::folder(const std::string& path) {
 
     // The folder's JSON files, listed once: the manifest's entries are checked against the
     // list instead of a file system call each (unless the listing failed part way).
-    std::vector<fs::path> jsonFiles;
+    std::vector<std::string> jsonFiles;  // file names
     bool listedAll = true;
     {
         std::error_code iterError;
         auto it = fs::directory_iterator(f.dir, iterError);
         for (; !iterError && it != fs::directory_iterator(); it.increment(iterError)) {
             std::error_code typeError;
-            if (it->is_regular_file(typeError) && it->path().extension() == ".json")
-                jsonFiles.push_back(it->path().filename());
+            const std::string& file = it->path().native();
+            const std::string_view name =
+                std::string_view(file).substr(file.rfind('/') == std::string::npos
+                                                  ? 0
+                                                  : file.rfind('/') + 1);
+            // "x.json" (a bare ".json" has no extension)
+            if (name.size() > 5 && name.ends_with(".json") && it->is_regular_file(typeError))
+                jsonFiles.emplace_back(name);
         }
         listedAll = !iterError;
         std::sort(jsonFiles.begin(), jsonFiles.end());
     }
-    auto isManifest = [](const fs::path& file) { return file == "manifest.json"; };
+    auto isManifest = [](std::string_view file) { return file == "manifest.json"; };
     auto listedFile = [&](const ManifestEntry& e) {
         if (!listedAll) {
             std::error_code statError;
-            return fs::is_regular_file(e.file, statError);
+            return fs::is_regular_file(f.fileOf(e), statError);
         }
-        return std::binary_search(jsonFiles.begin(), jsonFiles.end(), e.file.filename());
+        const std::string file = e.name + ".json";
+        return std::binary_search(jsonFiles.begin(), jsonFiles.end(), file);
     };
 
     fs::path manifest = f.dir / "manifest.json";
     if (!fs::is_regular_file(manifest, ec)) {
         if (std::any_of(jsonFiles.begin(), jsonFiles.end(),
-                        [&](const fs::path& file) { return !isManifest(file); }))
+                        [&](const std::string& file) { return !isManifest(file); }))
             Log::Warning(folderLabel(path) +
                          " has no manifest.json, so none of its entries are listed");
         return f;
     }
-    std::string error;
-    JsonValue parsed = JsonValue::parseFile(manifest.string(), &error);
-    if (!error.empty()) {
-        Log::Error("Cannot read manifest " + manifest.string() + ": " + error +
-                   "; the folder is treated as missing");
-        return f;
+    // Most manifests are read without a document: the names are found in the text, and an
+    // inline entry is read when it is made. Anything out of the common forms gets the whole
+    // document (and its errors).
+    std::vector<jsondetail::ManifestItem> skimmed;
+    bool skimmedEntries = false;
+    bool skimmedAll = readFile(manifest, f.manifestText) &&
+                      jsondetail::skimManifest(f.manifestText, skimmed, skimmedEntries);
+    JsonValue list;
+    if (!skimmedAll) {
+        f.manifestText.clear();
+        std::string error;
+        JsonValue parsed = JsonValue::parseFile(manifest.string(), &error);
+        if (!error.empty()) {
+            Log::Error("Cannot read manifest " + manifest.string() + ": " + error +
+                       "; the folder is treated as missing");
+            return f;
+        }
+        list = parsed["entries"];
+        skimmedEntries = list.isArray();
     }
-    JsonValue list = parsed["entries"];
-    if (!list.isArray()) {
+    if (!skimmedEntries) {
         Log::Error("Manifest " + manifest.string() +
                    " must be {\"entries\": [...]}; the folder is treated as missing");
         return f;
     }
-    size_t position = 0;
-    for (const JsonValue& item : list.items()) {
-        ++position;
+    const size_t count = skimmedAll ? skimmed.size() : list.size();
+    f.entries.reserve(count);
+    for (size_t position = 1; position <= count; ++position) {
         ManifestEntry e;
-        if (item.isString()) {
-            e.name = item.asString();
-            e.file = f.dir / (e.name + ".json");
-        } else if (item.isObject() && item["name"].isString()) {
-            e.name = item["name"].asString();
-            e.inlined = true;
-            e.inlineEntry = item;
+        bool named = false;
+        if (skimmedAll) {
+            jsondetail::ManifestItem& item = skimmed[position - 1];
+            named = item.kind != jsondetail::ManifestItem::Kind::Other;
+            e.name = std::move(item.name);
+            e.inlined = item.kind == jsondetail::ManifestItem::Kind::Inline;
+            e.inlineText = item.text;
         } else {
+            JsonValue item = list.at(position - 1);
+            if (item.isString()) {
+                named = true;
+                e.name = item.asString();
+            } else if (item.isObject() && item["name"].isString()) {
+                named = true;
+                e.name = item["name"].asString();
+                e.inlined = true;
+                e.inlineEntry = item;
+            }
+        }
+        if (!named) {
             Log::Error("Manifest " + manifest.string() + ": entry " + std::to_string(position) +
                        " is neither a name nor an object with a \"name\"; it is skipped");
             continue;
@@ -245,7 +281,7 @@ Folder& ResourceCache::folder(const std::string& path) {
         }
         if (!e.inlined && !listedFile(e)) {
             Log::Error("Manifest " + manifest.string() + " lists " + detail::quoteText(e.name) +
-                       ", but " + e.file.string() + " is missing; the entry is skipped");
+                       ", but " + f.fileOf(e).string() + " is missing; the entry is skipped");
             continue;
         }
         if (f.index.count(e.name)) {
@@ -258,9 +294,10 @@ Folder& ResourceCache::folder(const std::string& path) {
     }
 
     std::string unlisted;
-    for (const fs::path& file : jsonFiles)
-        if (!isManifest(file) && !f.index.count(file.stem().string()))
-            unlisted += (unlisted.empty() ? "" : ", ") + file.filename().string();
+    for (const std::string& file : jsonFiles)
+        if (!isManifest(file) &&
+            !f.index.count(std::string_view(file).substr(0, file.size() - 5)))
+            unlisted += (unlisted.empty() ? "" : ", ") + file;
     if (!unlisted.empty())
         Log::Warning(folderLabel(path) + ": " + unlisted +
                      " not in its manifest.json, so not listed");
@@ -314,7 +351,8 @@ bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry
                                                                    : Folder::Compiled::None;
     }
     if (folder.compiled == Folder::Compiled::None) return false;
-    std::optional<CompiledContent::Compiled> compiled = CompiledContent::read(file, entry.file);
+    std::optional<CompiledContent::Compiled> compiled =
+        CompiledContent::read(file, folder.fileOf(entry));
     if (!compiled) return false;
     const CompiledContent::Decoder* decoder = CompiledContent::findDecoder(compiled->type);
     if (!decoder) return false;  // an empty type: the source is to be read as JSON
@@ -353,19 +391,25 @@ bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry
 
 void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
                          Folder& folder) {
+    const fs::path file = entry.inlined ? fs::path() : folder.fileOf(entry);
     std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
                                              detail::quoteText(entry.name) + ")"
-                                       : entry.file.string();
+                                       : file.string();
     auto fail = [&](const std::string& why) {
         Log::Error("Cannot load " + detail::quoteText(path) + " from " + source + ": " + why +
                    "; it is treated as missing");
         cached.state = CachedEntry::State::Failed;
     };
     JsonValue json = entry.inlineEntry;
+    if (entry.inlined && !entry.inlineText.empty()) {
+        std::string error;
+        json = JsonValue::parse(entry.inlineText, &error);
+        if (!error.empty()) return fail(error);
+    }
     if (!entry.inlined) {
         if (makeCompiled(cached, entry, path, folder)) return;
         std::string text;
-        if (!readFile(entry.file, text)) return fail("cannot open " + entry.file.string());
+        if (!readFile(file, text)) return fail("cannot open " + file.string());
         std::string error;
         json = JsonValue::parse(text, &error);
         if (!error.empty()) return fail(error);

@@ -205,6 +205,71 @@ TEST_F(ResourcesTest, LoadAllFollowsTheManifestNotTheFileSystem) {
     EXPECT_EQ(names(Resources::LoadAll("Order/Mike")), (Names{"Mike"}));
 }
 
+// A manifest in the common forms is read without a document, in others by the JSON library:
+// both give the same entries and the same messages.
+struct ManifestCase {
+    const char* name;
+    std::string manifest;
+    Names entries;                    // LoadAll's, in order
+    std::vector<int> values;          // each entry's TestNode value
+    std::vector<std::string> errors;  // each logged once, and nothing else
+};
+
+class ManifestForms : public ResourcesTest, public ::testing::WithParamInterface<ManifestCase> {};
+
+TEST_P(ManifestForms, GiveTheEntriesTheDocumentLists) {
+    const ManifestCase& c = GetParam();
+    content.write("Forms/manifest.json", c.manifest);
+    content.write("Forms/A.json", R"({"type": "TestNode", "value": 1})");
+    content.write("Forms/C.json", R"({"type": "TestNode", "value": 3})");
+
+    EXPECT_EQ(names(Resources::LoadAll("Forms")), c.entries);
+    std::vector<int> values;
+    for (const std::string& entry : c.entries) {
+        auto* node = Resources::Load<TestNode>("Forms/" + entry);
+        values.push_back(node ? node->value : -1);
+    }
+    EXPECT_EQ(values, c.values);
+    for (const std::string& error : c.errors)
+        EXPECT_EQ(logged(LogLevel::Error, error), 1u) << error << "\n" << errors();
+    EXPECT_EQ(logged(LogLevel::Error, ""), c.errors.size()) << errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, ManifestForms,
+    ::testing::Values(
+        ManifestCase{"NamesAndInlineEntries",
+                     R"({"entries": ["A", {"name": "B", "type": "TestNode", "value": 2}, "C"]})",
+                     {"A", "B", "C"}, {1, 2, 3}, {}},
+        ManifestCase{"TheSameWithAUnicodeEscape",
+                     R"({"entries": ["A", {"name": "B", "type": "TestNode", "value": 2,
+                         "note": "\u00e9"}, "C"]})",
+                     {"A", "B", "C"}, {1, 2, 3}, {}},
+        ManifestCase{"EscapesInNames",
+                     R"({"entries": [{"name": "B\/2", "type": "TestNode", "value": 2}, "A"]})",
+                     {"A"}, {1}, {"\"B/2\" is not an entry name"}},
+        ManifestCase{"TheLastEntriesListCounts",
+                     R"({"entries": ["C"], "other": [1, {"entries": 2}], "entries": ["A"]})",
+                     {"A"}, {1}, {}},
+        ManifestCase{"TheLastNameCounts",
+                     R"({"entries": [{"name": 7, "type": "TestNode", "value": 2, "name": "B"},
+                         {"name": "X", "type": "TestNode", "name": null}, "A", "C"]})",
+                     {"B", "A", "C"}, {2, 1, 3}, {"entry 2 is neither"}},
+        ManifestCase{"ItemsThatAreNoNamesAreSkipped",
+                     R"({"entries": [3, "A", null, ["C"], {"type": "TestNode"}, "C", "", "a/b"]})",
+                     {"A", "C"}, {1, 3},
+                     {"entry 1 is", "entry 3 is", "entry 4 is", "entry 5 is", "\"\" is not",
+                      "\"a/b\" is not"}},
+        ManifestCase{"EntriesThatAreNoList", R"({"entries": {"A": 1}})", {}, {},
+                     {"must be {\"entries\": [...]}"}},
+        ManifestCase{"TheSameThroughTheLibrary", R"({"entries": "A", "note": "\u0041"})", {}, {},
+                     {"must be {\"entries\": [...]}"}},
+        ManifestCase{"ADocumentThatIsNoObject", R"(["A", "C"])", {}, {},
+                     {"must be {\"entries\": [...]}"}},
+        ManifestCase{"ABrokenManifest", R"({"entries": ["A",]})", {}, {},
+                     {"Cannot read manifest"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ResourcesTest, EveryLoadOfAPathGivesTheSameMutableInstance) {
     content.write("Nodes/manifest.json", R"({"entries": ["A", "B", "Ref"]})");
     content.write("Nodes/A.json", R"({"type": "TestNode", "value": 1})");
