@@ -1,7 +1,6 @@
 #include "platform/core/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -56,21 +55,10 @@ std::string joinPath(const std::vector<std::string>& parts, size_t count) {
     return out;
 }
 
-bool readFile(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    in.read(out.data(), size);
-    out.resize(static_cast<size_t>(in.gcount()));
-    return !in.bad();
-}
+bool readFile(const fs::path& file, std::string& out) { return CompiledContent::readFile(file, out); }
 
-std::string folderLabel(const std::string& folder) {
-    return folder.empty() ? std::string("Resources/") : "Resources/" + folder;
+std::string folderLabel(std::string_view folder) {
+    return "Resources/" + std::string(folder);
 }
 
 // The class name `typeName` names the object's class (or, for a component, a class it
@@ -116,7 +104,7 @@ struct CachedEntry {
 // far. Entries are made on first use and kept for the engine's life.
 class ResourceCache {
   public:
-    Folder& folder(const std::string& path);
+    Folder& folder(std::string_view path);
     // The entry at "Folder/Name", made on first use; null when unlisted, failed or cyclic.
     const CachedEntry* entry(std::string_view path);
     std::string pathOf(const Object* o) const {
@@ -171,10 +159,10 @@ void collect(const std::vector<std::shared_ptr<Object>>& objects, Resources::Typ
 }
 }  // namespace
 
-Folder& ResourceCache::folder(const std::string& path) {
+Folder& ResourceCache::folder(std::string_view path) {
     auto found = folders_.find(path);
     if (found != folders_.end()) return found->second;
-    Folder& f = folders_[path];
+    Folder& f = folders_.emplace(std::string(path), Folder{}).first->second;
     f.dir = Engine::current().contentDir() / "Resources";
     if (!path.empty()) f.dir /= path;
     std::error_code ec;
@@ -304,21 +292,47 @@ Folder& ResourceCache::folder(const std::string& path) {
     return f;
 }
 
+// Whether `path` is already in its plain form: parts joined by single slashes, none empty,
+// "." or "..".
+bool plainPath(std::string_view path) {
+    if (path.empty()) return false;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = path.find('/', start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos
+                                                               : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
 const CachedEntry* ResourceCache::entry(std::string_view path) {
     std::vector<std::string> parts;
-    if (!splitPath(path, parts)) {
-        Log::Warning("Resources path " + detail::quoteText(path) +
-                     " has '.' or '..' parts; paths stay inside Resources/");
-        return nullptr;
+    std::string plainKey;
+    std::string_view key = path;
+    if (!plainPath(path)) {
+        if (!splitPath(path, parts)) {
+            Log::Warning("Resources path " + detail::quoteText(path) +
+                         " has '.' or '..' parts; paths stay inside Resources/");
+            return nullptr;
+        }
+        if (parts.empty()) return nullptr;
+        plainKey = joinPath(parts, parts.size());
+        key = plainKey;
     }
-    if (parts.empty()) return nullptr;
-    std::string folderPath = joinPath(parts, parts.size() - 1);
-    const std::string& name = parts.back();
+    const size_t slash = key.rfind('/');
+    const std::string_view folderPath =
+        slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
+    const std::string_view name =
+        slash == std::string_view::npos ? key : key.substr(slash + 1);
     Folder& f = folder(folderPath);
     auto listed = f.index.find(name);
     if (listed == f.index.end()) return nullptr;
-    std::string key = joinPath(parts, parts.size());
-    CachedEntry& cached = entries_[key];
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(std::string(key), CachedEntry{}).first;
+    CachedEntry& cached = found->second;
     switch (cached.state) {
         case CachedEntry::State::Loaded:
             return &cached;
@@ -328,14 +342,14 @@ const CachedEntry* ResourceCache::entry(std::string_view path) {
             std::string chain;
             auto from = std::find(making_.begin(), making_.end(), key);
             for (auto it = from; it != making_.end(); ++it) chain += *it + " -> ";
-            Log::Error("Resources: reference cycle " + chain + key +
+            Log::Error("Resources: reference cycle " + chain + std::string(key) +
                        "; the reference that closes it is refused");
             return nullptr;
         }
         case CachedEntry::State::Unloaded:
             break;
     }
-    make(cached, f.entries.at(listed->second), key, f);
+    make(cached, f.entries.at(listed->second), found->first, f);
     return cached.state == CachedEntry::State::Loaded ? &cached : nullptr;
 }
 
@@ -392,10 +406,11 @@ bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry
 void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
                          Folder& folder) {
     const fs::path file = entry.inlined ? fs::path() : folder.fileOf(entry);
-    std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
-                                             detail::quoteText(entry.name) + ")"
-                                       : file.string();
     auto fail = [&](const std::string& why) {
+        const std::string source = entry.inlined ? (folder.dir / "manifest.json").string() +
+                                                       " (entry " +
+                                                       detail::quoteText(entry.name) + ")"
+                                                 : file.string();
         Log::Error("Cannot load " + detail::quoteText(path) + " from " + source + ": " + why +
                    "; it is treated as missing");
         cached.state = CachedEntry::State::Failed;
