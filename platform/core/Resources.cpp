@@ -1,6 +1,10 @@
 #include "platform/core/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -166,28 +170,39 @@ Folder& ResourceCache::folder(std::string_view path) {
     f.dir = Engine::current().contentDir() / "Resources";
     if (!path.empty()) f.dir /= path;
     std::error_code ec;
-    if (!fs::is_directory(f.dir, ec)) return f;
-    f.exists = true;
 
     // The folder's JSON files, listed once: the manifest's entries are checked against the
     // list instead of a file system call each (unless the listing failed part way).
     std::vector<std::string> jsonFiles;  // file names
     bool listedAll = true;
-    {
-        std::error_code iterError;
-        auto it = fs::directory_iterator(f.dir, iterError);
-        for (; !iterError && it != fs::directory_iterator(); it.increment(iterError)) {
-            std::error_code typeError;
-            const std::string& file = it->path().native();
-            const std::string_view name =
-                std::string_view(file).substr(file.rfind('/') == std::string::npos
-                                                  ? 0
-                                                  : file.rfind('/') + 1);
-            // "x.json" (a bare ".json" has no extension)
-            if (name.size() > 5 && name.ends_with(".json") && it->is_regular_file(typeError))
-                jsonFiles.emplace_back(name);
+    DIR* listing = ::opendir(f.dir.c_str());
+    if (!listing) {
+        // Not a folder (or none): missing. A folder that cannot be listed is checked entry
+        // by entry.
+        if (!fs::is_directory(f.dir, ec)) return f;
+        listedAll = false;
+    }
+    f.exists = true;
+    if (listing) {
+        for (;;) {
+            errno = 0;
+            const dirent* item = ::readdir(listing);
+            if (!item) {
+                listedAll = errno == 0;
+                break;
+            }
+            const std::string_view name = item->d_name;
+            // "x.json" (a bare ".json" has no extension); links are followed
+            if (name.size() <= 5 || !name.ends_with(".json")) continue;
+            bool regular = item->d_type == DT_REG;
+            if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+                struct stat info {};
+                regular = ::fstatat(::dirfd(listing), item->d_name, &info, 0) == 0 &&
+                          S_ISREG(info.st_mode);
+            }
+            if (regular) jsonFiles.emplace_back(name);
         }
-        listedAll = !iterError;
+        ::closedir(listing);
         std::sort(jsonFiles.begin(), jsonFiles.end());
     }
     auto isManifest = [](std::string_view file) { return file == "manifest.json"; };
@@ -201,7 +216,10 @@ Folder& ResourceCache::folder(std::string_view path) {
     };
 
     fs::path manifest = f.dir / "manifest.json";
-    if (!fs::is_regular_file(manifest, ec)) {
+    const bool hasManifest =
+        listedAll ? std::binary_search(jsonFiles.begin(), jsonFiles.end(), "manifest.json")
+                  : fs::is_regular_file(manifest, ec);
+    if (!hasManifest) {
         if (std::any_of(jsonFiles.begin(), jsonFiles.end(),
                         [&](const std::string& file) { return !isManifest(file); }))
             Log::Warning(folderLabel(path) +

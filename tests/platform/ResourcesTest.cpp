@@ -270,6 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Cannot read manifest"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ResourcesTest, LinkedEntryFilesCountWhenTheyLeadToAFile) {
+    content.write("Links/manifest.json", R"({"entries": ["ToFile", "ToFolder", "Dangling"]})");
+    content.write("Links/target.txt", R"({"type": "TestNode", "value": 7})");
+    content.write("Links/Folder/manifest.json", R"({"entries": []})");
+    content.write("Elsewhere/Stray.txt", R"({"type": "TestNode", "value": 8})");
+    fs::create_symlink("target.txt", content.file("Links/ToFile.json"));
+    fs::create_symlink("Folder", content.file("Links/ToFolder.json"));
+    fs::create_symlink("nothing.txt", content.file("Links/Dangling.json"));
+    fs::create_symlink("../Elsewhere/Stray.txt", content.file("Links/Unlisted.json"));
+
+    EXPECT_EQ(names(Resources::LoadAll("Links")), (Names{"ToFile"}));
+    EXPECT_EQ(Resources::Load<TestNode>("Links/ToFile")->value, 7);
+    EXPECT_EQ(logged(LogLevel::Error, "ToFolder.json is missing"), 1u) << errors();
+    EXPECT_EQ(logged(LogLevel::Error, "Dangling.json is missing"), 1u) << errors();
+    EXPECT_EQ(logged(LogLevel::Warning, "Unlisted.json not in its manifest.json"), 1u);
+}
+
 TEST_F(ResourcesTest, EveryLoadOfAPathGivesTheSameMutableInstance) {
     content.write("Nodes/manifest.json", R"({"entries": ["A", "B", "Ref"]})");
     content.write("Nodes/A.json", R"({"type": "TestNode", "value": 1})");
