@@ -93,7 +93,12 @@ class AnimationClip : public Object {
 
     // Adds the curves of a path the clip does not animate yet (loaders that know their
     // paths are distinct; SetPositionCurves and SetRotationCurves look the path up first).
-    void AppendCurves(TransformCurves curves) { curves_.push_back(std::move(curves)); }
+    TransformCurves& AppendCurves(TransformCurves curves) {
+        return curves_.emplace_back(std::move(curves));
+    }
+    // Room for loaders that know how many curve sets and events follow.
+    void ReserveCurves(size_t count) { curves_.reserve(count); }
+    void ReserveEvents(size_t count) { events_.reserve(count); }
 
     // Builds one curve per axis from vector keys: `values[i]` at `times[i]`.
     // Linear: straight segments; Constant: each key holds until the next; Tangents: cubic

@@ -2,6 +2,8 @@
 // load rebuilds it without reading JSON. Clips are written once each and states refer to them
 // by index, so clips shared by states stay shared.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <stdexcept>
@@ -31,13 +33,26 @@ void writeCurve(Writer& w, const AnimationCurve& curve) {
     }
 }
 
+// A key is written as its four floats in member order, which is how a Keyframe lies in memory.
+constexpr bool kKeysAsWritten = sizeof(Keyframe) == 16 && offsetof(Keyframe, time) == 0 &&
+                                offsetof(Keyframe, value) == 4 &&
+                                offsetof(Keyframe, inTangent) == 8 &&
+                                offsetof(Keyframe, outTangent) == 12;
+
 AnimationCurve readCurve(Reader& r) {
-    std::vector<Keyframe> keys(r.count(16));
-    for (Keyframe& k : keys) {
-        k.time = r.f32();
-        k.value = r.f32();
-        k.inTangent = r.f32();
-        k.outTangent = r.f32();
+    const uint32_t n = r.count(16);
+    const char* at = r.take(size_t{n} * 16);
+    std::vector<Keyframe> keys(n);
+    if constexpr (kKeysAsWritten) {
+        if (n) std::memcpy(static_cast<void*>(keys.data()), at, size_t{n} * 16);
+    } else {
+        for (Keyframe& k : keys) {
+            std::memcpy(&k.time, at, 4);
+            std::memcpy(&k.value, at + 4, 4);
+            std::memcpy(&k.inTangent, at + 8, 4);
+            std::memcpy(&k.outTangent, at + 12, 4);
+            at += 16;
+        }
     }
     return AnimationCurve(std::move(keys));
 }
@@ -72,7 +87,9 @@ std::shared_ptr<AnimationClip> readClip(Reader& r) {
     if (!(length > 0.0f)) throw FormatError("a clip's length is not above 0");
     clip->setLength(length);
     clip->setLooping(r.flag());
-    for (uint32_t n = r.count(20); n > 0; --n) {
+    const uint32_t events = r.count(20);
+    clip->ReserveEvents(events);
+    for (uint32_t n = events; n > 0; --n) {
         AnimationEvent e;
         e.time = r.f32();
         e.functionName = r.str();
@@ -81,8 +98,10 @@ std::shared_ptr<AnimationClip> readClip(Reader& r) {
         e.stringParameter = r.str();
         clip->AddEvent(std::move(e));
     }
-    for (uint32_t n = r.count(6); n > 0; --n) {
-        TransformCurves curves;
+    const uint32_t sets = r.count(6);
+    clip->ReserveCurves(sets);
+    for (uint32_t n = sets; n > 0; --n) {
+        TransformCurves& curves = clip->AppendCurves(TransformCurves{});
         curves.path = r.str();
         curves.hasPosition = r.flag();
         curves.hasRotation = r.flag();
@@ -92,9 +111,9 @@ std::shared_ptr<AnimationClip> readClip(Reader& r) {
             for (AnimationCurve& axis : curves.position) axis = readCurve(r);
         if (curves.hasRotation)
             for (AnimationCurve& axis : curves.rotation) axis = readCurve(r);
-        clip->AppendCurves(std::move(curves));
     }
     std::vector<std::string_view> paths;
+    paths.reserve(sets);
     for (const TransformCurves& c : clip->curves()) paths.push_back(c.path);
     std::sort(paths.begin(), paths.end());
     if (std::adjacent_find(paths.begin(), paths.end()) != paths.end())
@@ -129,7 +148,9 @@ AnimatorStateTransition readTransition(Reader& r, size_t states, size_t paramete
     AnimatorStateTransition t;
     t.destination = r.str();
     t.destinationIndex = readIndex(r, states, "transition destination");
-    for (uint32_t n = r.count(13); n > 0; --n) {
+    const uint32_t conditions = r.count(13);
+    t.conditions.reserve(conditions);
+    for (uint32_t n = conditions; n > 0; --n) {
         AnimatorCondition c;
         const uint8_t mode = r.u8();
         if (mode > static_cast<uint8_t>(AnimatorConditionMode::NotEqual))
@@ -213,7 +234,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromBinary(std::string_v
     Reader r(data);
     auto controller = std::make_shared<AnimatorController>(r.str());
     AnimatorController& c = *controller;
-    for (uint32_t n = r.count(14); n > 0; --n) {
+    const uint32_t parameters = r.count(14);
+    c.parameters_.reserve(parameters);
+    for (uint32_t n = parameters; n > 0; --n) {
         AnimatorControllerParameter p;
         p.name = r.str();
         const uint8_t type = r.u8();
@@ -231,7 +254,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromBinary(std::string_v
     std::vector<std::shared_ptr<const AnimationClip>> clips(r.count(17));
     for (auto& clip : clips) clip = readClip(r);
 
-    for (uint32_t layers = r.count(21); layers > 0; --layers) {
+    const uint32_t layerCount = r.count(21);
+    c.layers_.reserve(layerCount);
+    for (uint32_t layers = layerCount; layers > 0; --layers) {
         AnimatorControllerLayer layer;
         layer.name = r.str();
         layer.defaultWeight = r.f32();
@@ -258,7 +283,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromBinary(std::string_v
                 state.speedParameterIndex >= static_cast<int>(c.parameters_.size()))
                 throw FormatError("bad speed parameter");
             state.loop = r.flag();
-            for (uint32_t n = r.count(26); n > 0; --n)
+            const uint32_t transitions = r.count(26);
+            state.transitions.reserve(transitions);
+            for (uint32_t n = transitions; n > 0; --n)
                 state.transitions.push_back(readTransition(r, stateCount, c.parameters_.size()));
             state.curveBindings.resize(r.count(4));
             for (int& b : state.curveBindings) b = r.i32();
@@ -266,7 +293,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromBinary(std::string_v
             if (state.curveBindings.size() != curves)
                 throw FormatError("a state's bindings do not match its clip");
         }
-        for (uint32_t n = r.count(26); n > 0; --n)
+        const uint32_t anyState = r.count(26);
+        layer.anyStateTransitions.reserve(anyState);
+        for (uint32_t n = anyState; n > 0; --n)
             layer.anyStateTransitions.push_back(
                 readTransition(r, stateCount, c.parameters_.size()));
         c.layers_.push_back(std::move(layer));

@@ -1,7 +1,11 @@
 #include "platform/core/CompiledContent.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
-#include <fstream>
+#include <cerrno>
 #include <map>
 
 namespace engine::CompiledContent {
@@ -68,24 +72,39 @@ std::string encodeFile(std::string_view type, std::string_view source, int64_t s
     return w.data();
 }
 
-namespace {
-bool readWhole(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.assign(static_cast<size_t>(size), '\0');
-    in.read(out.data(), size);
-    return in.gcount() == size;
+bool readFile(const std::filesystem::path& file, std::string& out) {
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0;
+    if (ok) {
+        // The size it has now: a file that grows meanwhile is read to that size, one that
+        // shrinks to its end.
+        out.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        out.resize(done);
+    }
+    ::close(fd);
+    return ok;
 }
-}  // namespace
 
 std::optional<Compiled> read(const std::filesystem::path& compiled,
                              const std::filesystem::path& source) {
     std::string data;
-    if (!readWhole(compiled, data)) return std::nullopt;
+    if (!readFile(compiled, data)) return std::nullopt;
     try {
         Reader r(data);
         char magic[4];
@@ -101,7 +120,7 @@ std::optional<Compiled> read(const std::filesystem::path& compiled,
         if (modificationTime(source) != sourceTime) {
             // Touched since (a checkout, a copy): the same bytes still count.
             std::string bytes;
-            if (!readWhole(source, bytes) || hashBytes(bytes) != sourceHash) return std::nullopt;
+            if (!readFile(source, bytes) || hashBytes(bytes) != sourceHash) return std::nullopt;
         }
         Compiled c;
         c.type = r.str();

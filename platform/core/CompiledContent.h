@@ -31,6 +31,10 @@ inline constexpr uint32_t kFormatVersion = 2;
 // A hash of a file's bytes (not cryptographic: it tells an edited source from the compiled one).
 uint64_t hashBytes(std::string_view bytes);
 
+// The bytes of a regular file, read whole; false when it cannot be opened or read (the content
+// loaders read their files with it).
+bool readFile(const std::filesystem::path& file, std::string& out);
+
 // The modification time of a file as compiled files record it; -1 when it cannot be read.
 int64_t modificationTime(const std::filesystem::path& file);
 
@@ -144,6 +148,13 @@ class Reader {
         need(size);
         std::memcpy(out, data_.data() + at_, size);
         at_ += size;
+    }
+    // The next `size` bytes, read past (valid while the data lives).
+    const char* take(size_t size) {
+        need(size);
+        const char* at = data_.data() + at_;
+        at_ += size;
+        return at;
     }
     bool atEnd() const { return at_ == data_.size(); }
     size_t left() const { return data_.size() - at_; }

@@ -1,7 +1,10 @@
 #include "platform/core/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -12,6 +15,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/base/Json.h"
+#include "platform/base/JsonDetail.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -55,21 +59,10 @@ std::string joinPath(const std::vector<std::string>& parts, size_t count) {
     return out;
 }
 
-bool readFile(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    in.read(out.data(), size);
-    out.resize(static_cast<size_t>(in.gcount()));
-    return !in.bad();
-}
+bool readFile(const fs::path& file, std::string& out) { return CompiledContent::readFile(file, out); }
 
-std::string folderLabel(const std::string& folder) {
-    return folder.empty() ? std::string("Resources/") : "Resources/" + folder;
+std::string folderLabel(std::string_view folder) {
+    return "Resources/" + std::string(folder);
 }
 
 // The class name `typeName` names the object's class (or, for a component, a class it
@@ -87,8 +80,9 @@ bool namedType(const Object* o, std::string_view typeName) {
 struct ManifestEntry {
     std::string name;
     bool inlined = false;
+    // An inline entry: its document, or its text in the manifest (read when it is made).
     JsonValue inlineEntry;
-    fs::path file;
+    std::string_view inlineText;
 };
 
 struct Folder {
@@ -99,6 +93,9 @@ struct Folder {
     enum class Compiled { Unknown, None, Some } compiled = Compiled::Unknown;
     std::vector<ManifestEntry> entries;  // manifest order
     std::map<std::string, size_t, std::less<>> index;
+    std::string manifestText;  // what the entries' inline texts view
+
+    fs::path fileOf(const ManifestEntry& e) const { return dir / (e.name + ".json"); }
 };
 
 struct CachedEntry {
@@ -111,7 +108,7 @@ struct CachedEntry {
 // far. Entries are made on first use and kept for the engine's life.
 class ResourceCache {
   public:
-    Folder& folder(const std::string& path);
+    Folder& folder(std::string_view path);
     // The entry at "Folder/Name", made on first use; null when unlisted, failed or cyclic.
     const CachedEntry* entry(std::string_view path);
     std::string pathOf(const Object* o) const {
@@ -166,73 +163,118 @@ void collect(const std::vector<std::shared_ptr<Object>>& objects, Resources::Typ
 }
 }  // namespace
 
-Folder& ResourceCache::folder(const std::string& path) {
+Folder& ResourceCache::folder(std::string_view path) {
     auto found = folders_.find(path);
     if (found != folders_.end()) return found->second;
-    Folder& f = folders_[path];
+    Folder& f = folders_.emplace(std::string(path), Folder{}).first->second;
     f.dir = Engine::current().contentDir() / "Resources";
     if (!path.empty()) f.dir /= path;
     std::error_code ec;
-    if (!fs::is_directory(f.dir, ec)) return f;
-    f.exists = true;
 
     // The folder's JSON files, listed once: the manifest's entries are checked against the
     // list instead of a file system call each (unless the listing failed part way).
-    std::vector<fs::path> jsonFiles;
+    std::vector<std::string> jsonFiles;  // file names
     bool listedAll = true;
-    {
-        std::error_code iterError;
-        auto it = fs::directory_iterator(f.dir, iterError);
-        for (; !iterError && it != fs::directory_iterator(); it.increment(iterError)) {
-            std::error_code typeError;
-            if (it->is_regular_file(typeError) && it->path().extension() == ".json")
-                jsonFiles.push_back(it->path().filename());
+    DIR* listing = ::opendir(f.dir.c_str());
+    if (!listing) {
+        // Not a folder (or none): missing. A folder that cannot be listed is checked entry
+        // by entry.
+        if (!fs::is_directory(f.dir, ec)) return f;
+        listedAll = false;
+    }
+    f.exists = true;
+    if (listing) {
+        for (;;) {
+            errno = 0;
+            const dirent* item = ::readdir(listing);
+            if (!item) {
+                listedAll = errno == 0;
+                break;
+            }
+            const std::string_view name = item->d_name;
+            // "x.json" (a bare ".json" has no extension); links are followed
+            if (name.size() <= 5 || !name.ends_with(".json")) continue;
+            bool regular = item->d_type == DT_REG;
+            if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+                struct stat info {};
+                regular = ::fstatat(::dirfd(listing), item->d_name, &info, 0) == 0 &&
+                          S_ISREG(info.st_mode);
+            }
+            if (regular) jsonFiles.emplace_back(name);
         }
-        listedAll = !iterError;
+        ::closedir(listing);
         std::sort(jsonFiles.begin(), jsonFiles.end());
     }
-    auto isManifest = [](const fs::path& file) { return file == "manifest.json"; };
+    auto isManifest = [](std::string_view file) { return file == "manifest.json"; };
     auto listedFile = [&](const ManifestEntry& e) {
         if (!listedAll) {
             std::error_code statError;
-            return fs::is_regular_file(e.file, statError);
+            return fs::is_regular_file(f.fileOf(e), statError);
         }
-        return std::binary_search(jsonFiles.begin(), jsonFiles.end(), e.file.filename());
+        const std::string file = e.name + ".json";
+        return std::binary_search(jsonFiles.begin(), jsonFiles.end(), file);
     };
 
     fs::path manifest = f.dir / "manifest.json";
-    if (!fs::is_regular_file(manifest, ec)) {
+    const bool hasManifest =
+        listedAll ? std::binary_search(jsonFiles.begin(), jsonFiles.end(), "manifest.json")
+                  : fs::is_regular_file(manifest, ec);
+    if (!hasManifest) {
         if (std::any_of(jsonFiles.begin(), jsonFiles.end(),
-                        [&](const fs::path& file) { return !isManifest(file); }))
+                        [&](const std::string& file) { return !isManifest(file); }))
             Log::Warning(folderLabel(path) +
                          " has no manifest.json, so none of its entries are listed");
         return f;
     }
-    std::string error;
-    JsonValue parsed = JsonValue::parseFile(manifest.string(), &error);
-    if (!error.empty()) {
-        Log::Error("Cannot read manifest " + manifest.string() + ": " + error +
-                   "; the folder is treated as missing");
-        return f;
+    // Most manifests are read without a document: the names are found in the text, and an
+    // inline entry is read when it is made. Anything out of the common forms gets the whole
+    // document (and its errors).
+    std::vector<jsondetail::ManifestItem> skimmed;
+    bool skimmedEntries = false;
+    bool skimmedAll = readFile(manifest, f.manifestText) &&
+                      jsondetail::skimManifest(f.manifestText, skimmed, skimmedEntries);
+    JsonValue list;
+    if (!skimmedAll) {
+        f.manifestText.clear();
+        std::string error;
+        JsonValue parsed = JsonValue::parseFile(manifest.string(), &error);
+        if (!error.empty()) {
+            Log::Error("Cannot read manifest " + manifest.string() + ": " + error +
+                       "; the folder is treated as missing");
+            return f;
+        }
+        list = parsed["entries"];
+        skimmedEntries = list.isArray();
     }
-    JsonValue list = parsed["entries"];
-    if (!list.isArray()) {
+    if (!skimmedEntries) {
         Log::Error("Manifest " + manifest.string() +
                    " must be {\"entries\": [...]}; the folder is treated as missing");
         return f;
     }
-    size_t position = 0;
-    for (const JsonValue& item : list.items()) {
-        ++position;
+    const size_t count = skimmedAll ? skimmed.size() : list.size();
+    f.entries.reserve(count);
+    for (size_t position = 1; position <= count; ++position) {
         ManifestEntry e;
-        if (item.isString()) {
-            e.name = item.asString();
-            e.file = f.dir / (e.name + ".json");
-        } else if (item.isObject() && item["name"].isString()) {
-            e.name = item["name"].asString();
-            e.inlined = true;
-            e.inlineEntry = item;
+        bool named = false;
+        if (skimmedAll) {
+            jsondetail::ManifestItem& item = skimmed[position - 1];
+            named = item.kind != jsondetail::ManifestItem::Kind::Other;
+            e.name = std::move(item.name);
+            e.inlined = item.kind == jsondetail::ManifestItem::Kind::Inline;
+            e.inlineText = item.text;
         } else {
+            JsonValue item = list.at(position - 1);
+            if (item.isString()) {
+                named = true;
+                e.name = item.asString();
+            } else if (item.isObject() && item["name"].isString()) {
+                named = true;
+                e.name = item["name"].asString();
+                e.inlined = true;
+                e.inlineEntry = item;
+            }
+        }
+        if (!named) {
             Log::Error("Manifest " + manifest.string() + ": entry " + std::to_string(position) +
                        " is neither a name nor an object with a \"name\"; it is skipped");
             continue;
@@ -245,7 +287,7 @@ Folder& ResourceCache::folder(const std::string& path) {
         }
         if (!e.inlined && !listedFile(e)) {
             Log::Error("Manifest " + manifest.string() + " lists " + detail::quoteText(e.name) +
-                       ", but " + e.file.string() + " is missing; the entry is skipped");
+                       ", but " + f.fileOf(e).string() + " is missing; the entry is skipped");
             continue;
         }
         if (f.index.count(e.name)) {
@@ -258,30 +300,57 @@ Folder& ResourceCache::folder(const std::string& path) {
     }
 
     std::string unlisted;
-    for (const fs::path& file : jsonFiles)
-        if (!isManifest(file) && !f.index.count(file.stem().string()))
-            unlisted += (unlisted.empty() ? "" : ", ") + file.filename().string();
+    for (const std::string& file : jsonFiles)
+        if (!isManifest(file) &&
+            !f.index.count(std::string_view(file).substr(0, file.size() - 5)))
+            unlisted += (unlisted.empty() ? "" : ", ") + file;
     if (!unlisted.empty())
         Log::Warning(folderLabel(path) + ": " + unlisted +
                      " not in its manifest.json, so not listed");
     return f;
 }
 
+// Whether `path` is already in its plain form: parts joined by single slashes, none empty,
+// "." or "..".
+bool plainPath(std::string_view path) {
+    if (path.empty()) return false;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = path.find('/', start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos
+                                                               : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
 const CachedEntry* ResourceCache::entry(std::string_view path) {
     std::vector<std::string> parts;
-    if (!splitPath(path, parts)) {
-        Log::Warning("Resources path " + detail::quoteText(path) +
-                     " has '.' or '..' parts; paths stay inside Resources/");
-        return nullptr;
+    std::string plainKey;
+    std::string_view key = path;
+    if (!plainPath(path)) {
+        if (!splitPath(path, parts)) {
+            Log::Warning("Resources path " + detail::quoteText(path) +
+                         " has '.' or '..' parts; paths stay inside Resources/");
+            return nullptr;
+        }
+        if (parts.empty()) return nullptr;
+        plainKey = joinPath(parts, parts.size());
+        key = plainKey;
     }
-    if (parts.empty()) return nullptr;
-    std::string folderPath = joinPath(parts, parts.size() - 1);
-    const std::string& name = parts.back();
+    const size_t slash = key.rfind('/');
+    const std::string_view folderPath =
+        slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
+    const std::string_view name =
+        slash == std::string_view::npos ? key : key.substr(slash + 1);
     Folder& f = folder(folderPath);
     auto listed = f.index.find(name);
     if (listed == f.index.end()) return nullptr;
-    std::string key = joinPath(parts, parts.size());
-    CachedEntry& cached = entries_[key];
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(std::string(key), CachedEntry{}).first;
+    CachedEntry& cached = found->second;
     switch (cached.state) {
         case CachedEntry::State::Loaded:
             return &cached;
@@ -291,14 +360,14 @@ const CachedEntry* ResourceCache::entry(std::string_view path) {
             std::string chain;
             auto from = std::find(making_.begin(), making_.end(), key);
             for (auto it = from; it != making_.end(); ++it) chain += *it + " -> ";
-            Log::Error("Resources: reference cycle " + chain + key +
+            Log::Error("Resources: reference cycle " + chain + std::string(key) +
                        "; the reference that closes it is refused");
             return nullptr;
         }
         case CachedEntry::State::Unloaded:
             break;
     }
-    make(cached, f.entries.at(listed->second), key, f);
+    make(cached, f.entries.at(listed->second), found->first, f);
     return cached.state == CachedEntry::State::Loaded ? &cached : nullptr;
 }
 
@@ -314,7 +383,8 @@ bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry
                                                                    : Folder::Compiled::None;
     }
     if (folder.compiled == Folder::Compiled::None) return false;
-    std::optional<CompiledContent::Compiled> compiled = CompiledContent::read(file, entry.file);
+    std::optional<CompiledContent::Compiled> compiled =
+        CompiledContent::read(file, folder.fileOf(entry));
     if (!compiled) return false;
     const CompiledContent::Decoder* decoder = CompiledContent::findDecoder(compiled->type);
     if (!decoder) return false;  // an empty type: the source is to be read as JSON
@@ -353,19 +423,26 @@ bool ResourceCache::makeCompiled(CachedEntry& cached, const ManifestEntry& entry
 
 void ResourceCache::make(CachedEntry& cached, const ManifestEntry& entry, const std::string& path,
                          Folder& folder) {
-    std::string source = entry.inlined ? (folder.dir / "manifest.json").string() + " (entry " +
-                                             detail::quoteText(entry.name) + ")"
-                                       : entry.file.string();
+    const fs::path file = entry.inlined ? fs::path() : folder.fileOf(entry);
     auto fail = [&](const std::string& why) {
+        const std::string source = entry.inlined ? (folder.dir / "manifest.json").string() +
+                                                       " (entry " +
+                                                       detail::quoteText(entry.name) + ")"
+                                                 : file.string();
         Log::Error("Cannot load " + detail::quoteText(path) + " from " + source + ": " + why +
                    "; it is treated as missing");
         cached.state = CachedEntry::State::Failed;
     };
     JsonValue json = entry.inlineEntry;
+    if (entry.inlined && !entry.inlineText.empty()) {
+        std::string error;
+        json = JsonValue::parse(entry.inlineText, &error);
+        if (!error.empty()) return fail(error);
+    }
     if (!entry.inlined) {
         if (makeCompiled(cached, entry, path, folder)) return;
         std::string text;
-        if (!readFile(entry.file, text)) return fail("cannot open " + entry.file.string());
+        if (!readFile(file, text)) return fail("cannot open " + file.string());
         std::string error;
         json = JsonValue::parse(text, &error);
         if (!error.empty()) return fail(error);

@@ -1,7 +1,8 @@
 // The resource cache: manifests, one instance per path, references, multi-object entries,
-// failures, cycles, text assets, prefabs and their instantiation.
+// failures, cycles, text assets, prefabs and their instantiation, and the content JSON reader.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/base/Json.h"
+#include "platform/base/JsonDetail.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TextAsset.h"
 #include "tests/support/EngineFixture.h"
@@ -201,6 +203,88 @@ TEST_F(ResourcesTest, LoadAllFollowsTheManifestNotTheFileSystem) {
     EXPECT_NE(Resources::Load("Order/Sub/Deep"), nullptr);
     // A path naming an entry gives that entry.
     EXPECT_EQ(names(Resources::LoadAll("Order/Mike")), (Names{"Mike"}));
+}
+
+// A manifest in the common forms is read without a document, in others by the JSON library:
+// both give the same entries and the same messages.
+struct ManifestCase {
+    const char* name;
+    std::string manifest;
+    Names entries;                    // LoadAll's, in order
+    std::vector<int> values;          // each entry's TestNode value
+    std::vector<std::string> errors;  // each logged once, and nothing else
+};
+
+class ManifestForms : public ResourcesTest, public ::testing::WithParamInterface<ManifestCase> {};
+
+TEST_P(ManifestForms, GiveTheEntriesTheDocumentLists) {
+    const ManifestCase& c = GetParam();
+    content.write("Forms/manifest.json", c.manifest);
+    content.write("Forms/A.json", R"({"type": "TestNode", "value": 1})");
+    content.write("Forms/C.json", R"({"type": "TestNode", "value": 3})");
+
+    EXPECT_EQ(names(Resources::LoadAll("Forms")), c.entries);
+    std::vector<int> values;
+    for (const std::string& entry : c.entries) {
+        auto* node = Resources::Load<TestNode>("Forms/" + entry);
+        values.push_back(node ? node->value : -1);
+    }
+    EXPECT_EQ(values, c.values);
+    for (const std::string& error : c.errors)
+        EXPECT_EQ(logged(LogLevel::Error, error), 1u) << error << "\n" << errors();
+    EXPECT_EQ(logged(LogLevel::Error, ""), c.errors.size()) << errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, ManifestForms,
+    ::testing::Values(
+        ManifestCase{"NamesAndInlineEntries",
+                     R"({"entries": ["A", {"name": "B", "type": "TestNode", "value": 2}, "C"]})",
+                     {"A", "B", "C"}, {1, 2, 3}, {}},
+        ManifestCase{"TheSameWithAUnicodeEscape",
+                     R"({"entries": ["A", {"name": "B", "type": "TestNode", "value": 2,
+                         "note": "\u00e9"}, "C"]})",
+                     {"A", "B", "C"}, {1, 2, 3}, {}},
+        ManifestCase{"EscapesInNames",
+                     R"({"entries": [{"name": "B\/2", "type": "TestNode", "value": 2}, "A"]})",
+                     {"A"}, {1}, {"\"B/2\" is not an entry name"}},
+        ManifestCase{"TheLastEntriesListCounts",
+                     R"({"entries": ["C"], "other": [1, {"entries": 2}], "entries": ["A"]})",
+                     {"A"}, {1}, {}},
+        ManifestCase{"TheLastNameCounts",
+                     R"({"entries": [{"name": 7, "type": "TestNode", "value": 2, "name": "B"},
+                         {"name": "X", "type": "TestNode", "name": null}, "A", "C"]})",
+                     {"B", "A", "C"}, {2, 1, 3}, {"entry 2 is neither"}},
+        ManifestCase{"ItemsThatAreNoNamesAreSkipped",
+                     R"({"entries": [3, "A", null, ["C"], {"type": "TestNode"}, "C", "", "a/b"]})",
+                     {"A", "C"}, {1, 3},
+                     {"entry 1 is", "entry 3 is", "entry 4 is", "entry 5 is", "\"\" is not",
+                      "\"a/b\" is not"}},
+        ManifestCase{"EntriesThatAreNoList", R"({"entries": {"A": 1}})", {}, {},
+                     {"must be {\"entries\": [...]}"}},
+        ManifestCase{"TheSameThroughTheLibrary", R"({"entries": "A", "note": "\u0041"})", {}, {},
+                     {"must be {\"entries\": [...]}"}},
+        ManifestCase{"ADocumentThatIsNoObject", R"(["A", "C"])", {}, {},
+                     {"must be {\"entries\": [...]}"}},
+        ManifestCase{"ABrokenManifest", R"({"entries": ["A",]})", {}, {},
+                     {"Cannot read manifest"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResourcesTest, LinkedEntryFilesCountWhenTheyLeadToAFile) {
+    content.write("Links/manifest.json", R"({"entries": ["ToFile", "ToFolder", "Dangling"]})");
+    content.write("Links/target.txt", R"({"type": "TestNode", "value": 7})");
+    content.write("Links/Folder/manifest.json", R"({"entries": []})");
+    content.write("Elsewhere/Stray.txt", R"({"type": "TestNode", "value": 8})");
+    fs::create_symlink("target.txt", content.file("Links/ToFile.json"));
+    fs::create_symlink("Folder", content.file("Links/ToFolder.json"));
+    fs::create_symlink("nothing.txt", content.file("Links/Dangling.json"));
+    fs::create_symlink("../Elsewhere/Stray.txt", content.file("Links/Unlisted.json"));
+
+    EXPECT_EQ(names(Resources::LoadAll("Links")), (Names{"ToFile"}));
+    EXPECT_EQ(Resources::Load<TestNode>("Links/ToFile")->value, 7);
+    EXPECT_EQ(logged(LogLevel::Error, "ToFolder.json is missing"), 1u) << errors();
+    EXPECT_EQ(logged(LogLevel::Error, "Dangling.json is missing"), 1u) << errors();
+    EXPECT_EQ(logged(LogLevel::Warning, "Unlisted.json not in its manifest.json"), 1u);
 }
 
 TEST_F(ResourcesTest, EveryLoadOfAPathGivesTheSameMutableInstance) {
@@ -503,3 +587,140 @@ TEST_F(PrefabTest, BrokenPrefabsAreLoggedAndGiveNull) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Nope/Child"));
     EXPECT_TRUE(log.contains("Content 'Broken/Odd'"));
 }
+
+// --- the content JSON reader -----------------------------------------------
+// Content JSON is read by a quick reader for the common forms and by the JSON library for
+// everything else; both must give the same document, node for node.
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// Same kinds (unsigned, signed and double numbers apart), same values, same member order.
+bool sameDocument(const ordered_json& a, const ordered_json& b) {
+    if (a.type() != b.type()) return false;
+    if (a.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+            if (ia.key() != ib.key() || !sameDocument(ia.value(), ib.value())) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!sameDocument(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_number_float())  // bit for bit, so -0.0 and 0.0 differ
+        return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    return a == b;
+}
+
+struct CommonJson {
+    const char* name;
+    std::string text;
+    const char* dump;  // the document, worked out by hand
+    ordered_json::value_t firstKind;  // the kind of the document, or of its first element
+};
+
+class JsonCommonForms : public ::testing::TestWithParam<CommonJson> {};
+
+TEST_P(JsonCommonForms, TheQuickReaderGivesTheLibrarysDocument) {
+    const CommonJson& c = GetParam();
+    ordered_json quick;
+    ASSERT_TRUE(jsondetail::readCommon(c.text, quick)) << c.text;
+    const ordered_json library = ordered_json::parse(c.text);
+    EXPECT_TRUE(sameDocument(quick, library)) << quick.dump() << " vs " << library.dump();
+    EXPECT_EQ(quick.dump(), c.dump);
+    const ordered_json& first = quick.is_array() && !quick.empty() ? quick[0] : quick;
+    EXPECT_EQ(first.type(), c.firstKind);
+    EXPECT_EQ(JsonValue::parse(c.text).dump(), c.dump);
+}
+
+using Kind = ordered_json::value_t;
+INSTANTIATE_TEST_SUITE_P(
+    Content, JsonCommonForms,
+    ::testing::Values(
+        CommonJson{"Manifest", " {\"entries\" : [\"Bob\", {\"name\": \"Ann\", \"type\": \"Text\"}]}\n",
+                   R"({"entries":["Bob",{"name":"Ann","type":"Text"}]})", Kind::object},
+        CommonJson{"EmptyContainers", "[{}, [], [[]], {\"a\": {}}]", R"([{},[],[[]],{"a":{}}])",
+                   Kind::object},
+        CommonJson{"KeyGivenTwiceKeepsItsPlaceAndTakesTheLastValue",
+                   R"({"a": 1, "b": 2, "a": [3]})", R"({"a":[3],"b":2})", Kind::object},
+        CommonJson{"WholeNumberIsUnsigned", "[5, 0, 18446744073709551615]",
+                   "[5,0,18446744073709551615]", Kind::number_unsigned},
+        CommonJson{"MinusMakesItSigned", "[-5, -9223372036854775808]",
+                   "[-5,-9223372036854775808]", Kind::number_integer},
+        CommonJson{"MinusZeroIsASignedZero", "[-0]", "[0]", Kind::number_integer},
+        CommonJson{"FractionOrExponentMakesADouble", "[1.5, 1e2, -2.5E-1, 0.1, 1E+2, -0.0]",
+                   "[1.5,100.0,-0.25,0.1,100.0,-0.0]", Kind::number_float},
+        CommonJson{"LiteralsAndWhitespace", "\t[ true ,false,\r\nnull ]  ", "[true,false,null]",
+                   Kind::boolean},
+        CommonJson{"ShortEscapes", R"(["a\"b\\c\/d\b\f\n\r\t"])", R"(["a\"b\\c/d\b\f\n\r\t"])",
+                   Kind::string},
+        CommonJson{"Utf8OfEveryLength", "[\"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA5\x8A \x7F\"]",
+                   "[\"\xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA5\x8A \x7F\"]", Kind::string},
+        CommonJson{"ATopLevelScalar", "  42 ", "42", Kind::number_unsigned}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OtherJson {
+    const char* name;
+    std::string text;
+};
+
+class JsonOtherForms : public ::testing::TestWithParam<OtherJson> {};
+
+TEST_P(JsonOtherForms, GoToTheLibraryWithItsResultOrItsError) {
+    const OtherJson& c = GetParam();
+    ordered_json quick;
+    EXPECT_FALSE(jsondetail::readCommon(c.text, quick));
+    std::string error;
+    JsonValue parsed = JsonValue::parse(c.text, &error);
+    try {
+        const ordered_json library = ordered_json::parse(c.text);
+        EXPECT_EQ(error, "");
+        ASSERT_NE(jsondetail::get(parsed), nullptr);
+        EXPECT_TRUE(sameDocument(*jsondetail::get(parsed), library)) << parsed.dump();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(error, e.what());
+        EXPECT_TRUE(parsed.isNull());
+    }
+}
+
+std::string deeplyNested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, JsonOtherForms,
+    ::testing::Values(
+        // Read by the library, to the same document.
+        OtherJson{"UnicodeEscape", R"(["\u00e9\ud83e\udd4a"])"},
+        OtherJson{"WholeNumberTooBigForItsType", "[18446744073709551616, -9223372036854775809]"},
+        OtherJson{"ByteOrderMark", "\xEF\xBB\xBF{\"a\": 1}"},
+        OtherJson{"DeepNesting", deeplyNested(300)},
+        // Refused, with the library's message.
+        OtherJson{"Empty", ""},
+        OtherJson{"DoubleOutOfRange", "[1e400]"},
+        OtherJson{"OverlongUtf8", "[\"\xC0\x80\"]"},
+        OtherJson{"OverlongThreeBytes", "[\"\xE0\x80\x80\"]"},
+        OtherJson{"Utf8Surrogate", "[\"\xED\xA0\x80\"]"},
+        OtherJson{"Utf8PastTheLastCodePoint", "[\"\xF4\x90\x80\x80\"]"},
+        OtherJson{"LoneContinuationByte", "[\"\x80\"]"},
+        OtherJson{"Utf8CutShort", "[\"\xE2\x82"},
+        OtherJson{"ControlCharacterInAString", "[\"a\nb\"]"},
+        OtherJson{"UnknownEscape", R"(["\x"])"},
+        OtherJson{"UnterminatedString", "{\"a"},
+        OtherJson{"TrailingComma", "[1, 2,]"},
+        OtherJson{"LeadingZero", "[01]"},
+        OtherJson{"BareDot", "[1.]"},
+        OtherJson{"NoDigitBeforeTheDot", "[.5]"},
+        OtherJson{"PlusSign", "[+1]"},
+        OtherJson{"EmptyExponent", "[1e]"},
+        OtherJson{"CutLiteral", "[tru]"},
+        OtherJson{"MissingColon", R"({"a" 1})"},
+        OtherJson{"TextAfterTheDocument", "{} x"},
+        OtherJson{"NulByte", std::string("[1]\0", 4)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
