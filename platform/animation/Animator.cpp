@@ -274,6 +274,13 @@ void Animator::resetParameters() {
     }
     consumedTriggers_.reserve(params_.size());
     if (pendingEvents_.capacity() < 32) pendingEvents_.reserve(32);
+    // A record for each event name of the controller's clips, made here rather than in the frame
+    // that first dispatches it.
+    for (const AnimatorControllerLayer& layer : layers)
+        for (const AnimatorState& state : layer.states)
+            if (state.clip)
+                for (const AnimationEvent& e : state.clip->events()) eventMethodsOf(e.functionName);
+    if (eventReceivers_.capacity() < 8) eventReceivers_.reserve(8);
     auto reads = [&](std::vector<unsigned long long>& byParameter, size_t layer,
                      const AnimatorStateTransition& t) {
         for (const AnimatorCondition& c : t.conditions)
@@ -659,14 +666,20 @@ bool Animator::isInStateById(int layer, int stateId) const {
     const std::string& stateName = def.states.at(static_cast<size_t>(state)).name;
     if (stateName.empty()) return false;  // no name names it
     StateName& named = stateNames_.at(static_cast<size_t>(layer));
+    const NameIds& ids = nameIds();
     if (named.state != state) {
-        named.id = StringToHash(stateName);
+        // Looked up, not given out: a new state reached in a frame makes no new name.
+        auto found = ids.byName.find(std::string_view(stateName));
+        named.id = found != ids.byName.end() ? found->second : -1;
         named.otherId = -1;
         named.state = state;
     }
-    if (stateId == named.id) return true;
-    const NameIds& ids = nameIds();
     if (stateId < 0 || static_cast<size_t>(stateId) >= ids.names.size()) return false;
+    if (stateId == named.id) return true;
+    if (named.id < 0 && ids.names[static_cast<size_t>(stateId)] == stateName) {
+        named.id = stateId;  // the name was given its id since the state began
+        return true;
+    }
     // Only a name with a dot can be "Layer.State" (a state's own dotted name has its own id).
     const bool names = ids.dotted[static_cast<size_t>(stateId)] &&
                        namesState(ids.names[static_cast<size_t>(stateId)], def.name, stateName);
@@ -1107,6 +1120,33 @@ void Animator::applyPose() {
 
 // --- events and the IK pass -------------------------------------------------------------
 
+Animator::EventMethods& Animator::eventMethodsOf(const std::string& name) {
+    for (EventMethods& m : eventMethods_)
+        if (m.name == name) return m;
+    EventMethods& made = eventMethods_.emplace_back(EventMethods{name, ~0ull, {}});
+    made.methods.reserve(4);
+    return made;
+}
+
+const Animator::EventMethods& Animator::eventMethods(GameObject& go, const std::string& name) {
+    EventMethods* kept = &eventMethodsOf(name);
+    const auto& components = go.components();
+    auto holds = [&] {
+        for (const EventMethods::Method& m : kept->methods)
+            if (m.index >= components.size() || components[m.index].get() != m.component)
+                return false;
+        return true;
+    };
+    if (kept->foundAt == detail::hierarchyChanges && holds()) return *kept;
+    kept->methods.clear();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (const Component* c = components[i].get())
+            if (const MethodInfo* m = c->classInfo().findMethod(name))
+                kept->methods.push_back({i, c, m});
+    kept->foundAt = detail::hierarchyChanges;
+    return *kept;
+}
+
 void Animator::dispatchEvents() {
     if (pendingEvents_.empty()) return;
     std::vector<PendingEvent> events;
@@ -1122,14 +1162,15 @@ void Animator::dispatchEvents() {
         eventCopy_ = pe.clip->events()[pe.index];
         const AnimationEvent& e = eventCopy_;
         // Handles: a receiver may add or destroy components.
-        std::vector<Handle<Component>>& components = eventReceivers_;
-        components.assign(go->components().begin(), go->components().end());
+        const EventMethods& found = eventMethods(*go, e.functionName);
+        eventReceivers_.clear();
+        for (const EventMethods::Method& m : found.methods)
+            eventReceivers_.push_back({Handle<Component>(go->components()[m.index].get()), m.method});
         bool received = false;
-        for (const Handle<Component>& h : components) {
-            Component* c = h.get();
+        for (const IkReceiver& r : eventReceivers_) {
+            Component* c = r.component.get();
             if (!c) continue;
-            const MethodInfo* m = c->classInfo().findMethod(e.functionName);
-            if (!m) continue;
+            const MethodInfo* m = r.method;
             MethodArg arg;
             switch (m->arg) {
                 case ArgKind::Int:

@@ -133,7 +133,7 @@ class Animator : public Component {
             const StateName& named = stateNames_[static_cast<size_t>(layer)];
             const int state = layers_[static_cast<size_t>(layer)].current.state;
             if (state >= 0 && named.state == state) {
-                if (stateId == named.id) return true;
+                if (stateId == named.id && stateId >= 0) return true;
                 if (stateId == named.otherId) return false;
             }
         }
@@ -323,7 +323,8 @@ class Animator : public Component {
     std::vector<StateHolding> stateHolding_;
     std::vector<LayerRun> layers_;
     // Per layer, for its state `state` (never one with an empty name): the id of the state's
-    // name, and an id that does not name it (-1 none). Made with layers_.
+    // name (-1 while none was given out: found when one is asked), and an id that does not name
+    // it (-1 none). Made with layers_.
     struct StateName {
         int state = -1;
         int id = -1;
@@ -344,7 +345,23 @@ class Animator : public Component {
 
     // Scratch for one evaluation, kept to avoid allocating every frame.
     std::vector<PendingEvent> pendingEvents_;
-    std::vector<Handle<Component>> eventReceivers_;
+    // The components of the object taking an event's method, by the method's name, as of the
+    // hierarchy change count in foundAt; `receivers` (handles, as a receiver may add or destroy
+    // components) is the event being dispatched's.
+    struct EventMethods {
+        std::string name;
+        unsigned long long foundAt = ~0ull;
+        struct Method {
+            size_t index;  // in the object's components
+            const Component* component;
+            const MethodInfo* method;
+        };
+        std::vector<Method> methods;
+    };
+    const EventMethods& eventMethods(GameObject& go, const std::string& name);
+    EventMethods& eventMethodsOf(const std::string& name);  // made when missing
+    std::vector<EventMethods> eventMethods_;
+    std::vector<IkReceiver> eventReceivers_;
     AnimationEvent eventCopy_;  // the event being dispatched
     std::vector<Vector3> pose_;
     std::vector<Quaternion> poseRotation_;

@@ -838,6 +838,19 @@ TEST_F(AnimatorTest, IsInStateByIdAnswersAsByName) {
         EXPECT_EQ(animator->IsInState(c.layer, Animator::StringToHash(c.name)), c.in)
             << c.layer << " " << c.name;
 
+    // A state whose name was given no id before the state began: asked first by other ids,
+    // then by the id its name gets meanwhile.
+    animator->setRuntimeAnimatorController(controllerFrom(R"({
+      "layers": [{"name": "Q", "states": [{"name": "Named Only Here, Late"}]}]})"));
+    step();
+    EXPECT_FALSE(animator->IsInState(0, -1));
+    EXPECT_FALSE(animator->IsInState(0, Animator::StringToHash("C")));
+    const int late = Animator::StringToHash("Named Only Here, Late");
+    EXPECT_TRUE(animator->IsInState(0, late));
+    EXPECT_TRUE(animator->IsInState(0, late));
+    EXPECT_FALSE(animator->IsInState(0, -1));
+    EXPECT_TRUE(animator->IsInState(0, Animator::StringToHash("Q.Named Only Here, Late")));
+
     // No controller: no layers, as by name.
     animator->setRuntimeAnimatorController(std::shared_ptr<const AnimatorController>());
     log.clear();
@@ -1278,6 +1291,46 @@ TEST_F(AnimatorTest, EventsStopWhenAReceiverSwitchesTheObjectOff) {
     auto* sw = fighter->addComponent<Switch>();
     step();
     EXPECT_EQ(sw->seen, 1) << "an inactive object's components get no more events";
+    EXPECT_EQ(log.count(LogLevel::Error), 0u) << errors();
+}
+
+TEST_F(AnimatorTest, EventsFollowTheReceiversTheObjectHasAtEachEvent) {
+    // Each receiver writes its number; the first one's first call adds the next receiver.
+    struct Pinger : Behaviour {
+        std::vector<int>* heard = nullptr;
+        int number = 0;
+        bool addsNext = false;
+        void Ping() {
+            heard->push_back(number);
+            if (addsNext) {
+                addsNext = false;
+                auto* next = gameObject()->addComponent<Pinger>();
+                next->heard = heard;
+                next->number = number + 1;
+            }
+        }
+        static void Reflect(ClassBuilder<Pinger>& c) { c.method("Ping", &Pinger::Ping); }
+    };
+    auto ctrl = controllerFrom(R"({"layers": [{"states": [{"name": "S", "clip": {
+      "length": 0.5, "loop": true,
+      "events": [{"time": 0.0, "function": "Ping"}, {"time": 0.0, "function": "Ping"}]
+    }}]}]})");
+    buildFighter(ctrl);
+    std::vector<int> heard;
+    auto* first = fighter->addComponent<Pinger>();
+    first->heard = &heard;
+    first->number = 1;
+    first->addsNext = true;
+    step();
+    EXPECT_EQ(heard, (std::vector<int>{1, 1, 2}))
+        << "a receiver added by an event takes the next event, not the one adding it";
+    heard.clear();
+    step(static_cast<int>(0.5f / kFrame));  // the next pass of the loop
+    EXPECT_EQ(heard, (std::vector<int>{1, 2, 1, 2}));
+    heard.clear();
+    Object::Destroy(first);
+    step(static_cast<int>(0.5f / kFrame));
+    EXPECT_EQ(heard, (std::vector<int>{2, 2})) << "a destroyed receiver takes no more events";
     EXPECT_EQ(log.count(LogLevel::Error), 0u) << errors();
 }
 
