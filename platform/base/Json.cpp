@@ -152,27 +152,9 @@ class CommonReader {
     }
 
     bool array(ordered_json& out, int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;
         out = ordered_json::array();
         auto& items = *out.get_ptr<ordered_json::array_t*>();
-        skipSpace();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
-            if (!value(items.emplace_back(), depth)) return false;
-            skipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
-        }
+        return elements(depth, [&] { return value(items.emplace_back(), depth); });
     }
 
     // Checks a value without making it; the same text is taken as by value().
