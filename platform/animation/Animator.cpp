@@ -450,44 +450,38 @@ int Animator::StringToHash(std::string_view name) {
     return id;
 }
 
-void Animator::SetFloat(int id, float value) {
-    int i = parameterById(id, AnimatorControllerParameterType::Float, false);
+// Writes parameter i (found for a set by name or id; -1: nothing), changed by `set`.
+template <class Set>
+void Animator::writeFound(int i, Set&& set) {
     if (i < 0) return;
-    ParamValue v = params_[static_cast<size_t>(i)];
-    v.f = value;
+    ParamValue v = params_.at(static_cast<size_t>(i));
+    set(v);
     writeParameter(static_cast<size_t>(i), v);
+}
+
+void Animator::SetFloat(int id, float value) {
+    writeFound(parameterById(id, AnimatorControllerParameterType::Float, false),
+               [&](ParamValue& v) { v.f = value; });
 }
 
 void Animator::setIntegerById(int id, int value) {
-    int i = parameterById(id, AnimatorControllerParameterType::Int, false);
-    if (i < 0) return;
-    ParamValue v = params_[static_cast<size_t>(i)];
-    v.i = value;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterById(id, AnimatorControllerParameterType::Int, false),
+               [&](ParamValue& v) { v.i = value; });
 }
 
 void Animator::setBoolById(int id, bool value) {
-    int i = parameterById(id, AnimatorControllerParameterType::Bool, true);
-    if (i < 0) return;
-    ParamValue v = params_[static_cast<size_t>(i)];
-    v.b = value;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterById(id, AnimatorControllerParameterType::Bool, true),
+               [&](ParamValue& v) { v.b = value; });
 }
 
 void Animator::SetTrigger(int id) {
-    int i = parameterById(id, AnimatorControllerParameterType::Trigger, false);
-    if (i < 0) return;
-    ParamValue v = params_[static_cast<size_t>(i)];
-    v.b = true;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterById(id, AnimatorControllerParameterType::Trigger, false),
+               [&](ParamValue& v) { v.b = true; });
 }
 
 void Animator::ResetTrigger(int id) {
-    int i = parameterById(id, AnimatorControllerParameterType::Trigger, false);
-    if (i < 0) return;
-    ParamValue v = params_[static_cast<size_t>(i)];
-    v.b = false;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterById(id, AnimatorControllerParameterType::Trigger, false),
+               [&](ParamValue& v) { v.b = false; });
 }
 
 float Animator::getFloatById(int id) const {
@@ -506,43 +500,28 @@ bool Animator::getBoolById(int id) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    int i = parameterFor(name, AnimatorControllerParameterType::Float, false);
-    if (i < 0) return;
-    ParamValue v = params_.at(static_cast<size_t>(i));
-    v.f = value;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterFor(name, AnimatorControllerParameterType::Float, false),
+               [&](ParamValue& v) { v.f = value; });
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    int i = parameterFor(name, AnimatorControllerParameterType::Int, false);
-    if (i < 0) return;
-    ParamValue v = params_.at(static_cast<size_t>(i));
-    v.i = value;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterFor(name, AnimatorControllerParameterType::Int, false),
+               [&](ParamValue& v) { v.i = value; });
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    int i = parameterFor(name, AnimatorControllerParameterType::Bool, true);
-    if (i < 0) return;
-    ParamValue v = params_.at(static_cast<size_t>(i));
-    v.b = value;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterFor(name, AnimatorControllerParameterType::Bool, true),
+               [&](ParamValue& v) { v.b = value; });
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    int i = parameterFor(name, AnimatorControllerParameterType::Trigger, false);
-    if (i < 0) return;
-    ParamValue v = params_.at(static_cast<size_t>(i));
-    v.b = true;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterFor(name, AnimatorControllerParameterType::Trigger, false),
+               [&](ParamValue& v) { v.b = true; });
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    int i = parameterFor(name, AnimatorControllerParameterType::Trigger, false);
-    if (i < 0) return;
-    ParamValue v = params_.at(static_cast<size_t>(i));
-    v.b = false;
-    writeParameter(static_cast<size_t>(i), v);
+    writeFound(parameterFor(name, AnimatorControllerParameterType::Trigger, false),
+               [&](ParamValue& v) { v.b = false; });
 }
 
 float Animator::GetFloat(std::string_view name) const {

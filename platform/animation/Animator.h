@@ -262,6 +262,8 @@ class Animator : public Component {
     // The whole way by id: finds the id's parameter in the controller (kept for the next
     // call) or warns, and checks its type.
     int parameterById(int id, AnimatorControllerParameterType type, bool triggerToo) const;
+    template <class Set>
+    void writeFound(int i, Set&& set);
     void setIntegerById(int id, int value);
     void setBoolById(int id, bool value);
     float getFloatById(int id) const;
@@ -346,8 +348,8 @@ class Animator : public Component {
     // Scratch for one evaluation, kept to avoid allocating every frame.
     std::vector<PendingEvent> pendingEvents_;
     // The components of the object taking an event's method, by the method's name, as of the
-    // hierarchy change count in foundAt; `receivers` (handles, as a receiver may add or destroy
-    // components) is the event being dispatched's.
+    // hierarchy change count in foundAt. eventReceivers_ holds the event being dispatched's, as
+    // handles (a receiver may add or destroy components).
     struct EventMethods {
         std::string name;
         unsigned long long foundAt = ~0ull;

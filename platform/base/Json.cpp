@@ -102,27 +102,13 @@ class CommonReader {
 
     bool object(ordered_json& out, int depth) {
         if (depth > kMaxDepth) return false;
-        ++p_;
         // The members gather in a list of this depth (kept from object to object), as the
         // object's own list copies its keys whenever it grows; then move over in one go.
         // (Deeper objects may grow the set of lists: this depth's is looked up again after each
         // value.)
         if (scratch_.size() <= static_cast<size_t>(depth)) scratch_.resize(depth + 1);
         scratch_[depth].clear();
-        skipSpace();
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
-            out = ordered_json::object();
-            return true;
-        }
-        for (;;) {
-            skipSpace();
-            if (p_ == end_ || *p_ != '"') return false;
-            std::string key;
-            if (!string(key)) return false;
-            skipSpace();
-            if (p_ == end_ || *p_ != ':') return false;
-            ++p_;
+        const bool read = members(depth, [&](const std::string& key) {
             auto& members = scratch_[depth];
             size_t slot = members.size();
             for (size_t i = 0; i < members.size(); ++i)
@@ -130,18 +116,10 @@ class CommonReader {
                     slot = i;
                     break;
                 }
-            if (slot == members.size()) members.emplace_back(std::move(key), nullptr);
-            if (!value(scratch_[depth][slot].second, depth)) return false;
-            skipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            break;
-        }
+            if (slot == members.size()) members.emplace_back(key, nullptr);
+            return value(scratch_[depth][slot].second, depth);
+        });
+        if (!read) return false;
         auto& gathered = scratch_[depth];
         out = ordered_json::object();
         auto& object = *out.get_ptr<ordered_json::object_t*>();

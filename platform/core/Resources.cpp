@@ -231,13 +231,15 @@ Folder& ResourceCache::folder(std::string_view path) {
     // document (and its errors).
     std::vector<jsondetail::ManifestItem> skimmed;
     bool skimmedEntries = false;
-    bool skimmedAll = readFile(manifest, f.manifestText) &&
-                      jsondetail::skimManifest(f.manifestText, skimmed, skimmedEntries);
+    const bool read = readFile(manifest, f.manifestText);
+    bool skimmedAll = read && jsondetail::skimManifest(f.manifestText, skimmed, skimmedEntries);
     JsonValue list;
     if (!skimmedAll) {
-        f.manifestText.clear();
+        // The text read already, else the file (whose open then fails with the library's words).
         std::string error;
-        JsonValue parsed = JsonValue::parseFile(manifest.string(), &error);
+        JsonValue parsed = read ? JsonValue::parse(f.manifestText, &error)
+                                : JsonValue::parseFile(manifest.string(), &error);
+        f.manifestText.clear();
         if (!error.empty()) {
             Log::Error("Cannot read manifest " + manifest.string() + ": " + error +
                        "; the folder is treated as missing");
